@@ -1,0 +1,25 @@
+// The default error box: every handler runs through Chronione, so no exception crosses Qt's
+// event loop; a failure shows its message with the caption "Pastelundia" and the program goes on.
+#pragma once
+#include <QString>
+#include <exception>
+#include <functional>
+#include <utility>
+
+class QWidget;
+
+// Shows the box for a message; the "." rule is applied here.
+void PokazBlad(const QString& komunikat);
+
+// Tests replace the box to read what it would show; pass nullptr to restore it.
+using TPokazywanieBledow = std::function<void(const QString& tekst)>;
+void UstawPokazywanieBledow(TPokazywanieBledow pokaz);
+
+// Runs a handler body; EAbort shows nothing, any other exception shows the box.
+void Chronione(const std::function<void()>& cialo);
+
+// Wraps a parameterless handler for connect(): extra signal arguments are dropped.
+template <class T>
+auto Obsluga(T* obiekt, void (T::*metoda)()) {
+  return [obiekt, metoda](auto&&...) { Chronione([&] { (obiekt->*metoda)(); }); };
+}

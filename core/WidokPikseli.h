@@ -1,0 +1,14 @@
+// A view of 32-bit pixels owned by someone else (a QImage's bits), so core code works in place.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+struct TWidokPikseli {
+  std::uint32_t* Piksele = nullptr;
+  int Szerokosc = 0;
+  int Wysokosc = 0;
+  std::ptrdiff_t Krok = 0;  // pixels from one row to the next
+
+  std::uint32_t* Wiersz(int y) const { return Piksele + Krok * y; }
+  bool Zawiera(int x, int y) const { return x >= 0 && y >= 0 && x < Szerokosc && y < Wysokosc; }
+};

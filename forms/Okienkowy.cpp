@@ -1,0 +1,108 @@
+#include "Okienkowy.h"
+
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextStream>
+
+#include "ErrorBox.h"
+#include "Glowny.h"
+#include "Obraz.h"
+#include "Polozenie.h"
+#include "TitleBar.h"
+
+namespace Okienkowy {
+TOkienko* Okienko = nullptr;
+}
+using Okienkowy::Okienko;
+
+namespace {
+
+// The brush cursor from its pixel map; the default arrow when the map cannot be read.
+bool WczytajKursor(QCursor& kursor) {
+  QFile plik(QStringLiteral(":/Maluj.txt"));
+  if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+  QImage obraz(32, 32, QImage::Format_MonoLSB), maska(32, 32, QImage::Format_MonoLSB);
+  obraz.fill(0);
+  maska.fill(0);
+  QTextStream tekst(&plik);
+  int y = 0;
+  while (!tekst.atEnd() && y < 32) {
+    const QString wiersz = tekst.readLine();
+    if (wiersz.startsWith(QLatin1Char('#')) || wiersz.isEmpty()) continue;
+    for (int x = 0; x < wiersz.size() && x < 32; ++x) {
+      const QChar znak = wiersz[x];
+      // Qt's convention: bitmap 1 + mask 1 black, bitmap 0 + mask 1 white, bitmap 1 + mask 0 inverts.
+      if (znak == QLatin1Char('B') || znak == QLatin1Char('I')) obraz.setPixel(x, y, 1);
+      if (znak == QLatin1Char('B') || znak == QLatin1Char('W')) maska.setPixel(x, y, 1);
+    }
+    ++y;
+  }
+  kursor = QCursor(QBitmap::fromImage(obraz), QBitmap::fromImage(maska), 0, 15);
+  return true;
+}
+
+}  // namespace
+
+TOkienko::TOkienko(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Dialog) {
+  Okienko = this;
+  setWindowTitle(QStringLiteral("Okienko"));
+  setAutoFillBackground(true);
+  resize(312, 196);
+  move(236, 54);
+  Obraz = new TObraz(this);
+  Obraz->setGeometry(0, 0, 312, 196);
+  Obraz->UstawBitmape(&FBitmapa);
+  Obraz->UstawOnMouseDown([this](Qt::MouseButton b, int x, int y) { ObrazMouseDown(b, x, y); });
+  Chronione([this] { FormCreate(); });
+}
+
+void TOkienko::FormCreate() {
+  {
+    TTitlebar pasek(Okienko);
+    pasek.SetVisible(false);
+  }
+  QCursor kursor;
+  if (WczytajKursor(kursor)) Obraz->setCursor(kursor);
+  KopiaObrazu = TBitmapa{};
+}
+
+void TOkienko::resizeEvent(QResizeEvent*) { Obraz->setGeometry(rect()); }
+
+void TOkienko::UstawBitmape(TBitmapa bitmapa) {
+  FBitmapa = std::move(bitmapa);
+  Obraz->update();
+}
+
+void TOkienko::Odswiez(const QRect& obszar) { Obraz->update(obszar); }
+void TOkienko::Odswiez() { Obraz->update(); }
+
+void TOkienko::ObrazMouseDown(Qt::MouseButton, int, int) {}
+
+void TOkienko::DopasujRozmiar() {
+  resize(FBitmapa.Szerokosc(), height());
+  resize(width(), FBitmapa.Wysokosc());
+}
+
+void TOkienko::WysrodkujGlowna() {
+  TGlowna* glowna = Glowny::Glowna;
+  if (!glowna) return;
+  const QSize ekran = QGuiApplication::primaryScreen()->size();
+  const QRect ramkaGlownej = glowna->frameGeometry();
+  const int gora = GoraGlownej(ekran.height(), ramkaGlownej.height(), frameGeometry().height());
+  glowna->move(ramkaGlownej.x(), gora);
+  const int lewa = LewaGlownej(ekran.width(), glowna->frameGeometry().width());
+  glowna->move(lewa, glowna->frameGeometry().y());
+}
+
+void TOkienko::showEvent(QShowEvent*) { Chronione([this] { FormShow(); }); }
+
+void TOkienko::FormShow() { WysrodkujGlowna(); }
+
+// Closing only hides: the picture and the snapshot live on.
+void TOkienko::closeEvent(QCloseEvent* zdarzenie) {
+  zdarzenie->accept();
+  hide();
+}

@@ -1,0 +1,37 @@
+// The picture: 32-bit pixels together with the transparency setting that travels with them.
+#pragma once
+#include <QImage>
+
+#include "Kolory.h"
+#include "WidokPikseli.h"
+
+struct TPrzezroczystosc {
+  bool Wlaczona = false;
+  TColor Kolor = clBlack;
+  friend bool operator==(const TPrzezroczystosc& a, const TPrzezroczystosc& b) {
+    return a.Wlaczona == b.Wlaczona && (!a.Wlaczona || a.Kolor == b.Kolor);
+  }
+};
+
+struct TBitmapa {
+  QImage Piksele;  // Format_RGB32 once anything has been loaded; null while empty
+  TPrzezroczystosc Przezroczystosc;
+
+  bool Pusta() const { return Piksele.isNull() || Piksele.width() == 0 || Piksele.height() == 0; }
+  int Szerokosc() const { return Pusta() ? 0 : Piksele.width(); }
+  int Wysokosc() const { return Pusta() ? 0 : Piksele.height(); }
+
+  // Writable view of the pixels; detaches the image from any shared copy first.
+  TWidokPikseli Widok() {
+    if (Pusta()) return {};
+    return {reinterpret_cast<std::uint32_t*>(Piksele.bits()), Piksele.width(), Piksele.height(),
+            Piksele.bytesPerLine() / 4};
+  }
+
+  // Reads one pixel as a TColor; false outside the pixels.
+  bool Kolor(int x, int y, TColor& kolor) const {
+    if (Pusta() || !Piksele.rect().contains(x, y)) return false;
+    kolor = KolorPiksela(reinterpret_cast<const std::uint32_t*>(Piksele.constScanLine(y))[x]);
+    return true;
+  }
+};

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need, from Debian's packages; quick when all is there.
+set -euo pipefail
+packages=(cmake ninja-build g++ qt6-base-dev libpng-dev libgtest-dev libbenchmark-dev
+          xvfb xauth xdotool x11-utils x11-apps imagemagick openbox fonts-dejavu-core fonts-liberation2
+          xdg-utils)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+$sudo apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

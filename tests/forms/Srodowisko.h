@@ -1,0 +1,30 @@
+// Shared fixtures for the window tests: the program's four windows, built and torn down per test.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QString>
+#include <QStringList>
+
+#include "Aplikacja.h"
+#include "ErrorBox.h"
+
+// Builds the four windows as start-up does, in the locale given, and captures error boxes.
+class OknaProgramu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    qputenv("LC_ALL", Lokal());
+    UstawPokazywanieBledow([this](const QString& tekst) { Bledy << tekst; });
+    UtworzOkna();
+    PokazGlowna();
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    ZniszczOkna();
+    UstawPokazywanieBledow(nullptr);
+    qunsetenv("LC_ALL");
+  }
+  virtual QByteArray Lokal() const { return "pl_PL.UTF-8"; }
+
+  QStringList Bledy;
+};

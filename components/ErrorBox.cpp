@@ -14,15 +14,18 @@ TPokazywanieBledow& Pokazywanie() {
 
 void UstawPokazywanieBledow(TPokazywanieBledow pokaz) { Pokazywanie() = std::move(pokaz); }
 
-void PokazBlad(const QString& komunikat) {
-  const QString tekst = QString::fromStdString(TekstBledu(komunikat.toStdString()));
+void PokazBladOkna(QWidget* wlasciciel, const QString& tekst, const QString& tytul) {
   if (Pokazywanie()) {
-    Pokazywanie()(tekst);
+    Pokazywanie()(tekst, tytul, wlasciciel);
     return;
   }
-  QMessageBox box(QMessageBox::Critical, QStringLiteral("Pastelundia"), tekst, QMessageBox::Ok,
-                  QApplication::activeWindow());
+  QMessageBox box(QMessageBox::Critical, tytul, tekst, QMessageBox::Ok, wlasciciel);
   box.exec();
+}
+
+void PokazBlad(const QString& komunikat) {
+  PokazBladOkna(QApplication::activeWindow(), QString::fromStdString(TekstBledu(komunikat.toStdString())),
+                QStringLiteral("Pastelundia"));
 }
 
 void Chronione(const std::function<void()>& cialo) {

@@ -8,11 +8,14 @@
 
 class QWidget;
 
-// Shows the box for a message; the "." rule is applied here.
+// Shows the default box for a failure's message; the "." rule is applied here.
 void PokazBlad(const QString& komunikat);
 
-// Tests replace the box to read what it would show; pass nullptr to restore it.
-using TPokazywanieBledow = std::function<void(const QString& tekst)>;
+// An error box of the program's own (error icon, OK), modal to its owner window.
+void PokazBladOkna(QWidget* wlasciciel, const QString& tekst, const QString& tytul);
+
+// Tests replace the boxes to read what they would show; pass nullptr to restore them.
+using TPokazywanieBledow = std::function<void(const QString& tekst, const QString& tytul, QWidget* wlasciciel)>;
 void UstawPokazywanieBledow(TPokazywanieBledow pokaz);
 
 // Runs a handler body; EAbort shows nothing, any other exception shows the box.

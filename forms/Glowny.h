@@ -5,6 +5,8 @@
 #include <QWidget>
 
 class QTimer;
+class TOpenDialog;
+class TSaveDialog;
 
 #include "Jezyk.h"
 #include "Kolory.h"
@@ -34,6 +36,18 @@ class TGlowna : public QWidget {
   void UstawJezyk();
   void FormMove();
   void ZamknijClick();
+
+  // Commands on the picture (GlownyPolecenia.cpp).
+  void OtworzClick();
+  void ZapiszClick();
+  void CofnijClick();
+  void Kopiuj1Click();
+  void Wklej1Click();
+  void PomocClick();
+
+  // The file dialogs, built the first time they are needed.
+  TOpenDialog* Otwieranie = nullptr;
+  TSaveDialog* Zapisywanie = nullptr;
 
  protected:
   void moveEvent(QMoveEvent* zdarzenie) override;

@@ -14,7 +14,11 @@ class OknaProgramu : public ::testing::Test {
  protected:
   void SetUp() override {
     qputenv("LC_ALL", Lokal());
-    UstawPokazywanieBledow([this](const QString& tekst) { Bledy << tekst; });
+    UstawPokazywanieBledow([this](const QString& tekst, const QString& tytul, QWidget* wlasciciel) {
+      Bledy << tekst;
+      Tytuly << tytul;
+      Wlasciciele << wlasciciel;
+    });
     UtworzOkna();
     PokazGlowna();
     QApplication::processEvents();
@@ -27,4 +31,6 @@ class OknaProgramu : public ::testing::Test {
   virtual QByteArray Lokal() const { return "pl_PL.UTF-8"; }
 
   QStringList Bledy;
+  QStringList Tytuly;
+  QList<QWidget*> Wlasciciele;
 };

@@ -138,10 +138,10 @@ TEST(TitleBar, PrzelacznikPaskaTytulu) {
 
 TEST(ErrorBox, ChronioneWyswietlaKomunikatZKropka) {
   QStringList pokazane;
-  UstawPokazywanieBledow([&](const QString& t) { pokazane << t; });
+  UstawPokazywanieBledow([&](const QString& t, const QString& tytul, QWidget*) { pokazane << t << tytul; });
   Chronione([] { throw EBlad("Bitmap image is not valid"); });
   Chronione([] { throw EAbort(); });
   Chronione([] {});
   UstawPokazywanieBledow(nullptr);
-  EXPECT_EQ(pokazane, QStringList{"Bitmap image is not valid."});
+  EXPECT_EQ(pokazane, (QStringList{"Bitmap image is not valid.", "Pastelundia"}));
 }

@@ -1,0 +1,14 @@
+// TColor to Qt and back, and brushes made from the one hatch table.
+#pragma once
+#include <QBrush>
+#include <QColor>
+
+#include "Kolory.h"
+
+inline QColor KolorQt(TColor k) { return QColor(Czerwony(k), Zielony(k), Niebieski(k)); }
+inline TColor KolorZQt(const QColor& k) { return RGB(k.red(), k.green(), k.blue()); }
+
+// A solid brush, or the style's 8 x 8 pattern in the colour with transparent gaps. Painting with
+// it at a device point p fills pixel p only if the pattern holds it at the brush origin given
+// to the painter: set QPainter::setBrushOrigin to where the pattern's (0, 0) lies.
+QBrush PedzelStylu(TBrushStyle styl, TColor kolor);

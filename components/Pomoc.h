@@ -1,0 +1,21 @@
+// Opens the help document of the interface language beside the executable, or says it is missing
+// in an error box owned by the window whose button was clicked.
+#pragma once
+#include <QString>
+
+class QUrl;
+class QWidget;
+
+// The folder of the running executable, with a trailing "/".
+QString FolderProgramu();
+
+// The shell is asked to open the document when a file (not a folder) of that name is there;
+// otherwise the box shows the missing-help message with its caption. Nothing is reported when
+// the shell cannot open the document.
+void OtworzPomoc(QWidget* wlasciciel, const QString& plikPomocy, const QString& komunikatBraku,
+                 const QString& tytulBledu);
+
+// How the desktop shell opens a document or a link; tests replace it. Returns the shell's answer.
+using TOtwieranieWPowloce = bool (*)(const QUrl& adres);
+void UstawOtwieranieWPowloce(TOtwieranieWPowloce otworz);
+bool OtworzWPowloce(const QUrl& adres);

@@ -1,9 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds from scratch and runs every test with CTest.
+# Installs what is missing, builds from scratch and runs every test with CTest: first a normal
+# build, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-rm -rf build-test
-bash scripts/build.sh build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cd build-test
-ctest --output-on-failure -j2
+for kind in plain sanitize; do
+  dir=build-test-$kind
+  rm -rf "$dir"
+  if [ $kind = plain ]; then
+    bash scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  else
+    bash scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=Debug -DPASTELUNDIA_SANITIZE=ON -DPASTELUNDIA_BENCH=OFF
+  fi
+  echo "== $kind build: running the tests"
+  (cd "$dir" && ctest --output-on-failure -j2)
+done

@@ -134,6 +134,8 @@ TInformacyjna::TInformacyjna(QWidget* wlasciciel)
 
 void TInformacyjna::FormCreate() { UstawJezyk(); }
 
+// The website's hint has two lines in English and Italian; Qt's tooltips break lines at a line
+// feed, where the classic ones broke at a carriage return.
 void TInformacyjna::UstawJezyk() {
   Jezyk = JezykSystemu();
   switch (Jezyk) {
@@ -153,7 +155,7 @@ void TInformacyjna::UstawJezyk() {
                            U8(Autor::AdresTlumaczaWloskiego) + QStringLiteral(">"));
       Mail->SetCaption(QStringLiteral("Scrivimi"));
       Strona->SetCaption(QStringLiteral("Visita il mio sito"));
-      Strona->setToolTip(U8(Autor::StronaZeSchematem) + QStringLiteral("\rMi dispiace: il sito è solo in Polacco!"));
+      Strona->setToolTip(U8(Autor::StronaZeSchematem) + QStringLiteral("\nMi dispiace: il sito è solo in Polacco!"));
       OK->setText(QStringLiteral("OK"));
       Pomoc->setText(QStringLiteral("Aiuto"));
       break;
@@ -166,7 +168,7 @@ void TInformacyjna::UstawJezyk() {
       PTlumacz->SetCaption(QStringLiteral("English translation: ") + U8(Autor::TlumaczAngielski));
       Mail->SetCaption(QStringLiteral("Write me"));
       Strona->SetCaption(QStringLiteral("Visit my website"));
-      Strona->setToolTip(U8(Autor::StronaZeSchematem) + QStringLiteral("\rSorry, only in Polish !"));
+      Strona->setToolTip(U8(Autor::StronaZeSchematem) + QStringLiteral("\nSorry, only in Polish !"));
       OK->setText(QStringLiteral("OK"));
       Pomoc->setText(QStringLiteral("Help"));
       break;

@@ -45,6 +45,12 @@ class Pomoc : public OknaProgramu {
     QDir::setCurrent(Roboczy.path());
   }
   void TearDown() override {
+    // Nothing named like a document stays beside the program, even after a failed check.
+    for (const auto& j : JezykiPomocy) {
+      const QString sciezka = FolderProgramu() + QString::fromUtf8(j.plik);
+      QFile::remove(sciezka);
+      QDir().rmdir(sciezka);
+    }
     QDir::setCurrent(Poprzedni);
     UstawOtwieranieWPowloce(nullptr);
     OknaProgramu::TearDown();

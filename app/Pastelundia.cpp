@@ -1,5 +1,6 @@
 // Program entry: the application object, the four windows in their order, the message loop.
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -36,6 +37,7 @@ int main(int argc, char* argv[]) {
   WybierzPlatforme();
   QApplication aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pastelundia"));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/MainIcon.xpm")));
   QApplication::setQuitOnLastWindowClosed(false);
   UtworzOkna();
   PokazGlowna();

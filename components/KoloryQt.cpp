@@ -1,9 +1,23 @@
 #include "KoloryQt.h"
 
+#include <QApplication>
 #include <QBitmap>
 #include <QImage>
+#include <QPalette>
 
 #include "Kreskowanie.h"
+
+QColor KolorQt(TColor k) {
+  if (!(k & 0x80000000u)) return QColor(Czerwony(k), Zielony(k), Niebieski(k));
+  const QPalette paleta = QApplication::palette();
+  switch (k) {
+    case clWindowText: return paleta.color(QPalette::WindowText);
+    case clBtnShadow: return paleta.color(QPalette::Dark);
+    case clBtnHighlight: return paleta.color(QPalette::Light);
+    case clBtnFace:
+    default: return paleta.color(QPalette::Button);
+  }
+}
 
 QBrush PedzelStylu(TBrushStyle styl, TColor kolor) {
   if (styl == bsSolid) return QBrush(KolorQt(kolor));

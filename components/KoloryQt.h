@@ -5,7 +5,8 @@
 
 #include "Kolory.h"
 
-inline QColor KolorQt(TColor k) { return QColor(Czerwony(k), Zielony(k), Niebieski(k)); }
+// A system colour (clWindowText, clBtnFace, ...) resolves to the application palette's colour.
+QColor KolorQt(TColor k);
 inline TColor KolorZQt(const QColor& k) { return RGB(k.red(), k.green(), k.blue()); }
 
 // A solid brush, or the style's 8 x 8 pattern in the colour with transparent gaps. Painting with

@@ -12,6 +12,12 @@ constexpr TColor clBlue = 0xFF0000;
 constexpr TColor clMaroon = 0x000080;
 constexpr TColor clPurple = 0x800080;
 
+// System colours: the high byte marks them; the toolkit resolves them to the desktop's colours.
+constexpr TColor clWindowText = 0x80000008;
+constexpr TColor clBtnFace = 0x8000000F;
+constexpr TColor clBtnShadow = 0x80000010;
+constexpr TColor clBtnHighlight = 0x80000014;
+
 enum TBrushStyle : std::uint8_t {
   bsSolid,
   bsClear,

@@ -1,10 +1,22 @@
 // TTekstowa: the modal text dialog. Prepares the one line of text that OK stamps onto the picture.
+// The choices live in the controls: the text in Tekst, the font and both colours in Podglad,
+// the position in the button that is down. Every close writes them to the settings file.
 #pragma once
 #include <QDialog>
 #include <QString>
 
 #include "Jezyk.h"
+#include "UstawieniaTekstu.h"
 
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QButtonGroup;
+class TDialogCzcionki;
+class TDialogKoloru;
+class TPodglad;
+class TPrzyciskPozycji;
 class TTekstowa;
 
 namespace Tekstowy {
@@ -13,12 +25,55 @@ extern TJezyk Jezyk;
 extern QString PrzykladowyTekst;
 }  // namespace Tekstowy
 
+// Where the settings file is looked for: the executable's folder unless tests give another.
+void UstawFolderUstawien(const QString& folder);
+QString FolderUstawien();
+
 class TTekstowa : public QDialog {
  public:
   explicit TTekstowa(QWidget* wlasciciel);
 
+  QToolButton* OK;
+  QToolButton* Anuluj;
+  QLineEdit* Tekst;
+  QToolButton* Czcionka;
+  QToolButton* KolorCzcionki;
+  QToolButton* KolorTla;
+  TPodglad* Podglad;
+  QGroupBox* Polozenie;
+  TPrzyciskPozycji* GornyLewy;
+  QLabel* Pozycja;
+  TPrzyciskPozycji* GornySrodkowy;
+  TPrzyciskPozycji* GornyPrawy;
+  TPrzyciskPozycji* DolnyLewy;
+  TPrzyciskPozycji* DolnySrodkowy;
+  TPrzyciskPozycji* DolnyPrawy;
+  TDialogCzcionki* DCzcionka;
+  TDialogKoloru* DKolorTla;
+  TDialogKoloru* DKolorCzcionki;
+
+  // Shown modally from the toolbar; the result means nothing.
+  int ShowModal() { return exec(); }
+
   void UstawJezyk();
+  void TekstChange();
+  void CzcionkaClick();
+  void KolorCzcionkiClick();
+  void KolorTlaClick();
+  void OKClick();
+  void AnulujClick();
+  void FormClose();
+
+  // The six position buttons in the order of TPolozenieTekstu.
+  TPrzyciskPozycji* PrzyciskPolozenia(TPolozenieTekstu polozenie) const;
+  // The position of the first button that is down.
+  TPolozenieTekstu WybranePolozenie() const;
+
+ protected:
+  void closeEvent(QCloseEvent* zdarzenie) override;
+  void keyPressEvent(QKeyEvent* zdarzenie) override;
 
  private:
   void FormCreate();
+  QButtonGroup* FGrupa;
 };

@@ -45,9 +45,9 @@ void Zaznacz(QListWidget* lista, const QString& tekst) {
 TDialogCzcionki::TDialogCzcionki(QWidget* wlasciciel) : QDialog(wlasciciel) {
   setWindowTitle(QStringLiteral("Font"));
   auto* siatka = new QGridLayout(this);
-  siatka->addWidget(new QLabel(QStringLiteral("&Font:"), this), 0, 0);
-  siatka->addWidget(new QLabel(QStringLiteral("Font st&yle:"), this), 0, 1);
-  siatka->addWidget(new QLabel(QStringLiteral("&Size:"), this), 0, 2);
+  siatka->addWidget(new QLabel(QStringLiteral("Font:"), this), 0, 0);
+  siatka->addWidget(new QLabel(QStringLiteral("Font style:"), this), 0, 1);
+  siatka->addWidget(new QLabel(QStringLiteral("Size:"), this), 0, 2);
   EdycjaKroju = new QLineEdit(this);
   Kroje = new QListWidget(this);
   Kroje->addItems(QFontDatabase::families());
@@ -66,13 +66,13 @@ TDialogCzcionki::TDialogCzcionki(QWidget* wlasciciel) : QDialog(wlasciciel) {
 
   auto* efekty = new QGroupBox(QStringLiteral("Effects"), this);
   auto* ukladEfektow = new QVBoxLayout(efekty);
-  Przekreslenie = new QCheckBox(QStringLiteral("Stri&keout"), efekty);
-  Podkreslenie = new QCheckBox(QStringLiteral("&Underline"), efekty);
+  Przekreslenie = new QCheckBox(QStringLiteral("Strikeout"), efekty);
+  Podkreslenie = new QCheckBox(QStringLiteral("Underline"), efekty);
   Kolor = new QComboBox(efekty);
   for (int i = 0; i < 16; ++i) Kolor->addItem(Probka(Kolory[i]), QString::fromLatin1(NazwyKolorow[i]), Kolory[i]);
   ukladEfektow->addWidget(Przekreslenie);
   ukladEfektow->addWidget(Podkreslenie);
-  ukladEfektow->addWidget(new QLabel(QStringLiteral("&Color:"), efekty));
+  ukladEfektow->addWidget(new QLabel(QStringLiteral("Color:"), efekty));
   ukladEfektow->addWidget(Kolor);
   siatka->addWidget(efekty, 3, 0);
 
@@ -83,7 +83,7 @@ TDialogCzcionki::TDialogCzcionki(QWidget* wlasciciel) : QDialog(wlasciciel) {
   Przyklad->setMinimumSize(180, 60);
   Przyklad->setAutoFillBackground(true);
   ukladProbki->addWidget(Przyklad);
-  ukladProbki->addWidget(new QLabel(QStringLiteral("Sc&ript:"), probka));
+  ukladProbki->addWidget(new QLabel(QStringLiteral("Script:"), probka));
   Skrypt = new QComboBox(probka);
   ukladProbki->addWidget(Skrypt);
   siatka->addWidget(probka, 3, 1, 1, 2);

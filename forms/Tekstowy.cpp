@@ -20,7 +20,7 @@
 #include "Okienkowy.h"
 #include "Podglad.h"
 #include "Pomoc.h"
-#include "PrzyciskPozycji.h"
+#include "PrzyciskPlaski.h"
 
 namespace Tekstowy {
 TTekstowa* Tekstowa = nullptr;
@@ -36,11 +36,8 @@ QString& FolderTestow() {
   return folder;
 }
 
-QToolButton* PrzyciskPlaski(QWidget* wlasciciel, const QString& napis, const QRect& miejsce) {
-  auto* przycisk = new QToolButton(wlasciciel);
-  przycisk->setText(napis);
-  przycisk->setAutoRaise(true);
-  przycisk->setFocusPolicy(Qt::NoFocus);
+TPrzyciskPlaski* PrzyciskPlaski(QWidget* wlasciciel, const QString& napis, const QRect& miejsce) {
+  auto* przycisk = new TPrzyciskPlaski(wlasciciel, napis);
   przycisk->setGeometry(miejsce);
   return przycisk;
 }
@@ -78,7 +75,8 @@ TTekstowa::TTekstowa(QWidget* wlasciciel)
   Pozycja->move(40, 20);
   Pozycja->adjustSize();
   auto pozycja = [this](const char* nazwa, int x, int y) {
-    auto* przycisk = new TPrzyciskPozycji(Polozenie, QStringLiteral(":/pozycje/%1.xpm").arg(QLatin1String(nazwa)));
+    auto* przycisk =
+        new TPrzyciskPlaski(Polozenie, QImage(QStringLiteral(":/pozycje/%1.xpm").arg(QLatin1String(nazwa))));
     przycisk->setObjectName(QLatin1String(nazwa));
     przycisk->setGeometry(x, y, 22, 22);
     return przycisk;
@@ -104,17 +102,17 @@ TTekstowa::TTekstowa(QWidget* wlasciciel)
   move(pulpit.x() + SrodekPulpitu(pulpit.width(), width()), pulpit.y() + SrodekPulpitu(pulpit.height(), height()));
 
   connect(Tekst, &QLineEdit::textChanged, this, Obsluga(this, &TTekstowa::TekstChange));
-  connect(Czcionka, &QToolButton::clicked, this, Obsluga(this, &TTekstowa::CzcionkaClick));
-  connect(KolorCzcionki, &QToolButton::clicked, this, Obsluga(this, &TTekstowa::KolorCzcionkiClick));
-  connect(KolorTla, &QToolButton::clicked, this, Obsluga(this, &TTekstowa::KolorTlaClick));
-  connect(OK, &QToolButton::clicked, this, Obsluga(this, &TTekstowa::OKClick));
-  connect(Anuluj, &QToolButton::clicked, this, Obsluga(this, &TTekstowa::AnulujClick));
+  connect(Czcionka, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::CzcionkaClick));
+  connect(KolorCzcionki, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::KolorCzcionkiClick));
+  connect(KolorTla, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::KolorTlaClick));
+  connect(OK, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::OKClick));
+  connect(Anuluj, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::AnulujClick));
 
   Chronione([this] { FormCreate(); });
 }
 
-TPrzyciskPozycji* TTekstowa::PrzyciskPolozenia(TPolozenieTekstu polozenie) const {
-  TPrzyciskPozycji* const przyciski[6] = {GornyLewy, GornySrodkowy, GornyPrawy, DolnyLewy, DolnySrodkowy, DolnyPrawy};
+TPrzyciskPlaski* TTekstowa::PrzyciskPolozenia(TPolozenieTekstu polozenie) const {
+  TPrzyciskPlaski* const przyciski[6] = {GornyLewy, GornySrodkowy, GornyPrawy, DolnyLewy, DolnySrodkowy, DolnyPrawy};
   return przyciski[polozenie];
 }
 

@@ -11,12 +11,11 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QToolButton;
 class QButtonGroup;
 class TDialogCzcionki;
 class TDialogKoloru;
 class TPodglad;
-class TPrzyciskPozycji;
+class TPrzyciskPlaski;
 class TTekstowa;
 
 namespace Tekstowy {
@@ -33,21 +32,21 @@ class TTekstowa : public QDialog {
  public:
   explicit TTekstowa(QWidget* wlasciciel);
 
-  QToolButton* OK;
-  QToolButton* Anuluj;
+  TPrzyciskPlaski* OK;
+  TPrzyciskPlaski* Anuluj;
   QLineEdit* Tekst;
-  QToolButton* Czcionka;
-  QToolButton* KolorCzcionki;
-  QToolButton* KolorTla;
+  TPrzyciskPlaski* Czcionka;
+  TPrzyciskPlaski* KolorCzcionki;
+  TPrzyciskPlaski* KolorTla;
   TPodglad* Podglad;
   QGroupBox* Polozenie;
-  TPrzyciskPozycji* GornyLewy;
+  TPrzyciskPlaski* GornyLewy;
   QLabel* Pozycja;
-  TPrzyciskPozycji* GornySrodkowy;
-  TPrzyciskPozycji* GornyPrawy;
-  TPrzyciskPozycji* DolnyLewy;
-  TPrzyciskPozycji* DolnySrodkowy;
-  TPrzyciskPozycji* DolnyPrawy;
+  TPrzyciskPlaski* GornySrodkowy;
+  TPrzyciskPlaski* GornyPrawy;
+  TPrzyciskPlaski* DolnyLewy;
+  TPrzyciskPlaski* DolnySrodkowy;
+  TPrzyciskPlaski* DolnyPrawy;
   TDialogCzcionki* DCzcionka;
   TDialogKoloru* DKolorTla;
   TDialogKoloru* DKolorCzcionki;
@@ -65,7 +64,7 @@ class TTekstowa : public QDialog {
   void FormClose();
 
   // The six position buttons in the order of TPolozenieTekstu.
-  TPrzyciskPozycji* PrzyciskPolozenia(TPolozenieTekstu polozenie) const;
+  TPrzyciskPlaski* PrzyciskPolozenia(TPolozenieTekstu polozenie) const;
   // The position of the first button that is down.
   TPolozenieTekstu WybranePolozenie() const;
 

@@ -24,7 +24,7 @@
 #include "MiejsceTekstu.h"
 #include "Okienkowy.h"
 #include "Podglad.h"
-#include "PrzyciskPozycji.h"
+#include "PrzyciskPlaski.h"
 #include "Srodowisko.h"
 #include "Tekstowy.h"
 
@@ -130,7 +130,7 @@ class Tekst : public OknaProgramu {
   }
   QString Ini() const { return FFolder.filePath(QStringLiteral("Pastelundia.ini")); }
   // Opens the dialog as the toolbar does and clicks the button given once it is open.
-  void OtworzIKliknij(QToolButton* TTekstowa::*przycisk) {
+  void OtworzIKliknij(TPrzyciskPlaski* TTekstowa::*przycisk) {
     WModalnym<TTekstowa>([przycisk](TTekstowa* t) { (t->*przycisk)->click(); });
     Tekstowa->ShowModal();
     EXPECT_FALSE(Tekstowa->isVisible());
@@ -216,7 +216,7 @@ TEST_F(Tekst, PrzyciskiPolozeniaWylaczneStrzalkiZOpisu) {
   Tekstowa->hide();
 
   const struct {
-    TPrzyciskPozycji* przycisk;
+    TPrzyciskPlaski* przycisk;
     QStringList opis;
   } glify[] = {
       {Tekstowa->GornySrodkowy, GornySrodkowyOpis()},

@@ -649,3 +649,21 @@ TEST_F(TekstWloski, Napisy) {
   OtworzIKliknij(&TTekstowa::Anuluj);
   EXPECT_TRUE(Tresc(Ini()).contains("\nTekst=Testo di prova\n"));
 }
+
+TEST_F(Tekst, PrzyciskWcisnietyWklesly) {
+  auto obraz = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const QPalette paleta = Tekstowa->DolnySrodkowy->palette();
+  const QImage wcisniety = obraz(Tekstowa->DolnySrodkowy), wolny = obraz(Tekstowa->GornySrodkowy);
+  ASSERT_EQ(wcisniety.size(), QSize(22, 22));
+  EXPECT_EQ(wcisniety.pixel(0, 0), paleta.color(QPalette::Dark).rgb());
+  EXPECT_EQ(wcisniety.pixel(21, 21), paleta.color(QPalette::Light).rgb());
+  // The glyph sits one pixel right and down: the arrow's shaft, column 7, from (3, 3) + (1, 1).
+  EXPECT_EQ(wcisniety.pixel(3 + 1 + 7, 3 + 1 + 8) & 0xFFFFFF, 0u);
+  EXPECT_EQ(wolny.pixel(3 + 7, 3 + 8) & 0xFFFFFF, 0u);
+  EXPECT_NE(wolny.pixel(3 + 8, 3 + 8) & 0xFFFFFF, 0u);
+  // A flat button that is up and not under the pointer shows only the dialog's face.
+  EXPECT_EQ(wolny.pixel(0, 0), paleta.color(QPalette::Window).rgb());
+  EXPECT_EQ(wolny.pixel(21, 21), paleta.color(QPalette::Window).rgb());
+  // The checkered face of the button that is down mixes the face and the highlight.
+  EXPECT_NE(wcisniety.pixel(2, 1), wcisniety.pixel(3, 1));
+}

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -382,23 +384,35 @@ TEST_F(Ustawienia, NieudanyZapisZostawiaStaryPlikCaly) {
   } catch (const EBlad& e) {
     EXPECT_EQ(std::string(e.what()), "Unable to write to " + plikZamiastFolderu + "/Pastelundia.ini");
   }
-  // A read-only folder, where permissions count.
-  fs::permissions(FFolder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                  fs::perm_options::remove);
+  // A read-only folder with a readable file. Root writes anywhere, so as root the write is
+  // tried by a child process that has become the unprivileged user "nobody".
+  fs::permissions(FFolder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(FFolder, fs::perms::owner_write, fs::perm_options::remove);
+  fs::permissions(Ini(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string oczekiwany = "Unable to write to " + Ini();
+  auto zapis = [&]() -> int {
+    try {
+      ZapiszUstawienia(FFolder, u);
+      return 1;
+    } catch (const EBlad& e) {
+      return std::string(e.what()) == oczekiwany ? 0 : 2;
+    }
+  };
   if (::geteuid() == 0) {
-    fs::permissions(FFolder, fs::perms::owner_write, fs::perm_options::add);
-    GTEST_SKIP() << "running as root: a read-only folder does not stop writes";
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+      ::_exit(zapis());
+    }
+    int stan = 0;
+    ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+    ASSERT_TRUE(WIFEXITED(stan));
+    EXPECT_EQ(WEXITSTATUS(stan), 0) << "1: written anyway, 2: another message, 3: cannot become nobody";
+  } else {
+    EXPECT_EQ(zapis(), 0);
   }
-  EXPECT_THROW(
-      {
-        try {
-          ZapiszUstawienia(FFolder, u);
-        } catch (const EBlad& e) {
-          EXPECT_EQ(std::string(e.what()), "Unable to write to " + Ini());
-          throw;
-        }
-      },
-      EBlad);
   EXPECT_EQ(Tresc(), stary);
   EXPECT_EQ(std::distance(fs::directory_iterator(FFolder), fs::directory_iterator{}), 2) << "no temporary left";
 }
@@ -419,4 +433,18 @@ TEST_F(Ustawienia, ZapisPrzezDowiazanieZmieniaPlikDocelowy) {
   std::ifstream plik(cel);
   const std::string tresc{std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
   EXPECT_EQ(tresc, std::string("[Inne]\nA=1\n") + PierwszyPlik);
+}
+
+TEST_F(Ustawienia, ZapisPodmieniaPlikCalyIZachowujeUprawnienia) {
+  Zapisz("[Inne]\nA=1\n");
+  fs::permissions(Ini(), fs::perms::owner_read | fs::perms::owner_write);
+  struct stat przed {};
+  ASSERT_EQ(::stat(Ini().c_str(), &przed), 0);
+  ZapiszUstawienia(FFolder, Wczytaj());
+  struct stat po {};
+  ASSERT_EQ(::stat(Ini().c_str(), &po), 0);
+  EXPECT_NE(po.st_ino, przed.st_ino) << "a new file renamed over the old one, never the old one rewritten";
+  EXPECT_EQ(po.st_mode & 07777, 0600u);
+  EXPECT_EQ(Tresc(), std::string("[Inne]\nA=1\n") + PierwszyPlik);
+  EXPECT_EQ(std::distance(fs::directory_iterator(FFolder), fs::directory_iterator{}), 1) << "no temporary left";
 }

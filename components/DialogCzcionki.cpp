@@ -115,7 +115,6 @@ bool TDialogCzcionki::Wykonaj() {
 void TDialogCzcionki::Pokaz() {
   FWypelnianie = true;
   FZmienionoSkrypt = FZmienionoKolor = false;
-  EdycjaKroju->setText(Czcionka.Nazwa);
   // A face that is not installed shows the face that stands in for it selected in the list.
   const QString rodzina = QFontDatabase::families().contains(Czcionka.Nazwa, Qt::CaseInsensitive)
                               ? Czcionka.Nazwa

@@ -1,6 +1,26 @@
 #include "Tekstowy.h"
 
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScreen>
+#include <QToolButton>
+
+#include "DialogCzcionki.h"
+#include "DialogKoloru.h"
 #include "ErrorBox.h"
+#include "KoloryQt.h"
+#include "MiejsceTekstu.h"
+#include "Polozenie.h"
+#include "Okienkowy.h"
+#include "Podglad.h"
+#include "Pomoc.h"
+#include "PrzyciskPlaski.h"
 
 namespace Tekstowy {
 TTekstowa* Tekstowa = nullptr;
@@ -9,29 +29,228 @@ QString PrzykladowyTekst;
 }  // namespace Tekstowy
 using namespace Tekstowy;
 
+namespace {
+
+QString& FolderTestow() {
+  static QString folder;
+  return folder;
+}
+
+TPrzyciskPlaski* PrzyciskPlaski(QWidget* wlasciciel, const QString& napis, const QRect& miejsce) {
+  auto* przycisk = new TPrzyciskPlaski(wlasciciel, napis);
+  przycisk->setGeometry(miejsce);
+  return przycisk;
+}
+
+std::string Utf8(const QString& tekst) { return tekst.toUtf8().toStdString(); }
+
+}  // namespace
+
+void UstawFolderUstawien(const QString& folder) { FolderTestow() = folder; }
+QString FolderUstawien() { return FolderTestow().isEmpty() ? FolderProgramu() : FolderTestow(); }
+
 TTekstowa::TTekstowa(QWidget* wlasciciel)
     : QDialog(wlasciciel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   Tekstowa = this;
   setWindowTitle(QStringLiteral("Wstaw tekst"));
   setFixedSize(385, 164);
+  QFont font(QStringLiteral("MS Sans Serif"));
+  font.setPixelSize(11);
+  setFont(font);
+
+  Podglad = new TPodglad(this);
+  Podglad->setGeometry(8, 8, 233, 50);
+  Podglad->SetCaption(QStringLiteral("Tekst"));
+  Czcionka = PrzyciskPlaski(this, QStringLiteral("Czcionka"), QRect(8, 70, 73, 21));
+  KolorCzcionki = PrzyciskPlaski(this, QStringLiteral("Kolor czcionki"), QRect(88, 70, 73, 21));
+  KolorTla = PrzyciskPlaski(this, QStringLiteral("Kolor tła"), QRect(168, 70, 73, 21));
+  Tekst = new QLineEdit(QStringLiteral("Tekst"), this);
+  Tekst->setGeometry(8, 100, 233, 21);
+  Tekst->setMaxLength(32767 * 1024);
+  OK = PrzyciskPlaski(this, QStringLiteral("OK"), QRect(121, 136, 56, 21));
+  Anuluj = PrzyciskPlaski(this, QStringLiteral("Anuluj"), QRect(209, 136, 56, 21));
+  Polozenie = new QGroupBox(this);
+  Polozenie->setGeometry(256, 2, 113, 119);
+  Pozycja = new QLabel(QStringLiteral("Pozycja"), Polozenie);
+  Pozycja->move(40, 20);
+  Pozycja->adjustSize();
+  auto pozycja = [this](const char* nazwa, int x, int y) {
+    auto* przycisk =
+        new TPrzyciskPlaski(Polozenie, QImage(QStringLiteral(":/pozycje/%1.xpm").arg(QLatin1String(nazwa))));
+    przycisk->setObjectName(QLatin1String(nazwa));
+    przycisk->setGeometry(x, y, 22, 22);
+    return przycisk;
+  };
+  GornyLewy = pozycja("GornyLewy", 14, 48);
+  GornySrodkowy = pozycja("GornySrodkowy", 47, 48);
+  GornyPrawy = pozycja("GornyPrawy", 80, 48);
+  DolnyLewy = pozycja("DolnyLewy", 14, 80);
+  DolnySrodkowy = pozycja("DolnySrodkowy", 47, 80);
+  DolnyPrawy = pozycja("DolnyPrawy", 80, 80);
+  FGrupa = new QButtonGroup(this);
+  FGrupa->setExclusive(true);
+  for (int i = 0; i < 6; ++i) FGrupa->addButton(PrzyciskPolozenia(static_cast<TPolozenieTekstu>(i)), i);
+  DolnySrodkowy->setChecked(true);
+  Tekst->setFocus();
+
+  DCzcionka = new TDialogCzcionki(this);
+  DKolorTla = new TDialogKoloru(this);
+  DKolorCzcionki = new TDialogKoloru(this);
+
+  // The first showing is in the middle of the desktop; later ones keep the last place.
+  const QRect pulpit = QGuiApplication::primaryScreen()->geometry();
+  move(pulpit.x() + SrodekPulpitu(pulpit.width(), width()), pulpit.y() + SrodekPulpitu(pulpit.height(), height()));
+
+  connect(Tekst, &QLineEdit::textChanged, this, Obsluga(this, &TTekstowa::TekstChange));
+  connect(Czcionka, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::CzcionkaClick));
+  connect(KolorCzcionki, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::KolorCzcionkiClick));
+  connect(KolorTla, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::KolorTlaClick));
+  connect(OK, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::OKClick));
+  connect(Anuluj, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::AnulujClick));
+
   Chronione([this] { FormCreate(); });
 }
 
-void TTekstowa::FormCreate() { UstawJezyk(); }
+TPrzyciskPlaski* TTekstowa::PrzyciskPolozenia(TPolozenieTekstu polozenie) const {
+  TPrzyciskPlaski* const przyciski[6] = {GornyLewy, GornySrodkowy, GornyPrawy, DolnyLewy, DolnySrodkowy, DolnyPrawy};
+  return przyciski[polozenie];
+}
+
+TPolozenieTekstu TTekstowa::WybranePolozenie() const {
+  for (int i = 0; i < 6; ++i) {
+    const auto polozenie = static_cast<TPolozenieTekstu>(i);
+    if (PrzyciskPolozenia(polozenie)->isChecked()) return polozenie;
+  }
+  return ptDolnySrodkowy;
+}
+
+void TTekstowa::FormCreate() {
+  UstawJezyk();
+  const TUstawieniaTekstu u = WczytajUstawienia(Utf8(FolderUstawien()), Utf8(PrzykladowyTekst));
+  Podglad->SetColor(u.KolorTla);
+  TCzcionka czcionka = Podglad->Font();
+  czcionka.Kolor = u.KolorCzcionki;
+  // An empty name leaves the dialog's own face; a face name holds at most 31 characters.
+  if (!u.Nazwa.empty()) czcionka.Nazwa = QString::fromStdString(u.Nazwa).left(31);
+  czcionka.UstawRozmiar(u.Rozmiar);
+  czcionka.ZestawZnakow = u.ZestawZnakow;
+  czcionka.Pogrubienie = u.Pogrubienie;
+  czcionka.Pochylenie = u.Pochylenie;
+  czcionka.Podkreslenie = u.Podkreslenie;
+  czcionka.Przekreslenie = u.Przekreslenie;
+  Podglad->SetFont(czcionka);
+  Tekst->setText(QString::fromStdString(u.Tekst));
+  PrzyciskPolozenia(u.PolozenieTekstu)->setChecked(true);
+}
 
 void TTekstowa::UstawJezyk() {
   Jezyk = JezykSystemu();
-  switch (Jezyk) {
-    case jzPolski:
-      PrzykladowyTekst = QStringLiteral("Przykładowy tekst");
-      return;
-    case jzAngielski:
-      setWindowTitle(QStringLiteral("Insert text"));
-      PrzykladowyTekst = QStringLiteral("Sample text");
-      break;
-    case jzWloski:
-      setWindowTitle(QStringLiteral("Inserisci testo"));
-      PrzykladowyTekst = QStringLiteral("Testo di prova");
-      break;
+  struct TTeksty {
+    const char *Tytul, *Przyklad, *Czcionka, *KolorCzcionki, *KolorTla, *OK, *Anuluj, *Pozycja;
+  };
+  static const TTeksty angielskie = {"Insert text", "Sample text", "Font", "Font color", "Background",
+                                     "OK",          "Cancel",      "Position"};
+  static const TTeksty wloskie = {"Inserisci testo", "Testo di prova", "Carattere", "Colore testo", "Sfondo",
+                                  "OK",              "Cancella",       "Posizione"};
+  if (Jezyk == jzPolski) {
+    PrzykladowyTekst = QStringLiteral("Przykładowy tekst");
+    return;
   }
+  const TTeksty& t = Jezyk == jzWloski ? wloskie : angielskie;
+  setWindowTitle(QString::fromUtf8(t.Tytul));
+  PrzykladowyTekst = QString::fromUtf8(t.Przyklad);
+  Czcionka->setText(QString::fromUtf8(t.Czcionka));
+  KolorCzcionki->setText(QString::fromUtf8(t.KolorCzcionki));
+  KolorTla->setText(QString::fromUtf8(t.KolorTla));
+  OK->setText(QString::fromUtf8(t.OK));
+  Anuluj->setText(QString::fromUtf8(t.Anuluj));
+  Pozycja->setText(QString::fromUtf8(t.Pozycja));
+  Pozycja->adjustSize();  // grows to the right
+}
+
+void TTekstowa::TekstChange() { Podglad->SetCaption(Tekst->text()); }
+
+void TTekstowa::CzcionkaClick() {
+  const TCzcionka stara = Podglad->Font();
+  DCzcionka->Czcionka = stara;
+  if (!DCzcionka->Wykonaj()) return;
+  TCzcionka nowa = DCzcionka->Czcionka;
+  // The script counts only when it was touched or the face changed; the colour only when touched.
+  if (!DCzcionka->ZmienionoSkrypt() && nowa.Nazwa.compare(stara.Nazwa, Qt::CaseInsensitive) == 0)
+    nowa.ZestawZnakow = stara.ZestawZnakow;
+  if (!DCzcionka->ZmienionoKolor()) nowa.Kolor = stara.Kolor;
+  Podglad->SetFont(nowa);
+}
+
+void TTekstowa::KolorCzcionkiClick() {
+  DKolorCzcionki->Color = Podglad->Font().Kolor;
+  if (!DKolorCzcionki->Execute(this)) return;
+  TCzcionka czcionka = Podglad->Font();
+  czcionka.Kolor = DKolorCzcionki->Color;
+  Podglad->SetFont(czcionka);
+}
+
+void TTekstowa::KolorTlaClick() {
+  DKolorTla->Color = Podglad->Color();
+  if (DKolorTla->Execute(this)) Podglad->SetColor(DKolorTla->Color);
+}
+
+void TTekstowa::OKClick() {
+  TOkienko* okienko = Okienkowy::Okienko;
+  const TCzcionka czcionka = Podglad->Font();
+  const QFont font = czcionka.Qt();  // the preview's pixel height, whatever the picture's size
+  const TColor tlo = Podglad->Color();
+  okienko->ZrobKopie();
+  const TPolozenieTekstu polozenie = WybranePolozenie();
+  const QString tekst = Podglad->Caption();
+  TBitmapa& bitmapa = okienko->Bitmapa();
+  if (!bitmapa.Pusta()) {
+    bitmapa.Widok();  // the picture gets pixels of its own, apart from the snapshot
+    QPainter painter(&bitmapa.Piksele);
+    painter.setFont(font);
+    const QFontMetrics miary = painter.fontMetrics();
+    const int TW = miary.horizontalAdvance(tekst), TH = miary.height();
+    const TPunkt miejsce = MiejsceTekstu(polozenie, bitmapa.Szerokosc(), bitmapa.Wysokosc(), TW, TH);
+    // The box is exactly TW x TH in the background colour; the characters go over it.
+    painter.fillRect(QRect(miejsce.X, miejsce.Y, TW, TH), KolorQt(tlo));
+    painter.setPen(KolorQt(czcionka.Kolor));
+    painter.drawText(QPoint(miejsce.X, miejsce.Y + miary.ascent()), tekst);
+  }
+  okienko->Odswiez();
+  close();
+}
+
+void TTekstowa::AnulujClick() { close(); }
+
+void TTekstowa::FormClose() {
+  const TCzcionka czcionka = Podglad->Font();
+  TUstawieniaTekstu u;
+  u.KolorTla = Podglad->Color();
+  u.KolorCzcionki = czcionka.Kolor;
+  u.Nazwa = Utf8(czcionka.Nazwa);
+  u.Rozmiar = czcionka.Rozmiar();
+  u.ZestawZnakow = czcionka.ZestawZnakow;
+  u.Pogrubienie = czcionka.Pogrubienie;
+  u.Pochylenie = czcionka.Pochylenie;
+  u.Podkreslenie = czcionka.Podkreslenie;
+  u.Przekreslenie = czcionka.Przekreslenie;
+  u.Tekst = Utf8(Tekst->text());
+  u.PolozenieTekstu = WybranePolozenie();
+  ZapiszUstawienia(Utf8(FolderUstawien()), u);
+}
+
+// Every close writes the settings; a failed write is shown once and the dialog still closes,
+// or it could never be left.
+void TTekstowa::closeEvent(QCloseEvent* zdarzenie) {
+  Chronione([this] { FormClose(); });
+  QDialog::closeEvent(zdarzenie);
+}
+
+// The dialog has no default and no cancel key.
+void TTekstowa::keyPressEvent(QKeyEvent* zdarzenie) {
+  if (zdarzenie->key() == Qt::Key_Escape) {
+    zdarzenie->accept();
+    return;
+  }
+  QDialog::keyPressEvent(zdarzenie);
 }

@@ -1,10 +1,21 @@
 // TTekstowa: the modal text dialog. Prepares the one line of text that OK stamps onto the picture.
+// The choices live in the controls: the text in Tekst, the font and both colours in Podglad,
+// the position in the button that is down. Every close writes them to the settings file.
 #pragma once
 #include <QDialog>
 #include <QString>
 
 #include "Jezyk.h"
+#include "UstawieniaTekstu.h"
 
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QButtonGroup;
+class TDialogCzcionki;
+class TDialogKoloru;
+class TPodglad;
+class TPrzyciskPlaski;
 class TTekstowa;
 
 namespace Tekstowy {
@@ -13,12 +24,55 @@ extern TJezyk Jezyk;
 extern QString PrzykladowyTekst;
 }  // namespace Tekstowy
 
+// Where the settings file is looked for: the executable's folder unless tests give another.
+void UstawFolderUstawien(const QString& folder);
+QString FolderUstawien();
+
 class TTekstowa : public QDialog {
  public:
   explicit TTekstowa(QWidget* wlasciciel);
 
+  TPrzyciskPlaski* OK;
+  TPrzyciskPlaski* Anuluj;
+  QLineEdit* Tekst;
+  TPrzyciskPlaski* Czcionka;
+  TPrzyciskPlaski* KolorCzcionki;
+  TPrzyciskPlaski* KolorTla;
+  TPodglad* Podglad;
+  QGroupBox* Polozenie;
+  TPrzyciskPlaski* GornyLewy;
+  QLabel* Pozycja;
+  TPrzyciskPlaski* GornySrodkowy;
+  TPrzyciskPlaski* GornyPrawy;
+  TPrzyciskPlaski* DolnyLewy;
+  TPrzyciskPlaski* DolnySrodkowy;
+  TPrzyciskPlaski* DolnyPrawy;
+  TDialogCzcionki* DCzcionka;
+  TDialogKoloru* DKolorTla;
+  TDialogKoloru* DKolorCzcionki;
+
+  // Shown modally from the toolbar; the result means nothing.
+  int ShowModal() { return exec(); }
+
   void UstawJezyk();
+  void TekstChange();
+  void CzcionkaClick();
+  void KolorCzcionkiClick();
+  void KolorTlaClick();
+  void OKClick();
+  void AnulujClick();
+  void FormClose();
+
+  // The six position buttons in the order of TPolozenieTekstu.
+  TPrzyciskPlaski* PrzyciskPolozenia(TPolozenieTekstu polozenie) const;
+  // The position of the first button that is down.
+  TPolozenieTekstu WybranePolozenie() const;
+
+ protected:
+  void closeEvent(QCloseEvent* zdarzenie) override;
+  void keyPressEvent(QKeyEvent* zdarzenie) override;
 
  private:
   void FormCreate();
+  QButtonGroup* FGrupa;
 };

@@ -1,0 +1,450 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "Bledy.h"
+#include "MiejsceTekstu.h"
+#include "PlikProfilu.h"
+#include "RozmiarCzcionki.h"
+#include "UstawieniaTekstu.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Przykladowy = "Przykładowy tekst";
+
+// A fresh folder per test, removed afterwards.
+class Folder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string wzor = (fs::temp_directory_path() / "pastelundia-ust-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(wzor.data()), nullptr);
+    FFolder = wzor;
+  }
+  void TearDown() override {
+    std::error_code blad;
+    fs::permissions(FFolder, fs::perms::owner_all, fs::perm_options::add, blad);
+    fs::remove_all(FFolder, blad);
+  }
+  std::string Ini() const { return PlikUstawien(FFolder); }
+  void Zapisz(const std::string& tresc) const {
+    std::ofstream plik(Ini(), std::ios::binary);
+    plik << tresc;
+  }
+  std::string Tresc() const {
+    std::ifstream plik(Ini(), std::ios::binary);
+    return {std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
+  }
+  TUstawieniaTekstu Wczytaj() const { return WczytajUstawienia(FFolder, Przykladowy); }
+  std::string FFolder;
+};
+
+const char* const PierwszyPlik =
+    "[Czcionka]\n"
+    "KolorTla=16777215\n"
+    "KolorCzcionki=0\n"
+    "Nazwa=Courier New\n"
+    "Rozmiar=16\n"
+    "ZestawZnakow=238\n"
+    "Pogrubienie=0\n"
+    "Pochylenie=0\n"
+    "Podkreslenie=0\n"
+    "Przekreslenie=0\n"
+    "Tekst=Przykładowy tekst\n"
+    "[Przyciski]\n"
+    "GornyLewy=0\n"
+    "GornySrodkowy=0\n"
+    "GornyPrawy=0\n"
+    "DolnyLewy=0\n"
+    "DolnySrodkowy=1\n"
+    "DolnyPrawy=0\n";
+
+}  // namespace
+
+TEST(ZasadyLiczb, Tabela) {
+  const struct {
+    const char* tekst;
+    bool dobra;
+    std::int32_t wartosc;
+  } przypadki[] = {
+      {"0xFF", true, 255},  {"$FF", true, 255},   {"xff", true, 255},     {"XfF", true, 255},
+      {"0Xff", true, 255},  {" 255", true, 255},  {"   -7", true, -7},    {"+12", true, 12},
+      {"012", true, 12},    {"0", true, 0},       {"-0", true, 0},       {"FF", false, 0},
+      {"-0xFF", false, 0},  {"+$1", false, 0},    {"12pt", false, 0},    {"12 ", false, 0},
+      {"", false, 0},       {"   ", false, 0},    {"-", false, 0},       {"+", false, 0},
+      {"$", false, 0},      {"x", false, 0},      {"0x", false, 0},      {"\t5", false, 0},
+      {"2147483647", true, 2147483647},           {"2147483648", false, 0},
+      {"-2147483648", true, -2147483647 - 1},     {"-2147483649", false, 0},
+      {"0x80000000", true, -2147483647 - 1},      {"$FFFFFFFF", true, -1},
+      {"0x100000000", false, 0},                  {"0x00000000FF", true, 255},
+      {"00000000000000000012", true, 12},         {"0x1g", false, 0},
+      {"1 2", false, 0},    {"true", false, 0},   {"0b1", false, 0},     {"1e3", false, 0},
+  };
+  for (const auto& p : przypadki) {
+    std::int32_t wartosc = 12345;
+    EXPECT_EQ(CzytajLiczbe(p.tekst, wartosc), p.dobra) << '"' << p.tekst << '"';
+    EXPECT_EQ(wartosc, p.dobra ? p.wartosc : 12345) << '"' << p.tekst << '"';
+  }
+}
+
+TEST(RozmiarCzcionki, PunktyIPiksele) {
+  EXPECT_EQ(PunktyNaPiksele(8, 96), 11);   // 10.67
+  EXPECT_EQ(PunktyNaPiksele(16, 96), 21);  // 21.33
+  EXPECT_EQ(PunktyNaPiksele(9, 96), 12);   // exactly 12
+  EXPECT_EQ(PunktyNaPiksele(3, 120), 5);   // 5.0
+  EXPECT_EQ(PunktyNaPiksele(9, 120), 15);  // 15.0
+  EXPECT_EQ(PunktyNaPiksele(3, 12), 1);    // 0.5 goes away from zero
+  EXPECT_EQ(PunktyNaPiksele(-3, 12), -1);
+  EXPECT_EQ(PikseleNaPunkty(13, 120), 8);  // 7.8
+  EXPECT_EQ(MulDiv(5, 1, 0), -1);
+  EXPECT_EQ(MulDiv(2147483647, 96, 72), -1) << "overflow";
+  // At 96 pixels per inch every positive size reads back unchanged.
+  for (std::int32_t s = 1; s < 5000; ++s) ASSERT_EQ(PikseleNaPunkty(PunktyNaPiksele(s, 96), 96), s) << s;
+}
+
+TEST(Windows1250, TablicaZnakow) {
+  EXPECT_EQ(Z1250NaUtf8("Przyk\xB3" "adowy tekst"), Przykladowy);
+  EXPECT_EQ(Z1250NaUtf8("\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF"),
+            "ĄĆĘŁŃÓŚŹŻąćęłńóśźż");
+  EXPECT_EQ(Z1250NaUtf8("\x80\x81\x8A\x9A\xA0\xFF"), "€\u0081Šš\u00A0˙");
+  EXPECT_TRUE(PoprawneUtf8(Przykladowy));
+  EXPECT_FALSE(PoprawneUtf8("Przyk\xB3" "adowy"));
+  EXPECT_FALSE(PoprawneUtf8("\xC3"));                 // cut short
+  EXPECT_FALSE(PoprawneUtf8("\xC0\xAF"));             // overlong
+  EXPECT_FALSE(PoprawneUtf8("\xED\xA0\x80"));         // surrogate
+  EXPECT_TRUE(PoprawneUtf8("\xF0\x9F\x98\x80 ok"));   // outside the BMP
+}
+
+TEST(MiejsceTekstu, Obraz100x80Tekst31x16) {
+  const struct {
+    TPolozenieTekstu polozenie;
+    TPunkt punkt;
+  } przypadki[] = {
+      {ptGornyLewy, {2, 2}},      {ptGornySrodkowy, {35, 2}},  {ptGornyPrawy, {67, 2}},
+      {ptDolnyLewy, {2, 62}},     {ptDolnySrodkowy, {35, 62}}, {ptDolnyPrawy, {67, 62}},
+  };
+  for (const auto& p : przypadki) {
+    const TPunkt punkt = MiejsceTekstu(p.polozenie, 100, 80, 31, 16);
+    EXPECT_EQ(punkt.X, p.punkt.X) << KluczePolozen[p.polozenie];
+    EXPECT_EQ(punkt.Y, p.punkt.Y) << KluczePolozen[p.polozenie];
+  }
+}
+
+TEST(MiejsceTekstu, SrodekPolowiKazdaSzerokoscOsobno) {
+  const struct {
+    int W, TW, x;
+  } przypadki[] = {{100, 30, 35}, {100, 31, 35}, {101, 30, 35}, {101, 31, 35}, {10, 40, -15}, {0, 0, 0}};
+  for (const auto& p : przypadki) {
+    EXPECT_EQ(MiejsceTekstu(ptGornySrodkowy, p.W, 80, p.TW, 16).X, p.x) << p.W << " " << p.TW;
+    EXPECT_EQ(MiejsceTekstu(ptDolnySrodkowy, p.W, 80, p.TW, 16).X, p.x) << p.W << " " << p.TW;
+  }
+  // Wider or higher than the picture: negative places, cut off by the edges.
+  EXPECT_EQ(MiejsceTekstu(ptDolnyPrawy, 50, 10, 60, 20).X, -12);
+  EXPECT_EQ(MiejsceTekstu(ptDolnyPrawy, 50, 10, 60, 20).Y, -12);
+}
+
+using Ustawienia = Folder;
+
+TEST_F(Ustawienia, BezPlikuWartosciDomyslne) {
+  const TUstawieniaTekstu u = Wczytaj();
+  EXPECT_EQ(u.KolorTla, 16777215u);
+  EXPECT_EQ(u.KolorCzcionki, 0u);
+  EXPECT_EQ(u.Nazwa, "Courier New");
+  EXPECT_EQ(u.Rozmiar, 16);
+  EXPECT_EQ(u.ZestawZnakow, 238);
+  EXPECT_FALSE(u.Pogrubienie || u.Pochylenie || u.Podkreslenie || u.Przekreslenie);
+  EXPECT_EQ(u.Tekst, Przykladowy);
+  EXPECT_EQ(u.PolozenieTekstu, ptDolnySrodkowy);
+  EXPECT_EQ(WczytajUstawienia(FFolder, "Sample text").Tekst, "Sample text");
+  EXPECT_FALSE(fs::exists(Ini())) << "reading never creates the file";
+}
+
+TEST_F(Ustawienia, PierwszeZamkniecieZapisujeTenPlik) {
+  TUstawieniaTekstu u = Wczytaj();
+  ZapiszUstawienia(FFolder, u);
+  EXPECT_EQ(Tresc(), PierwszyPlik);
+  EXPECT_EQ(PlikUstawien(FFolder), FFolder + "/Pastelundia.ini");
+  EXPECT_EQ(PlikUstawien(FFolder + "/"), FFolder + "/Pastelundia.ini");
+}
+
+TEST_F(Ustawienia, WierszeCzytaneJak) {
+  struct TPrzypadek {
+    const char* wiersz;
+    std::function<bool(const TUstawieniaTekstu&)> sprawdz;
+  };
+  const TPrzypadek przypadki[] = {
+      {"KolorTla=0xFF", [](auto& u) { return u.KolorTla == 255; }},
+      {"KolorTla=$FF", [](auto& u) { return u.KolorTla == 255; }},
+      {"KolorTla=xff", [](auto& u) { return u.KolorTla == 255; }},
+      {"KolorTla= 255", [](auto& u) { return u.KolorTla == 255; }},
+      {"KolorTla=FF", [](auto& u) { return u.KolorTla == 16777215; }},
+      {"KolorTla=-0xFF", [](auto& u) { return u.KolorTla == 16777215; }},
+      {"Rozmiar=012", [](auto& u) { return u.Rozmiar == 12; }},
+      {"Rozmiar=12pt", [](auto& u) { return u.Rozmiar == 16; }},
+      {"Rozmiar=", [](auto& u) { return u.Rozmiar == 16; }},
+      {"Rozmiar=2147483648", [](auto& u) { return u.Rozmiar == 16; }},
+      {"Rozmiar=-2147483648", [](auto& u) { return u.Rozmiar == -2147483647 - 1; }},
+      {"ZestawZnakow=494", [](auto& u) { return u.ZestawZnakow == 238; }},
+      {"ZestawZnakow=-18", [](auto& u) { return u.ZestawZnakow == 238; }},
+      {"ZestawZnakow=0", [](auto& u) { return u.ZestawZnakow == 0; }},
+      {"Pogrubienie=2", [](auto& u) { return u.Pogrubienie; }},
+      {"Pogrubienie=-1", [](auto& u) { return u.Pogrubienie; }},
+      {"Pogrubienie=true", [](auto& u) { return !u.Pogrubienie; }},
+      {"Tekst=", [](auto& u) { return u.Tekst.empty(); }},
+      {"Nazwa=", [](auto& u) { return u.Nazwa.empty(); }},
+  };
+  for (const auto& p : przypadki) {
+    Zapisz(std::string("[Czcionka]\n") + p.wiersz + "\n");
+    const TUstawieniaTekstu u = Wczytaj();
+    EXPECT_TRUE(p.sprawdz(u)) << p.wiersz;
+    // Every other key keeps its default.
+    TUstawieniaTekstu reszta = u, domyslne = Wczytaj();
+    fs::remove(Ini());
+    domyslne = Wczytaj();
+    const std::string klucz = std::string(p.wiersz).substr(0, std::string(p.wiersz).find('='));
+    if (klucz == "KolorTla") reszta.KolorTla = domyslne.KolorTla;
+    if (klucz == "Rozmiar") reszta.Rozmiar = domyslne.Rozmiar;
+    if (klucz == "ZestawZnakow") reszta.ZestawZnakow = domyslne.ZestawZnakow;
+    if (klucz == "Pogrubienie") reszta.Pogrubienie = domyslne.Pogrubienie;
+    if (klucz == "Tekst") reszta.Tekst = domyslne.Tekst;
+    if (klucz == "Nazwa") reszta.Nazwa = domyslne.Nazwa;
+    EXPECT_TRUE(reszta == domyslne) << p.wiersz;
+  }
+  // 494 is written back as 238.
+  Zapisz("[Czcionka]\nZestawZnakow=494\n");
+  ZapiszUstawienia(FFolder, Wczytaj());
+  EXPECT_NE(Tresc().find("\nZestawZnakow=238\n"), std::string::npos) << Tresc();
+  // DolnySrodkowy=true reads as the default, true.
+  Zapisz("[Przyciski]\nGornyLewy=1\nDolnySrodkowy=true\n");
+  EXPECT_EQ(Wczytaj().PolozenieTekstu, ptDolnySrodkowy);
+}
+
+TEST_F(Ustawienia, TabelaPolozen) {
+  const struct {
+    const char* przyciski;
+    TPolozenieTekstu wynik;
+  } przypadki[] = {
+      {"", ptDolnySrodkowy},
+      {"[Przyciski]\n", ptDolnySrodkowy},
+      {"[Czcionka]\nRozmiar=12\n", ptDolnySrodkowy},
+      {"[Przyciski]\nGornyLewy=0\nGornySrodkowy=0\nGornyPrawy=0\nDolnyLewy=0\nDolnySrodkowy=0\nDolnyPrawy=0\n",
+       ptDolnySrodkowy},
+      {"[Przyciski]\nGornyLewy=1\n", ptDolnySrodkowy},
+      {"[Przyciski]\nGornyLewy=1\nDolnySrodkowy=0\n", ptGornyLewy},
+      {"[Przyciski]\nGornyLewy=1\nGornySrodkowy=0\nGornyPrawy=1\nDolnyLewy=0\nDolnySrodkowy=0\nDolnyPrawy=0\n",
+       ptGornyPrawy},
+      {"[Przyciski]\nGornyLewy=0\nGornySrodkowy=0\nGornyPrawy=0\nDolnyLewy=0\nDolnySrodkowy=1\nDolnyPrawy=1\n",
+       ptDolnyPrawy},
+      {"[Przyciski]\nGornyLewy=yes\nGornySrodkowy=0\nGornyPrawy=0\nDolnyLewy=0\nDolnySrodkowy=0\nDolnyPrawy=0\n",
+       ptDolnySrodkowy},
+  };
+  for (const auto& p : przypadki) {
+    fs::remove(Ini());
+    if (*p.przyciski) Zapisz(p.przyciski);
+    EXPECT_EQ(Wczytaj().PolozenieTekstu, p.wynik) << p.przyciski;
+  }
+  // As the program writes it: one key "1", five "0".
+  for (int i = 0; i < 6; ++i) {
+    std::string tresc = "[Przyciski]\n";
+    for (int k = 0; k < 6; ++k) tresc += std::string(KluczePolozen[k]) + (k == i ? "=1\n" : "=0\n");
+    Zapisz(tresc);
+    EXPECT_EQ(Wczytaj().PolozenieTekstu, i) << KluczePolozen[i];
+  }
+}
+
+TEST_F(Ustawienia, ZapisanyPlikCzytaSieTakSamo) {
+  TUstawieniaTekstu u;
+  u.KolorTla = 0x00ABCDEF;
+  u.KolorCzcionki = 0x80000000;  // a system colour's pattern, read back as written
+  u.Nazwa = "DejaVu Sans Mono";
+  u.Rozmiar = -2147483647 - 1;
+  u.ZestawZnakow = 255;
+  u.Pogrubienie = u.Podkreslenie = true;
+  u.Tekst = "  Zażółć gęślą jaźń = [x] ;\"q\"  ";
+  for (int i = 0; i < 6; ++i) {
+    u.PolozenieTekstu = static_cast<TPolozenieTekstu>(i);
+    u.Pochylenie = i % 2 == 0;
+    u.Przekreslenie = i % 3 == 0;
+    ZapiszUstawienia(FFolder, u);
+    EXPECT_TRUE(WczytajUstawienia(FFolder, "inny") == u) << i << "\n" << Tresc();
+  }
+  u.Tekst = "\"cytat\"";
+  ZapiszUstawienia(FFolder, u);
+  EXPECT_EQ(Wczytaj().Tekst, "\"cytat\"");
+  u.Tekst = "";
+  ZapiszUstawienia(FFolder, u);
+  EXPECT_EQ(Wczytaj().Tekst, "");
+}
+
+TEST_F(Ustawienia, InneSekcjeKomentarzeIKluczeZostaja) {
+  const std::string przed =
+      "; ustawienia\r\n"
+      "[Inne]\r\n"
+      "Klucz=wartosc\r\n"
+      "\r\n"
+      "[czcionka]\r\n"
+      "Obcy=7\r\n"
+      "rozmiar = 12\r\n"
+      "; komentarz w sekcji\r\n"
+      "\r\n"
+      "[Koniec]\r\n"
+      "Tekst=nie ten\r\n"
+      "Ostatni=bez konca";
+  Zapisz(przed);
+  EXPECT_EQ(Wczytaj().Rozmiar, 12) << "names match without regard to case, blanks around = go";
+  EXPECT_EQ(Wczytaj().Tekst, Przykladowy) << "a key of another section is no key of this one";
+  ZapiszUstawienia(FFolder, Wczytaj());
+  const std::string po = Tresc();
+  EXPECT_EQ(po,
+            "; ustawienia\r\n"
+            "[Inne]\r\n"
+            "Klucz=wartosc\r\n"
+            "\r\n"
+            "[czcionka]\r\n"
+            "Obcy=7\r\n"
+            "Rozmiar=12\r\n"
+            "; komentarz w sekcji\r\n"
+            "KolorTla=16777215\r\n"
+            "KolorCzcionki=0\r\n"
+            "Nazwa=Courier New\r\n"
+            "ZestawZnakow=238\r\n"
+            "Pogrubienie=0\r\n"
+            "Pochylenie=0\r\n"
+            "Podkreslenie=0\r\n"
+            "Przekreslenie=0\r\n"
+            "Tekst=Przykładowy tekst\r\n"
+            "\r\n"
+            "[Koniec]\r\n"
+            "Tekst=nie ten\r\n"
+            "Ostatni=bez konca\r\n"
+            "[Przyciski]\r\n"
+            "GornyLewy=0\r\n"
+            "GornySrodkowy=0\r\n"
+            "GornyPrawy=0\r\n"
+            "DolnyLewy=0\r\n"
+            "DolnySrodkowy=1\r\n"
+            "DolnyPrawy=0\r\n");
+}
+
+TEST_F(Ustawienia, ZnakiNowejLiniiNieDodajaKluczy) {
+  TUstawieniaTekstu u = Wczytaj();
+  u.Tekst = "raz\n[Przyciski]\r\nGornyLewy=1\rDolnySrodkowy=0";
+  u.Nazwa = std::string("Mono\0[X]\nY=1", 13);
+  ZapiszUstawienia(FFolder, u);
+  const TUstawieniaTekstu po = Wczytaj();
+  EXPECT_EQ(po.Tekst, "raz [Przyciski]  GornyLewy=1 DolnySrodkowy=0");
+  EXPECT_EQ(po.Nazwa, "Mono");
+  EXPECT_EQ(po.PolozenieTekstu, ptDolnySrodkowy);
+  const std::string tresc = Tresc();
+  EXPECT_EQ(std::count(tresc.begin(), tresc.end(), '\n'), 18) << tresc;
+}
+
+TEST_F(Ustawienia, WartoscCietaDo2047Znakow) {
+  std::string dlugi;
+  for (int i = 0; i < 3000; ++i) dlugi += (i % 2 ? "ł" : "a");
+  Zapisz("[Czcionka]\nTekst=" + dlugi + "\nNazwa=" + std::string(2047, 'n') + "\n");
+  const TUstawieniaTekstu u = Wczytaj();
+  EXPECT_EQ(u.Nazwa, std::string(2047, 'n'));
+  std::string oczekiwany;
+  for (int i = 0; i < 2047; ++i) oczekiwany += (i % 2 ? "ł" : "a");
+  EXPECT_EQ(u.Tekst, oczekiwany);
+}
+
+TEST_F(Ustawienia, PlikWindows1250) {
+  Zapisz("[Czcionka]\r\nTekst=Przyk\xB3" "adowy tekst \xBF\xF3\xB3w\r\nNazwa=Arial\r\nRozmiar=20\r\n");
+  const TUstawieniaTekstu u = Wczytaj();
+  EXPECT_EQ(u.Tekst, "Przykładowy tekst żółw");
+  EXPECT_EQ(u.Nazwa, "Arial");
+  EXPECT_EQ(u.Rozmiar, 20);
+  // The next write turns the whole file into UTF-8.
+  ZapiszUstawienia(FFolder, u);
+  EXPECT_TRUE(PoprawneUtf8(Tresc()));
+  EXPECT_TRUE(Wczytaj() == u);
+}
+
+TEST_F(Ustawienia, NieudanyZapisZostawiaStaryPlikCaly) {
+  Zapisz(PierwszyPlik);
+  const std::string stary = Tresc();
+  TUstawieniaTekstu u = Wczytaj();
+  u.Tekst = "nowy";
+  // A folder replaced by a file: nothing can be created beneath it, even as root.
+  const std::string plikZamiastFolderu = FFolder + "/plik";
+  { std::ofstream(plikZamiastFolderu) << "x"; }
+  try {
+    ZapiszUstawienia(plikZamiastFolderu, u);
+    FAIL() << "no error";
+  } catch (const EBlad& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + plikZamiastFolderu + "/Pastelundia.ini");
+  }
+  // A read-only folder with a readable file. Root writes anywhere, so as root the write is
+  // tried by a child process that has become the unprivileged user "nobody".
+  fs::permissions(FFolder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(FFolder, fs::perms::owner_write, fs::perm_options::remove);
+  fs::permissions(Ini(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string oczekiwany = "Unable to write to " + Ini();
+  auto zapis = [&]() -> int {
+    try {
+      ZapiszUstawienia(FFolder, u);
+      return 1;
+    } catch (const EBlad& e) {
+      return std::string(e.what()) == oczekiwany ? 0 : 2;
+    }
+  };
+  if (::geteuid() == 0) {
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+      ::_exit(zapis());
+    }
+    int stan = 0;
+    ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+    ASSERT_TRUE(WIFEXITED(stan));
+    EXPECT_EQ(WEXITSTATUS(stan), 0) << "1: written anyway, 2: another message, 3: cannot become nobody";
+  } else {
+    EXPECT_EQ(zapis(), 0);
+  }
+  EXPECT_EQ(Tresc(), stary);
+  EXPECT_EQ(std::distance(fs::directory_iterator(FFolder), fs::directory_iterator{}), 2) << "no temporary left";
+}
+
+TEST_F(Ustawienia, NieczytelnyPlikNieJestNadpisywany) {
+  fs::create_directory(Ini());  // a folder where the file should be
+  EXPECT_TRUE(Wczytaj() == WczytajUstawienia(FFolder + "/brak", Przykladowy));
+  EXPECT_THROW(ZapiszUstawienia(FFolder, Wczytaj()), EBlad);
+  EXPECT_TRUE(fs::is_directory(Ini()));
+}
+
+TEST_F(Ustawienia, ZapisPrzezDowiazanieZmieniaPlikDocelowy) {
+  const std::string cel = FFolder + "/gdzie-indziej.ini";
+  { std::ofstream(cel) << "[Inne]\nA=1\n"; }
+  fs::create_symlink(cel, Ini());
+  ZapiszUstawienia(FFolder, Wczytaj());
+  EXPECT_TRUE(fs::is_symlink(Ini()));
+  std::ifstream plik(cel);
+  const std::string tresc{std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
+  EXPECT_EQ(tresc, std::string("[Inne]\nA=1\n") + PierwszyPlik);
+}
+
+TEST_F(Ustawienia, ZapisPodmieniaPlikCalyIZachowujeUprawnienia) {
+  Zapisz("[Inne]\nA=1\n");
+  fs::permissions(Ini(), fs::perms::owner_read | fs::perms::owner_write);
+  struct stat przed {};
+  ASSERT_EQ(::stat(Ini().c_str(), &przed), 0);
+  ZapiszUstawienia(FFolder, Wczytaj());
+  struct stat po {};
+  ASSERT_EQ(::stat(Ini().c_str(), &po), 0);
+  EXPECT_NE(po.st_ino, przed.st_ino) << "a new file renamed over the old one, never the old one rewritten";
+  EXPECT_EQ(po.st_mode & 07777, 0600u);
+  EXPECT_EQ(Tresc(), std::string("[Inne]\nA=1\n") + PierwszyPlik);
+  EXPECT_EQ(std::distance(fs::directory_iterator(FFolder), fs::directory_iterator{}), 1) << "no temporary left";
+}

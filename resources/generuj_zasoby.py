@@ -137,21 +137,34 @@ def zapisz():
     return o
 
 
+def krzywa(p0, p1, p2, grubosc, kroki=24):
+    """A thick quadratic Bezier band, from p0 towards p1, ending at p2."""
+    punkty = []
+    for i in range(kroki + 1):
+        t = i / kroki
+        punkty.append(((1 - t) ** 2 * p0[0] + 2 * (1 - t) * t * p1[0] + t * t * p2[0],
+                       (1 - t) ** 2 * p0[1] + 2 * (1 - t) * t * p1[1] + t * t * p2[1]))
+    m = set()
+    for a, b in zip(punkty, punkty[1:]):
+        m |= odcinek(a[0], a[1], b[0], b[1], grubosc)
+    return m
+
+
 def cofnij():
     o = Obraz()
-    # A thick band on a circle around a centre below and right, from its top towards the left.
-    cx, cy, r = 31, 30, 21
-    pas = luk(cx, cy, r, 7, 222, 275)
-    a = math.radians(224)
-    ex, ey = cx + r * math.cos(a), cy + r * math.sin(a)
-    tx, ty = math.sin(a), -math.cos(a)  # the direction of travel, towards smaller angles
-    nx, ny = math.cos(a), math.sin(a)
-    grot = wielokat([(ex + 8 * nx, ey + 8 * ny), (ex + 11.5 * tx, ey + 11.5 * ty), (ex - 8 * nx, ey - 8 * ny)])
-    o.maluj(pas | grot, (180, 172, 215))
-    # A lighter stripe along the band's outer side gives it some roundness.
-    for (x, y) in luk(cx, cy, r + 1.5, 1.2, 228, 274):
-        if o.p[y][x] != CZARNY:
-            o.set(x, y, (222, 218, 242))
+    p0, p1, p2 = (27.5, 10), (14.5, 3), (10.5, 15)
+    pas = krzywa(p0, p1, p2, 6.5)
+    dx, dy = p2[0] - p1[0], p2[1] - p1[1]
+    d = math.hypot(dx, dy)
+    tx, ty = dx / d, dy / d
+    nx, ny = -ty, tx
+    bx, by = p2[0] - 1.5 * tx, p2[1] - 1.5 * ty  # the head's base sits a little back on the band
+    grot = wielokat([(bx + 8.5 * nx, by + 8.5 * ny), (bx + 12 * tx, by + 12 * ty), (bx - 8.5 * nx, by - 8.5 * ny)])
+    o.maluj(pas | grot, (172, 162, 212))
+    # A lighter stripe along the band's upper side gives it some roundness.
+    for (x, y) in krzywa((26.5, 8.5), (14.5, 1.7), (9.8, 13), 1.0):
+        if (x, y) in pas and o.p[y][x] != CZARNY:
+            o.set(x, y, (220, 214, 242))
     return o
 
 
@@ -212,8 +225,8 @@ def pomoc():
     okladka = prostokat(2, 2, 24, 24)
     o.maluj(okladka, (135, 60, 175))
     o.wypelnij(prostokat(3, 3, 4, 23), (95, 35, 130))
-    znak = luk(14, 10, 4.5, 3.4, 165, 450) | pasek(14, 14, 14, 17.5, 3.4)
-    kropka = prostokat(13, 19, 15, 21)
+    znak = luk(13.5, 10, 5, 4.2, 160, 450) | pasek(13.5, 14, 13.5, 18, 4.2)
+    kropka = prostokat(12, 19, 15, 22)
     o.maluj(znak | kropka, (255, 221, 0))
     return o
 
@@ -224,9 +237,19 @@ def zamknij():
     o.maluj(prostokat(4, 3, 16, 28), (60, 60, 66))
     skrzydlo = wielokat([(17, 3), (28, 0), (28, 30), (17, 29)])
     o.maluj(skrzydlo, (160, 98, 45))
-    for y in range(6, 26):
-        o.set(25, y, (190, 128, 70))
-    o.maluj(elipsa(21, 15.5, 1.6, 1.6), (255, 215, 0))
+    # Two sunken panels on the leaf, drawn in perspective like the leaf itself.
+    ciemny = (120, 70, 30)
+    for (x0, x1) in ((19, 23),):
+        for y0, y1 in ((5, 13), (18, 26)):
+            for x in range(x0, x1 + 1):
+                t = (x - 17) / 11
+                o.set(x, int(round(y0 - t * 1.5)), ciemny)
+                o.set(x, int(round(y1 + t * 1.5)), (195, 135, 80))
+            for y in range(int(round(y0 - (x0 - 17) / 11 * 1.5)), int(round(y1 + (x0 - 17) / 11 * 1.5)) + 1):
+                o.set(x0, y, ciemny)
+            for y in range(int(round(y0 - (x1 - 17) / 11 * 1.5)), int(round(y1 + (x1 - 17) / 11 * 1.5)) + 1):
+                o.set(x1, y, (195, 135, 80))
+    o.maluj(elipsa(25.5, 15.5, 1.5, 1.8), (255, 215, 0))
     return o
 
 

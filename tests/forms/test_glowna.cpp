@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QTimer>
 
 #include "Glowny.h"
@@ -42,6 +43,31 @@ TColor Piksel(QPoint punktOkna) {
 }
 
 TColor Tlo() { return KolorZQt(Glowna->palette().color(QPalette::Window)); }
+
+// Collects what a widget repaints.
+class TLicznikMalowania : public QObject {
+ public:
+  explicit TLicznikMalowania(QWidget* w) { w->installEventFilter(this); }
+  QRegion Obszar;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* zdarzenie) override {
+    if (zdarzenie->type() == QEvent::Paint) Obszar += static_cast<QPaintEvent*>(zdarzenie)->region();
+    return false;
+  }
+};
+
+// Whether both previews repaint as a whole after the action (the right one also outside the
+// part that the left one covers, which repaints with the left one anyway).
+template <class F>
+bool PodgladyOdswiezone(F akcja) {
+  QApplication::processEvents();
+  TLicznikMalowania lewy(Glowna->LewyPodglad), prawy(Glowna->PrawyPodglad);
+  akcja();
+  QApplication::processEvents();
+  const QRegion calosc(0, 0, 49, 33);
+  return (calosc - lewy.Obszar).isEmpty() && (calosc - prawy.Obszar).isEmpty();
+}
 
 void ZamknijMenu() {
   for (QWidget* w : QApplication::topLevelWidgets())
@@ -127,7 +153,8 @@ TEST_F(Glowna_, WybieranieKoloruZPalety) {
     Glowna->KolorLewy = RGB(1, 2, 3);
     Glowna->KolorPrawy = RGB(4, 5, 6);
     const TColor pokazany = Piksel(o + p.Punkt);
-    ASSERT_EQ(Kliknij(o + p.Punkt, p.Przycisk), Glowna->Zolta);
+    EXPECT_TRUE(PodgladyOdswiezone([&] { ASSERT_EQ(Kliknij(o + p.Punkt, p.Przycisk), Glowna->Zolta); }))
+        << "the previews repaint after every click";
     EXPECT_EQ(Glowna->KolorLewy, p.Lewy ? pokazany : RGB(1, 2, 3)) << p.Punkt.x() << "," << p.Punkt.y();
     EXPECT_EQ(Glowna->KolorPrawy, p.Prawy ? pokazany : RGB(4, 5, 6)) << p.Punkt.x() << "," << p.Punkt.y();
   }
@@ -270,7 +297,7 @@ TEST_F(Glowna_, ElementyMenuStylow) {
   for (const auto& e : elementy) {
     Glowna->StylLewy = bsClear;
     Glowna->StylPrawy = bsClear;
-    e.L->trigger();
+    EXPECT_TRUE(PodgladyOdswiezone([&] { e.L->trigger(); }));
     EXPECT_EQ(Glowna->StylLewy, e.Styl);
     EXPECT_EQ(Glowna->StylPrawy, bsClear);
     e.P->trigger();
@@ -288,7 +315,7 @@ TEST_F(Glowna_, ZamianaDwaRazyPrzywracaSloty) {
   Glowna->StylLewy = bsCross;
   Glowna->KolorPrawy = RGB(40, 50, 60);
   Glowna->StylPrawy = bsFDiagonal;
-  ASSERT_EQ(Kliknij(QPoint(62, 60)), Glowna->Zamien);
+  EXPECT_TRUE(PodgladyOdswiezone([] { ASSERT_EQ(Kliknij(QPoint(62, 60)), Glowna->Zamien); }));
   EXPECT_EQ(Glowna->KolorLewy, RGB(40, 50, 60));
   EXPECT_EQ(Glowna->StylLewy, bsFDiagonal);
   EXPECT_EQ(Glowna->KolorPrawy, RGB(10, 20, 30));

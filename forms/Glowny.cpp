@@ -11,7 +11,6 @@
 #include <utility>
 
 #include "ErrorBox.h"
-#include "HSLUtils.h"
 #include "Informacyjny.h"
 #include "KoloryQt.h"
 #include "Kontrolki.h"

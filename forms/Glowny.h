@@ -44,24 +44,24 @@ class TGlowna : public QWidget {
   TBrushStyle StylPrawy = bsSolid;
 
   // Controls in creation order, which is their stacking order from bottom to top.
-  TShape *RamkaSzara, *RamkaFioletowa, *RamkaNiebieska, *RamkaZielona, *RamkaCzerwona, *RamkaPomaranczowa,
-      *RamkaZolta;
-  TPaintBox *Czerwona, *Niebieska, *Zielona, *Fioletowa, *Szara, *PrawyPodglad, *Pomaranczowa;
-  TImage *Zolty, *Pomaranczowy, *Zielony, *Niebieski, *Fioletowy, *Szary, *Czerwony;
-  TPaintBox* Zolta;
-  TBevel *Rozdzielacz1, *Rozdzielacz2;
-  TSpeedButton* Otworz;
-  TPaintBox* LewyPodglad;
-  TSpeedButton *Zapisz, *Cofnij;
-  TImage* Zamien;
-  TSpeedButton *Zamknij, *WstawTekst, *Narzedzia, *Pomoc, *Informacje;
+  TShape *RamkaSzara{}, *RamkaFioletowa{}, *RamkaNiebieska{}, *RamkaZielona{}, *RamkaCzerwona{}, *RamkaPomaranczowa{},
+      *RamkaZolta{};
+  TPaintBox *Czerwona{}, *Niebieska{}, *Zielona{}, *Fioletowa{}, *Szara{}, *PrawyPodglad{}, *Pomaranczowa{};
+  TImage *Zolty{}, *Pomaranczowy{}, *Zielony{}, *Niebieski{}, *Fioletowy{}, *Szary{}, *Czerwony{};
+  TPaintBox* Zolta{};
+  TBevel *Rozdzielacz1{}, *Rozdzielacz2{};
+  TSpeedButton* Otworz{};
+  TPaintBox* LewyPodglad{};
+  TSpeedButton *Zapisz{}, *Cofnij{};
+  TImage* Zamien{};
+  TSpeedButton *Zamknij{}, *WstawTekst{}, *Narzedzia{}, *Pomoc{}, *Informacje{};
 
   // The style menus of the two slots, and the tools menu.
-  TMenuWzorow *LeweMenu, *PraweMenu;
-  QAction *JednolityL, *PionowyL, *PoziomyL, *KratkaL, *SkosLewyL, *SkosPrawyL, *SkosL;
-  QAction *JednolityP, *PionowyP, *PoziomyP, *KratkaP, *SkosLewyP, *SkosPrawyP, *SkosP;
-  QMenu* NarzedziaMenu;
-  QAction *Kopiuj1, *Wklej1;
+  TMenuWzorow *LeweMenu{}, *PraweMenu{};
+  QAction *JednolityL{}, *PionowyL{}, *PoziomyL{}, *KratkaL{}, *SkosLewyL{}, *SkosPrawyL{}, *SkosL{};
+  QAction *JednolityP{}, *PionowyP{}, *PoziomyP{}, *KratkaP{}, *SkosLewyP{}, *SkosPrawyP{}, *SkosP{};
+  QMenu* NarzedziaMenu{};
+  QAction *Kopiuj1{}, *Wklej1{};
 
   void UstawJezyk();
   void FormMove();

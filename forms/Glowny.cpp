@@ -452,7 +452,8 @@ void TGlowna::SprawdzRamki() {
   FRamki[0] = teraz[0];
   FRamki[1] = teraz[1];
   okienko->WysrodkujGlowna();
-  if (!teraz[0].isNull()) FCzekanieNaRamki->stop();
+  // Either window may be framed first: keep watching until both frames are known.
+  if (!teraz[0].isNull() && !teraz[1].isNull()) FCzekanieNaRamki->stop();
 }
 
 void TGlowna::FormMove() {

@@ -4,9 +4,19 @@
 #include <QMargins>
 #include <QWidget>
 
+class QPainter;
+
+class QAction;
+class QMenu;
 class QTimer;
+class TBevel;
+class TImage;
+class TMenuWzorow;
 class TOpenDialog;
+class TPaintBox;
 class TSaveDialog;
+class TShape;
+class TSpeedButton;
 
 #include "Jezyk.h"
 #include "Kolory.h"
@@ -33,9 +43,81 @@ class TGlowna : public QWidget {
   TBrushStyle StylLewy = bsSolid;
   TBrushStyle StylPrawy = bsSolid;
 
+  // Controls in creation order, which is their stacking order from bottom to top.
+  TShape *RamkaSzara{}, *RamkaFioletowa{}, *RamkaNiebieska{}, *RamkaZielona{}, *RamkaCzerwona{}, *RamkaPomaranczowa{},
+      *RamkaZolta{};
+  TPaintBox *Czerwona{}, *Niebieska{}, *Zielona{}, *Fioletowa{}, *Szara{}, *PrawyPodglad{}, *Pomaranczowa{};
+  TImage *Zolty{}, *Pomaranczowy{}, *Zielony{}, *Niebieski{}, *Fioletowy{}, *Szary{}, *Czerwony{};
+  TPaintBox* Zolta{};
+  TBevel *Rozdzielacz1{}, *Rozdzielacz2{};
+  TSpeedButton* Otworz{};
+  TPaintBox* LewyPodglad{};
+  TSpeedButton *Zapisz{}, *Cofnij{};
+  TImage* Zamien{};
+  TSpeedButton *Zamknij{}, *WstawTekst{}, *Narzedzia{}, *Pomoc{}, *Informacje{};
+
+  // The style menus of the two slots, and the tools menu.
+  TMenuWzorow *LeweMenu{}, *PraweMenu{};
+  QAction *JednolityL{}, *PionowyL{}, *PoziomyL{}, *KratkaL{}, *SkosLewyL{}, *SkosPrawyL{}, *SkosL{};
+  QAction *JednolityP{}, *PionowyP{}, *PoziomyP{}, *KratkaP{}, *SkosLewyP{}, *SkosPrawyP{}, *SkosP{};
+  QMenu* NarzedziaMenu{};
+  QAction *Kopiuj1{}, *Wklej1{};
+
   void UstawJezyk();
   void FormMove();
   void ZamknijClick();
+  void WstawTekstClick();
+  void InformacjeClick();
+  void NarzedziaClick();
+
+  // The palette bank.
+  void RysujPaleteBarwy(int H, int S0, int L0, TPaintBox* Box);
+  void RysujPaleteSzarosci(TPaintBox* Box);
+  void ZoltaPaint();
+  void PomaranczowaPaint();
+  void CzerwonaPaint();
+  void ZielonaPaint();
+  void NiebieskaPaint();
+  void FioletowaPaint();
+  void SzaraPaint();
+  void ZoltyClick();
+  void PomaranczowyClick();
+  void CzerwonyClick();
+  void ZielonyClick();
+  void NiebieskiClick();
+  void FioletowyClick();
+  void SzaryClick();
+  void SzaraMouseDown(TPaintBox* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+
+  // The previews, the style menus and the swap.
+  void OdswiezPodglady();
+  void LewyPodgladPaint();
+  void PrawyPodgladPaint();
+  void LewyPodgladClick();
+  void PrawyPodgladClick();
+  void SkosLMeasureItem(QAction* Sender, int& Width, int& Height);
+  void JednolityLDrawItem(QAction* Sender, QPainter& Canvas, const QRect& ARect, bool Selected);
+  void PionowyLDrawItem(QAction* Sender, QPainter& Canvas, const QRect& ARect, bool Selected);
+  void PoziomyLDrawItem(QAction* Sender, QPainter& Canvas, const QRect& ARect, bool Selected);
+  void KratkaLDrawItem(QAction* Sender, QPainter& Canvas, const QRect& ARect, bool Selected);
+  void SkosLewyLDrawItem(QAction* Sender, QPainter& Canvas, const QRect& ARect, bool Selected);
+  void SkosPrawyLDrawItem(QAction* Sender, QPainter& Canvas, const QRect& ARect, bool Selected);
+  void SkosLDrawItem(QAction* Sender, QPainter& Canvas, const QRect& ARect, bool Selected);
+  void JednolityLClick();
+  void PionowyLClick();
+  void PoziomyLClick();
+  void KratkaLClick();
+  void SkosLewyLClick();
+  void SkosPrawyLClick();
+  void SkosLClick();
+  void JednolityPClick();
+  void PionowyPClick();
+  void PoziomyPClick();
+  void KratkaPClick();
+  void SkosLewyPClick();
+  void SkosPrawyPClick();
+  void SkosPClick();
+  void ZamienClick();
 
   // Commands on the picture (GlownyPolecenia.cpp).
   void OtworzClick();
@@ -56,7 +138,14 @@ class TGlowna : public QWidget {
 
  private:
   void FormCreate();
+  void UtworzKontrolki();
+  void UtworzMenu();
+  void PodlaczZdarzenia();
   void SprawdzRamki();
+  void WybierzRodzine(TPaintBox* Box, TShape* Ramka);
+  void RysujPalete(TPaintBox* Box, int H, int S0, int L0, int KrokS, int KrokL);
+  void RysujPodglad(TPaintBox* Podglad, TColor Kolor, TBrushStyle Styl);
+  void RysujElementMenu(QPainter& Canvas, const QRect& ARect, bool Selected, TBrushStyle Styl);
 
   // The window manager frames the windows only after they are shown; until the frames are
   // known, their outer sizes are guesses, so the pair is centred again once they arrive.

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Renders the colouring pages from their drawings in resources/Obrazki/zrodla (run once after editing one;
+# the pictures are committed). ImageMagick's own SVG renderer, then a threshold to pure black and white.
+# Usage: scripts/obrazki.sh [name ...]   (default: every drawing)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+zrodla=resources/Obrazki/zrodla
+cel=resources/Obrazki
+
+# Pages shipped as BMP (24-bit); the rest as PNG (8-bit RGB).
+bmp=" Pies Dom Kwiaty Zamek Motyl Statek Pociag "
+
+if [ $# -eq 0 ]; then
+  set -- $(cd "$zrodla" && ls *.svg | sed 's/\.svg$//')
+fi
+
+for nazwa in "$@"; do
+  svg="$zrodla/$nazwa.svg"
+  [ -f "$svg" ] || { echo "No drawing $svg" >&2; exit 1; }
+  if [[ "$bmp" == *" $nazwa "* ]]; then
+    wyjscie="BMP3:$cel/$nazwa.bmp"; plik="$cel/$nazwa.bmp"
+  else
+    wyjscie="PNG24:$cel/$nazwa.png"; plik="$cel/$nazwa.png"
+  fi
+  rm -f "$cel/$nazwa.bmp" "$cel/$nazwa.png"
+  # White behind everything (the renderer starts from transparent black), no alpha, then every pixel
+  # to black or white; no metadata, so that a picture renders to the same bytes every time.
+  convert -background white "msvg:$svg" -alpha remove -alpha off -colorspace sRGB \
+          -threshold 50% -type TrueColor -strip -define png:exclude-chunks=date,time "$wyjscie"
+  # Only pure black and pure white may remain.
+  kolory=$(convert "$plik" -format %c histogram:info:- | sed -E 's/^ *[0-9]+: //' | awk '{print $1}' | sort | tr '\n' ' ')
+  if [ "$kolory" != "(0,0,0) (255,255,255) " ]; then
+    echo "$plik: colours other than black and white: $kolory" >&2; exit 1
+  fi
+  echo "$plik: $(identify -format '%wx%h %[type] %[channels]' "$plik")"
+done

@@ -24,9 +24,13 @@ for nazwa in "$@"; do
   fi
   rm -f "$cel/$nazwa.bmp" "$cel/$nazwa.png"
   # White behind everything (the renderer starts from transparent black), no alpha, then every pixel
-  # to black or white; no metadata, so that a picture renders to the same bytes every time.
-  convert -background white "msvg:$svg" -alpha remove -alpha off -colorspace sRGB \
-          -threshold 50% -type TrueColor -strip -define png:exclude-chunks=date,time "$wyjscie"
+  # to black or white. Where two strokes meet at a narrow angle the threshold can leave specks of a few
+  # white pixels: too small to colour, they are merged into the outline. No metadata, so that a picture
+  # renders to the same bytes every time.
+  convert -background white "msvg:$svg" -alpha remove -alpha off -colorspace sRGB -threshold 50% \
+          -define connected-components:area-threshold=30 -define connected-components:mean-color=true \
+          -connected-components 4 -threshold 50% \
+          -type TrueColor -strip -define png:exclude-chunks=date,time "$wyjscie"
   # Only pure black and pure white may remain.
   kolory=$(convert "$plik" -format %c histogram:info:- | sed -E 's/^ *[0-9]+: //' | awk '{print $1}' | sort | tr '\n' ' ')
   if [ "$kolory" != "(0,0,0) (255,255,255) " ]; then

@@ -2,6 +2,8 @@
 # Renders the colouring pages from their drawings in resources/Obrazki/zrodla (run once after editing one;
 # the pictures are committed). ImageMagick's own SVG renderer, then a threshold to pure black and white.
 # Usage: scripts/obrazki.sh [name ...]   (default: every drawing)
+# Drawing note: this renderer strokes a path of one open curve as if it were closed; such lines end with
+# a bare moveto ("... M x y"), which leaves them open and changes nothing in other renderers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 zrodla=resources/Obrazki/zrodla

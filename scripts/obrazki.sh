@@ -12,7 +12,10 @@ cel=resources/Obrazki
 # Pages shipped as BMP (24-bit); the rest as PNG (8-bit RGB).
 bmp=" Pies Dom Kwiaty Zamek Motyl Statek Pociag "
 
+command -v convert >/dev/null || { echo "ImageMagick is missing: bash scripts/deps.sh" >&2; exit 1; }
+wszystkie=0
 if [ $# -eq 0 ]; then
+  wszystkie=1
   set -- $(cd "$zrodla" && ls *.svg | sed 's/\.svg$//')
 fi
 
@@ -40,3 +43,10 @@ for nazwa in "$@"; do
   fi
   echo "$plik: $(identify -format '%wx%h %[type] %[channels]' "$plik")"
 done
+
+# The overview of every page, shown in the documentation.
+if [ $wszystkie -eq 1 ]; then
+  (cd "$cel" && montage -label '%f' $(ls *.png *.bmp | sort) -tile 4x -geometry 320x240+8+8 -background white \
+     -font DejaVu-Sans -pointsize 15 -bordercolor '#999999' -border 1 -depth 8 -strip ../../docs/obrazki.png)
+  echo "docs/obrazki.png"
+fi

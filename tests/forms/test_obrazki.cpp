@@ -246,6 +246,16 @@ TEST(Obrazki, SaWObuFormatach) {
   EXPECT_GE(ile("bmp"), 1);
 }
 
+// Every page is rendered from a drawing kept beside it; no page without its source.
+TEST(Obrazki, KazdaStronaMaRysunek) {
+  const QFileInfoList strony = Strony();
+  ASSERT_GE(strony.size(), NajmniejStron) << "pages in " << PASTELUNDIA_OBRAZKI;
+  const QDir zrodla(QStringLiteral(PASTELUNDIA_OBRAZKI "/zrodla"));
+  for (const QFileInfo& strona : strony)
+    EXPECT_TRUE(zrodla.exists(strona.completeBaseName() + ".svg")) << strona.fileName().toStdString();
+  EXPECT_EQ(zrodla.entryList({"*.svg"}, QDir::Files).size(), strony.size()) << "one page per drawing";
+}
+
 TEST(Obrazki, KazdyObszarJestZamkniety) {
   const QFileInfoList strony = Strony();
   ASSERT_GE(strony.size(), NajmniejStron) << "pages in " << PASTELUNDIA_OBRAZKI;

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for the given seconds on its seeds.
+# Usage: scripts/fuzz.sh [seconds per target, default 30] [target ...]
+# A crash leaves its input in fuzz/findings/<target>/ and makes the script fail.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+shift || true
+command -v clang++ >/dev/null || { echo "clang++ is needed: apt-get install clang libclang-rt-14-dev"; exit 1; }
+dir=build-fuzz
+CXX=clang++ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPASTELUNDIA_FUZZ=ON >/dev/null
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=($(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//'))
+cmake --build "$dir" --target "${targets[@]}"
+status=0
+for t in "${targets[@]}"; do
+  name=${t#fuzz_}
+  corpus=$dir/corpus/$name
+  findings=fuzz/findings/$t
+  mkdir -p "$corpus" "$findings"
+  seeds=(fuzz/seeds/$name)
+  [ -f "fuzz/seeds/$name.dirs" ] && while read -r extra; do [ -d "$extra" ] && seeds+=("$extra"); done <"fuzz/seeds/$name.dirs"
+  echo "== $t for ${seconds}s"
+  if ! "$dir/$t" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -artifact_prefix="$findings/" \
+       -print_final_stats=1 -rss_limit_mb=2048 -timeout=10 2>"$dir/$t.log"; then
+    status=1
+    tail -n 40 "$dir/$t.log"
+  fi
+  grep -E '^stat::number_of_executed_units|^Done' "$dir/$t.log" || true
+done
+exit $status

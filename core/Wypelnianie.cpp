@@ -1,0 +1,253 @@
+#include "Wypelnianie.h"
+
+#include <algorithm>
+
+#include "Kreskowanie.h"
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define PASTELUNDIA_SSE2 1
+#endif
+
+namespace {
+
+constexpr std::uint32_t MaskaKoloru = 0x00FFFFFFu;
+constexpr std::uint64_t Jedynki = ~std::uint64_t{0};
+
+inline int NajnizszyBit(std::uint64_t b) { return __builtin_ctzll(b); }
+
+inline bool Zgodny(std::uint32_t piksel, std::uint32_t ziarno) {
+  return ((piksel ^ ziarno) & MaskaKoloru) == 0;
+}
+
+// Bits lo..63 set (lo in 0..63).
+inline std::uint64_t OdBitu(int lo) { return Jedynki << lo; }
+// Bits 0..hi set (hi in 0..63).
+inline std::uint64_t DoBitu(int hi) { return Jedynki >> (63 - hi); }
+
+// The first x in [x, koniec) whose pixel does not match, or koniec.
+inline int KoniecZgodnych(const std::uint32_t* wiersz, int x, int koniec, std::uint32_t ziarno) {
+#ifdef PASTELUNDIA_SSE2
+  const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
+  const __m128i zero = _mm_setzero_si128();
+  auto roznica = [&](int i) {
+    return _mm_and_si128(_mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(wiersz + i)), z), m);
+  };
+  // Sixteen pixels at a time while they all match, then four, then one.
+  while (x + 16 <= koniec) {
+    const __m128i r = _mm_or_si128(_mm_or_si128(roznica(x), roznica(x + 4)),
+                                   _mm_or_si128(roznica(x + 8), roznica(x + 12)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(r, zero)) != 0xFFFF) break;
+    x += 16;
+  }
+  while (x + 4 <= koniec) {
+    const int rowne = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(roznica(x), zero)));
+    if (rowne != 0xF) return x + NajnizszyBit(static_cast<std::uint64_t>(~rowne & 0xF));
+    x += 4;
+  }
+#endif
+  while (x < koniec && Zgodny(wiersz[x], ziarno)) ++x;
+  return x;
+}
+
+// The smallest l <= x such that every pixel of [l, x] matches; pixel x must match.
+inline int PoczatekZgodnych(const std::uint32_t* wiersz, int x, std::uint32_t ziarno) {
+#ifdef PASTELUNDIA_SSE2
+  const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
+  const __m128i zero = _mm_setzero_si128();
+  // Pixels x - 4 .. x - 1 at a time.
+  while (x >= 4) {
+    const __m128i r = _mm_and_si128(
+        _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(wiersz + x - 4)), z), m);
+    const int rowne = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(r, zero)));
+    if (rowne != 0xF) return x - (__builtin_clz(static_cast<unsigned>(~rowne & 0xF) << 28));
+    x -= 4;
+  }
+#endif
+  while (x > 0 && Zgodny(wiersz[x - 1], ziarno)) --x;
+  return x;
+}
+
+// Bit i set when pixel x0 + i matches, for the n pixels from x0 (n <= 64).
+inline std::uint64_t MaskaZgodnych(const std::uint32_t* wiersz, int x0, int n, std::uint32_t ziarno) {
+  std::uint64_t maska = 0;
+  int i = 0;
+#ifdef PASTELUNDIA_SSE2
+  const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
+  const __m128i zero = _mm_setzero_si128();
+  for (; i + 4 <= n; i += 4) {
+    const __m128i r = _mm_and_si128(
+        _mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(wiersz + x0 + i)), z), m);
+    maska |= static_cast<std::uint64_t>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(r, zero)))) << i;
+  }
+#endif
+  for (; i < n; ++i) maska |= static_cast<std::uint64_t>(Zgodny(wiersz[x0 + i], ziarno)) << i;
+  return maska;
+}
+
+// Pattern row y of a style as 64 bits, bit i for pixel x with x % 64 == i; since 64 is a
+// multiple of 8 the same word serves every word of the row.
+std::uint64_t WierszWzoru64(TBrushStyle styl, int y) {
+  std::uint64_t bajt = 0;
+  for (int x = 0; x < 8; ++x)
+    if (NalezyDoWzoru(styl, x, y)) bajt |= std::uint64_t{1} << x;
+  return bajt * 0x0101010101010101ull;
+}
+
+}  // namespace
+
+void TWypelnianie::PrzygotujMape(int szerokosc, int wysokosc) {
+  // The map is all zero between fills, so growing it keeps it so, and a new shape needs no
+  // clearing either.
+  FSlowaWiersza = (static_cast<std::size_t>(szerokosc) + 63) / 64;
+  const std::size_t potrzeba = FSlowaWiersza * static_cast<std::size_t>(wysokosc);
+  if (FMapa.size() < potrzeba) FMapa.resize(potrzeba, 0);
+  FSzerokoscMapy = szerokosc;
+  FWysokoscMapy = wysokosc;
+}
+
+void TWypelnianie::ZaznaczOdcinek(int y, int lewa, int prawa) {
+  std::uint64_t* mapa = FMapa.data() + FSlowaWiersza * static_cast<std::size_t>(y);
+  const int w1 = lewa >> 6, w2 = prawa >> 6;
+  if (w1 == w2) {
+    mapa[w1] |= OdBitu(lewa & 63) & DoBitu(prawa & 63);
+    return;
+  }
+  mapa[w1] |= OdBitu(lewa & 63);
+  for (int w = w1 + 1; w < w2; ++w) mapa[w] = Jedynki;
+  mapa[w2] |= DoBitu(prawa & 63);
+}
+
+// Finds in row odcinek.Y, between its ends, the matching pixels not yet visited; each one
+// found starts a run, which is widened both ways, marked and its neighbour rows pushed.
+void TWypelnianie::PrzeszukajOdcinek(const TOdcinek& odcinek) {
+  const int y = odcinek.Y;
+  const std::uint32_t* wiersz = FWidok.Wiersz(y);
+  const std::uint64_t* mapa = FMapa.data() + FSlowaWiersza * static_cast<std::size_t>(y);
+  const int szerokosc = FWidok.Szerokosc;
+  int x = odcinek.Lewa;
+  while (x <= odcinek.Prawa) {
+    const int w = x >> 6;
+    const int baza = w << 6;
+    std::uint64_t kandydaci = ~mapa[w] & OdBitu(x & 63);
+    if (odcinek.Prawa < baza + 63) kandydaci &= DoBitu(odcinek.Prawa & 63);
+    if (kandydaci) {
+      // Only the pixels not yet visited need their colour read.
+      const int od = NajnizszyBit(kandydaci);
+      const int ile = 64 - __builtin_clzll(kandydaci) - od;
+      kandydaci &= MaskaZgodnych(wiersz, baza + od, ile, FZiarno) << od;
+    }
+    if (!kandydaci) {
+      x = baza + 64;
+      continue;
+    }
+    const int start = baza + NajnizszyBit(kandydaci);
+    const int lewa = PoczatekZgodnych(wiersz, start, FZiarno);
+    const int prawa = KoniecZgodnych(wiersz, start + 1, szerokosc, FZiarno) - 1;
+    ZaznaczOdcinek(y, lewa, prawa);
+    FLiczbaPikseli += static_cast<std::uint64_t>(prawa - lewa + 1);
+    FProstokat.Lewa = std::min(FProstokat.Lewa, lewa);
+    FProstokat.Prawa = std::max(FProstokat.Prawa, prawa + 1);
+    FProstokat.Gora = std::min(FProstokat.Gora, y);
+    FProstokat.Dol = std::max(FProstokat.Dol, y + 1);
+    if (y + 1 < FWidok.Wysokosc) FStos.push_back({y + 1, lewa, prawa});
+    if (y > 0) FStos.push_back({y - 1, lewa, prawa});
+    // Pixel prawa + 1 does not match (or lies outside), so the search goes on after it.
+    x = prawa + 2;
+  }
+}
+
+bool TWypelnianie::ZnajdzObszar(const TWidokPikseli& widok, int x, int y) {
+  Porzuc();
+  if (!widok.Piksele || !widok.Zawiera(x, y)) return false;
+  FWidok = widok;
+  PrzygotujMape(widok.Szerokosc, widok.Wysokosc);
+  FZiarno = widok.Wiersz(y)[x] & MaskaKoloru;
+  FProstokat = {widok.Szerokosc, widok.Wysokosc, 0, 0};
+  FLiczbaPikseli = 0;
+  FStos.clear();
+  FStos.push_back({y, x, x});
+  while (!FStos.empty()) {
+    const TOdcinek odcinek = FStos.back();
+    FStos.pop_back();
+    PrzeszukajOdcinek(odcinek);
+  }
+  return true;
+}
+
+bool TWypelnianie::NalezyDoObszaru(int x, int y) const {
+  if (FProstokat.Pusty() || x < FProstokat.Lewa || y < FProstokat.Gora || x >= FProstokat.Prawa ||
+      y >= FProstokat.Dol)
+    return false;
+  return (FMapa[FSlowaWiersza * static_cast<std::size_t>(y) + static_cast<std::size_t>(x >> 6)] >> (x & 63)) & 1;
+}
+
+void TWypelnianie::WyczyscMape() {
+  if (FProstokat.Pusty()) return;
+  const int w1 = FProstokat.Lewa >> 6, w2 = (FProstokat.Prawa - 1) >> 6;
+  for (int y = FProstokat.Gora; y < FProstokat.Dol; ++y) {
+    std::uint64_t* mapa = FMapa.data() + FSlowaWiersza * static_cast<std::size_t>(y);
+    std::fill(mapa + w1, mapa + w2 + 1, std::uint64_t{0});
+  }
+}
+
+void TWypelnianie::Porzuc() {
+  WyczyscMape();
+  FProstokat = {};
+  FLiczbaPikseli = 0;
+}
+
+TProstokat TWypelnianie::Maluj(TColor kolor, TBrushStyle styl) {
+  const TProstokat obszar = FProstokat;
+  if (obszar.Pusty()) return {};
+  std::uint64_t wzor[8];
+  bool cosDoMalowania = false;
+  for (int i = 0; i < 8; ++i) {
+    wzor[i] = WierszWzoru64(styl, i);
+    cosDoMalowania = cosDoMalowania || wzor[i] != 0;
+  }
+  if (!cosDoMalowania) {
+    Porzuc();
+    return {};
+  }
+  const std::uint32_t piksel = PikselKoloru(kolor);
+  const int w1 = obszar.Lewa >> 6, w2 = (obszar.Prawa - 1) >> 6;
+  for (int y = obszar.Gora; y < obszar.Dol; ++y) {
+    std::uint64_t* mapa = FMapa.data() + FSlowaWiersza * static_cast<std::size_t>(y);
+    std::uint32_t* wiersz = FWidok.Wiersz(y);
+    const std::uint64_t wzorWiersza = wzor[y & 7];
+    // Runs of painted pixels are joined across words, so a long run is one fill.
+    int poczatek = 0, koniec = 0;
+    for (int w = w1; w <= w2; ++w) {
+      std::uint64_t bity = mapa[w] & wzorWiersza;
+      mapa[w] = 0;
+      const int baza = w << 6;
+      while (bity) {
+        const int a = NajnizszyBit(bity);
+        const std::uint64_t dziury = ~bity & OdBitu(a);
+        const int k = dziury ? NajnizszyBit(dziury) : 64;
+        if (baza + a == koniec && koniec > poczatek) {
+          koniec = baza + k;
+        } else {
+          std::fill(wiersz + poczatek, wiersz + koniec, piksel);
+          poczatek = baza + a;
+          koniec = baza + k;
+        }
+        bity = k == 64 ? 0 : bity & OdBitu(k);
+      }
+    }
+    std::fill(wiersz + poczatek, wiersz + koniec, piksel);
+  }
+  FProstokat = {};
+  FLiczbaPikseli = 0;
+  return obszar;
+}
+
+TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl) {
+  TWypelnianie wypelnianie;
+  if (!wypelnianie.ZnajdzObszar(widok, x, y)) return {};
+  return wypelnianie.Maluj(kolor, styl);
+}

@@ -1,0 +1,83 @@
+// The fill tool's flood fill on a view of 32-bit pixels, in two stages:
+//
+//   TWypelnianie wypelnianie;                       // reusable: keeps its buffers between fills
+//   if (wypelnianie.ZnajdzObszar(widok, x, y)) {    // 1. the area, found before anything changes
+//     TProstokat zmiana = wypelnianie.Prostokat();  //    its bounding rectangle
+//     wypelnianie.Maluj(kolor, styl);               // 2. paint it, solid or hatched
+//   }
+//
+// or in one call: Wypelnij(widok, x, y, kolor, styl).
+//
+// The area is the set of pixels 4-connected to the seed through pixels whose colour (the low
+// 24 bits; the fourth byte is no part of it) equals the seed's exactly. It is recorded in a
+// visited map of one bit per picture pixel, found span by span with an explicit stack of spans
+// (never recursion, never an entry per pixel). Painting walks the set bits of the map inside
+// the bounding rectangle and clears them again, so a reused TWypelnianie costs nothing
+// proportional to the picture's size on the next press, only to the area it fills.
+//
+// A hatch style paints only the pixels of its 8 x 8 pattern (core/Kreskowanie.h), anchored at
+// the picture's (0, 0), so the hatches of separate fills line up; the other pixels of the area
+// keep the seed colour.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Kolory.h"
+#include "WidokPikseli.h"
+
+// A pixel rectangle; right and bottom edges excluded. Empty when Lewa >= Prawa or Gora >= Dol.
+struct TProstokat {
+  int Lewa = 0, Gora = 0, Prawa = 0, Dol = 0;
+  bool Pusty() const { return Lewa >= Prawa || Gora >= Dol; }
+  int Szerokosc() const { return Prawa - Lewa; }
+  int Wysokosc() const { return Dol - Gora; }
+  friend bool operator==(const TProstokat& a, const TProstokat& b) {
+    return a.Lewa == b.Lewa && a.Gora == b.Gora && a.Prawa == b.Prawa && a.Dol == b.Dol;
+  }
+};
+
+class TWypelnianie {
+ public:
+  // Stage 1: finds the area of the pixel (x, y) in the view and remembers it. False, with an
+  // empty area, when (x, y) is not a pixel of the view. A previous area not yet painted is
+  // dropped. The view must stay valid and unchanged until Maluj.
+  bool ZnajdzObszar(const TWidokPikseli& widok, int x, int y);
+
+  // The area found: the rectangle around it and its size in pixels.
+  TProstokat Prostokat() const { return FProstokat; }
+  std::uint64_t LiczbaPikseli() const { return FLiczbaPikseli; }
+  // Whether pixel (x, y) belongs to the area found (and not yet painted).
+  bool NalezyDoObszaru(int x, int y) const;
+
+  // Stage 2: paints the area found with the colour, every pixel for bsSolid, the pattern's
+  // pixels for a hatch style, none for bsClear; then forgets the area. Returns the rectangle
+  // of the pixels that may have changed (empty when nothing was painted).
+  TProstokat Maluj(TColor kolor, TBrushStyle styl);
+
+  // Forgets the area found without painting it.
+  void Porzuc();
+
+ private:
+  struct TOdcinek {
+    int Y, Lewa, Prawa;  // both ends included
+  };
+
+  void PrzygotujMape(int szerokosc, int wysokosc);
+  void ZaznaczOdcinek(int y, int lewa, int prawa);
+  void PrzeszukajOdcinek(const TOdcinek& odcinek);
+  void WyczyscMape();
+
+  TWidokPikseli FWidok;
+  std::uint32_t FZiarno = 0;  // the seed colour as a pixel with its fourth byte cleared
+  std::vector<std::uint64_t> FMapa;  // visited map, one bit per pixel; bit i of word w is x = 64 w + i
+  std::size_t FSlowaWiersza = 0;
+  int FSzerokoscMapy = 0, FWysokoscMapy = 0;
+  std::vector<TOdcinek> FStos;
+  TProstokat FProstokat;
+  std::uint64_t FLiczbaPikseli = 0;
+};
+
+// Both stages in one call. Returns the rectangle of the pixels that may have changed; empty
+// when (x, y) is not a pixel of the view.
+TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl);

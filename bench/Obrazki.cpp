@@ -22,6 +22,26 @@ std::uint32_t& P(TObrazek& o, int x, int y) {
   return o.Piksele[static_cast<std::size_t>(y) * static_cast<std::size_t>(o.Szerokosc) + static_cast<std::size_t>(x)];
 }
 
+// Puts the press into the largest white area: every white area of a copy is painted with a
+// label colour of its own (never white, never black), counting its pixels.
+void NacisnijNajwiekszyBialy(TObrazek& o) {
+  TObrazek kopia = o;
+  TWypelnianie wypelnianie;
+  std::uint64_t najwiekszy = 0;
+  TColor etykieta = 1;
+  for (int y = 0; y < o.Wysokosc; ++y)
+    for (int x = 0; x < o.Szerokosc; ++x) {
+      if (P(kopia, x, y) != BialyPiksel) continue;
+      wypelnianie.ZnajdzObszar(kopia.Widok(), x, y);
+      if (wypelnianie.LiczbaPikseli() > najwiekszy) {
+        najwiekszy = wypelnianie.LiczbaPikseli();
+        o.X = x;
+        o.Y = y;
+      }
+      wypelnianie.Maluj(etykieta++, bsSolid);
+    }
+}
+
 }  // namespace
 
 TObrazek ObrazekBialy(int bok) {
@@ -78,23 +98,7 @@ TObrazek ObrazekSzum(int bok) {
   std::mt19937 los(35);
   for (auto& p : o.Piksele)
     if (los() % 100 < 35) p = CzarnyPiksel;
-  // Label every white area with a colour of its own to find the largest, then whiten again.
-  TWypelnianie wypelnianie;
-  std::uint64_t najwiekszy = 0;
-  std::uint32_t etykieta = 1;
-  for (int y = 0; y < bok; ++y)
-    for (int x = 0; x < bok; ++x) {
-      if (P(o, x, y) != BialyPiksel) continue;
-      wypelnianie.ZnajdzObszar(o.Widok(), x, y);
-      if (wypelnianie.LiczbaPikseli() > najwiekszy) {
-        najwiekszy = wypelnianie.LiczbaPikseli();
-        o.X = x;
-        o.Y = y;
-      }
-      wypelnianie.Maluj(etykieta++, bsSolid);
-    }
-  for (auto& p : o.Piksele)
-    if (p != CzarnyPiksel) p = BialyPiksel;
+  NacisnijNajwiekszyBialy(o);
   return o;
 }
 
@@ -138,14 +142,14 @@ TObrazek ObrazekKolorowanka() {
     const std::uint32_t stary = p & 0xFFu;
     if (poziom < stary) p = 0xFF000000u | poziom << 16 | poziom << 8 | poziom;
   };
-  for (int i = 0; i < 60; ++i) {  // circles
-    const double cx = losowa(0, szerokosc), cy = losowa(0, wysokosc), r = losowa(30, 450);
+  for (int i = 0; i < 45; ++i) {  // circles
+    const double cx = losowa(0, szerokosc), cy = losowa(0, wysokosc), r = losowa(30, 300);
     const int x0 = std::max(0, static_cast<int>(cx - r - 3)), x1 = std::min(szerokosc - 1, static_cast<int>(cx + r + 3));
     const int y0 = std::max(0, static_cast<int>(cy - r - 3)), y1 = std::min(wysokosc - 1, static_cast<int>(cy + r + 3));
     for (int y = y0; y <= y1; ++y)
       for (int x = x0; x <= x1; ++x) zaczern(x, y, std::fabs(std::hypot(x + 0.5 - cx, y + 0.5 - cy) - r));
   }
-  for (int i = 0; i < 40; ++i) {  // straight strokes
+  for (int i = 0; i < 30; ++i) {  // straight strokes
     const double ax = losowa(0, szerokosc), ay = losowa(0, wysokosc);
     const double bx = ax + losowa(-900, 900), by = ay + losowa(-900, 900);
     const double dlugosc2 = (bx - ax) * (bx - ax) + (by - ay) * (by - ay);
@@ -158,9 +162,8 @@ TObrazek ObrazekKolorowanka() {
         zaczern(x, y, std::hypot(px - (ax + t * (bx - ax)), py - (ay + t * (by - ay))));
       }
   }
-  // The press: the first white pixel of the top row, in the background around the drawing.
-  o.Y = 0;
-  while (o.X < szerokosc && P(o, o.X, 0) != BialyPiksel) ++o.X;
+  // The press: the background, the largest white area.
+  NacisnijNajwiekszyBialy(o);
   return o;
 }
 

@@ -27,6 +27,9 @@ inline std::uint64_t DoBitu(int hi) { return Jedynki >> (63 - hi); }
 
 // The first x in [x, koniec) whose pixel does not match, or koniec.
 inline int KoniecZgodnych(const std::uint32_t* wiersz, int x, int koniec, std::uint32_t ziarno) {
+  // Runs in narrow corridors end at once; look at the next pixel before loading vectors.
+  if (x >= koniec || !Zgodny(wiersz[x], ziarno)) return x;
+  ++x;
 #ifdef PASTELUNDIA_SSE2
   const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
   const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
@@ -53,6 +56,8 @@ inline int KoniecZgodnych(const std::uint32_t* wiersz, int x, int koniec, std::u
 
 // The smallest l <= x such that every pixel of [l, x] matches; pixel x must match.
 inline int PoczatekZgodnych(const std::uint32_t* wiersz, int x, std::uint32_t ziarno) {
+  if (x == 0 || !Zgodny(wiersz[x - 1], ziarno)) return x;
+  --x;
 #ifdef PASTELUNDIA_SSE2
   const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
   const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
@@ -103,61 +108,101 @@ void TWypelnianie::PrzygotujMape(int szerokosc, int wysokosc) {
   // The map is all zero between fills, so growing it keeps it so, and a new shape needs no
   // clearing either.
   FSlowaWiersza = (static_cast<std::size_t>(szerokosc) + 63) / 64;
-  const std::size_t potrzeba = FSlowaWiersza * static_cast<std::size_t>(wysokosc);
+  const std::size_t potrzeba = FSlowaWiersza * 8 * ((static_cast<std::size_t>(wysokosc) + 7) / 8);
   if (FMapa.size() < potrzeba) FMapa.resize(potrzeba, 0);
-  FSzerokoscMapy = szerokosc;
-  FWysokoscMapy = wysokosc;
 }
 
-void TWypelnianie::ZaznaczOdcinek(int y, int lewa, int prawa) {
-  std::uint64_t* mapa = FMapa.data() + FSlowaWiersza * static_cast<std::size_t>(y);
+void TWypelnianie::ZaznaczOdcinek(std::uint64_t* mapa, int lewa, int prawa) {
   const int w1 = lewa >> 6, w2 = prawa >> 6;
   if (w1 == w2) {
-    mapa[w1] |= OdBitu(lewa & 63) & DoBitu(prawa & 63);
+    mapa[w1 << 3] |= OdBitu(lewa & 63) & DoBitu(prawa & 63);
     return;
   }
-  mapa[w1] |= OdBitu(lewa & 63);
-  for (int w = w1 + 1; w < w2; ++w) mapa[w] = Jedynki;
-  mapa[w2] |= DoBitu(prawa & 63);
+  mapa[w1 << 3] |= OdBitu(lewa & 63);
+  for (int w = w1 + 1; w < w2; ++w) mapa[w << 3] = Jedynki;
+  mapa[w2 << 3] |= DoBitu(prawa & 63);
 }
 
-// Finds in row odcinek.Y, between its ends, the matching pixels not yet visited; each one
-// found starts a run, which is widened both ways, marked and its neighbour rows pushed.
+namespace {
+
+// Whether some pixel of [lewa, prawa] is not marked in the map row.
+bool CosNiezaznaczone(const std::uint64_t* mapa, int lewa, int prawa) {
+  const int w1 = lewa >> 6, w2 = prawa >> 6;
+  std::uint64_t brak = 0;
+  for (int w = w1; w <= w2; ++w) {
+    std::uint64_t bity = Jedynki;
+    if (w == w1) bity &= OdBitu(lewa & 63);
+    if (w == w2) bity &= DoBitu(prawa & 63);
+    brak |= bity & ~mapa[w << 3];
+  }
+  return brak != 0;
+}
+
+}  // namespace
+
+// Searches row odcinek.Y between its ends for matching pixels not yet visited that touch the
+// area in the row it was reached from (that row's map is the mask, so one entry can cover many
+// runs of that row and still keep to 4-neighbours). Each pixel found starts a run, widened both
+// ways and marked. The runs found go on as one entry in the same direction, and back towards
+// the row they came from only when some pixel there beside them is not in the area yet.
 void TWypelnianie::PrzeszukajOdcinek(const TOdcinek& odcinek) {
   const int y = odcinek.Y;
   const std::uint32_t* wiersz = FWidok.Wiersz(y);
-  const std::uint64_t* mapa = FMapa.data() + FSlowaWiersza * static_cast<std::size_t>(y);
+  std::uint64_t* mapa = WierszMapy(y);
+  const std::uint64_t* skad = odcinek.Kierunek ? WierszMapy(y - odcinek.Kierunek) : nullptr;
+  const int dalej = odcinek.Kierunek == 0 ? 1 : odcinek.Kierunek;
+  const int wstecz = y - dalej;
+  const bool jestWstecz = wstecz >= 0 && wstecz < FWidok.Wysokosc;
+  const std::uint64_t* mapaWstecz = jestWstecz ? WierszMapy(wstecz) : nullptr;
   const int szerokosc = FWidok.Szerokosc;
+  int najmniej = szerokosc, najwiecej = -1;
+  bool doTylu = odcinek.Kierunek == 0;
   int x = odcinek.Lewa;
   while (x <= odcinek.Prawa) {
     const int w = x >> 6;
     const int baza = w << 6;
-    std::uint64_t kandydaci = ~mapa[w] & OdBitu(x & 63);
+    std::uint64_t kandydaci = ~mapa[w << 3] & OdBitu(x & 63);
     if (odcinek.Prawa < baza + 63) kandydaci &= DoBitu(odcinek.Prawa & 63);
+    if (skad) kandydaci &= skad[w << 3];
     if (kandydaci) {
-      // Only the pixels not yet visited need their colour read.
+      // Only the pixels not yet visited need their colour read, once for the whole word.
       const int od = NajnizszyBit(kandydaci);
       const int ile = 64 - __builtin_clzll(kandydaci) - od;
       kandydaci &= MaskaZgodnych(wiersz, baza + od, ile, FZiarno) << od;
     }
-    if (!kandydaci) {
-      x = baza + 64;
-      continue;
+    int nastepny = baza + 64;
+    while (kandydaci) {
+      const int start = baza + NajnizszyBit(kandydaci);
+      const int lewa = PoczatekZgodnych(wiersz, start, FZiarno);
+      const int prawa = KoniecZgodnych(wiersz, start + 1, szerokosc, FZiarno) - 1;
+      ZaznaczOdcinek(mapa, lewa, prawa);
+      FLiczbaPikseli += static_cast<std::uint64_t>(prawa - lewa + 1);
+      najmniej = std::min(najmniej, lewa);
+      najwiecej = std::max(najwiecej, prawa);
+      if (!doTylu && jestWstecz) doTylu = CosNiezaznaczone(mapaWstecz, lewa, prawa);
+      // Pixel prawa + 1 does not match (or lies outside), so the search goes on after it.
+      nastepny = prawa + 2;
+      if (nastepny >= baza + 64) break;
+      kandydaci &= OdBitu(nastepny - baza);
     }
-    const int start = baza + NajnizszyBit(kandydaci);
-    const int lewa = PoczatekZgodnych(wiersz, start, FZiarno);
-    const int prawa = KoniecZgodnych(wiersz, start + 1, szerokosc, FZiarno) - 1;
-    ZaznaczOdcinek(y, lewa, prawa);
-    FLiczbaPikseli += static_cast<std::uint64_t>(prawa - lewa + 1);
-    FProstokat.Lewa = std::min(FProstokat.Lewa, lewa);
-    FProstokat.Prawa = std::max(FProstokat.Prawa, prawa + 1);
-    FProstokat.Gora = std::min(FProstokat.Gora, y);
-    FProstokat.Dol = std::max(FProstokat.Dol, y + 1);
-    if (y + 1 < FWidok.Wysokosc) FStos.push_back({y + 1, lewa, prawa});
-    if (y > 0) FStos.push_back({y - 1, lewa, prawa});
-    // Pixel prawa + 1 does not match (or lies outside), so the search goes on after it.
-    x = prawa + 2;
+    x = std::max(nastepny, baza + 64);
   }
+  if (najwiecej < 0) return;
+  FProstokat.Lewa = std::min(FProstokat.Lewa, najmniej);
+  FProstokat.Prawa = std::max(FProstokat.Prawa, najwiecej + 1);
+  FProstokat.Gora = std::min(FProstokat.Gora, y);
+  FProstokat.Dol = std::max(FProstokat.Dol, y + 1);
+  if (y + dalej >= 0 && y + dalej < FWidok.Wysokosc) {
+    FStos.push_back({y + dalej, najmniej, najwiecej, dalej});
+    // Narrow corridors walk from row to row, each step a cache miss of its own; asking for
+    // the next rows early lets those misses overlap.
+    for (int k = 1; k <= 4; ++k) {
+      const int yk = y + k * dalej;
+      if (yk < 0 || yk >= FWidok.Wysokosc) break;
+      __builtin_prefetch(FWidok.Wiersz(yk) + najmniej);
+    }
+  }
+  if (doTylu && jestWstecz) FStos.push_back({wstecz, najmniej, najwiecej, -dalej});
 }
 
 bool TWypelnianie::ZnajdzObszar(const TWidokPikseli& widok, int x, int y) {
@@ -169,7 +214,7 @@ bool TWypelnianie::ZnajdzObszar(const TWidokPikseli& widok, int x, int y) {
   FProstokat = {widok.Szerokosc, widok.Wysokosc, 0, 0};
   FLiczbaPikseli = 0;
   FStos.clear();
-  FStos.push_back({y, x, x});
+  FStos.push_back({y, x, x, 0});
   while (!FStos.empty()) {
     const TOdcinek odcinek = FStos.back();
     FStos.pop_back();
@@ -182,15 +227,15 @@ bool TWypelnianie::NalezyDoObszaru(int x, int y) const {
   if (FProstokat.Pusty() || x < FProstokat.Lewa || y < FProstokat.Gora || x >= FProstokat.Prawa ||
       y >= FProstokat.Dol)
     return false;
-  return (FMapa[FSlowaWiersza * static_cast<std::size_t>(y) + static_cast<std::size_t>(x >> 6)] >> (x & 63)) & 1;
+  return (WierszMapy(y)[(x >> 6) << 3] >> (x & 63)) & 1;
 }
 
 void TWypelnianie::WyczyscMape() {
   if (FProstokat.Pusty()) return;
   const int w1 = FProstokat.Lewa >> 6, w2 = (FProstokat.Prawa - 1) >> 6;
   for (int y = FProstokat.Gora; y < FProstokat.Dol; ++y) {
-    std::uint64_t* mapa = FMapa.data() + FSlowaWiersza * static_cast<std::size_t>(y);
-    std::fill(mapa + w1, mapa + w2 + 1, std::uint64_t{0});
+    std::uint64_t* mapa = WierszMapy(y);
+    for (int w = w1; w <= w2; ++w) mapa[w << 3] = 0;
   }
 }
 
@@ -199,6 +244,49 @@ void TWypelnianie::Porzuc() {
   FProstokat = {};
   FLiczbaPikseli = 0;
 }
+
+namespace {
+
+// Paints the pixels whose bits are set among the 64 from p; n of them lie inside the row.
+inline void MalujSlowo(std::uint32_t* p, std::uint64_t bity, int n, std::uint32_t piksel) {
+#ifdef PASTELUNDIA_SSE2
+  const __m128i kolor = _mm_set1_epi32(static_cast<int>(piksel));
+  if (bity == Jedynki && n == 64) {
+    for (int i = 0; i < 64; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), kolor);
+    return;
+  }
+  // A sparse hatch: a plain store for each pixel of the pattern.
+  if (__builtin_popcountll(bity) <= 16) {
+    for (; bity; bity &= bity - 1) p[NajnizszyBit(bity)] = piksel;
+    return;
+  }
+  // Otherwise four pixels at a time: a lane mask from each nibble of the bits.
+  alignas(16) static const std::uint32_t Maski[16][4] = {
+      {0, 0, 0, 0}, {~0u, 0, 0, 0}, {0, ~0u, 0, 0}, {~0u, ~0u, 0, 0},
+      {0, 0, ~0u, 0}, {~0u, 0, ~0u, 0}, {0, ~0u, ~0u, 0}, {~0u, ~0u, ~0u, 0},
+      {0, 0, 0, ~0u}, {~0u, 0, 0, ~0u}, {0, ~0u, 0, ~0u}, {~0u, ~0u, 0, ~0u},
+      {0, 0, ~0u, ~0u}, {~0u, 0, ~0u, ~0u}, {0, ~0u, ~0u, ~0u}, {~0u, ~0u, ~0u, ~0u}};
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const unsigned czworka = static_cast<unsigned>(bity >> i) & 0xFu;
+    if (!czworka) continue;
+    auto* adres = reinterpret_cast<__m128i*>(p + i);
+    if (czworka == 0xF) {
+      _mm_storeu_si128(adres, kolor);
+      continue;
+    }
+    const __m128i m = _mm_load_si128(reinterpret_cast<const __m128i*>(Maski[czworka]));
+    _mm_storeu_si128(adres, _mm_or_si128(_mm_andnot_si128(m, _mm_loadu_si128(adres)), _mm_and_si128(m, kolor)));
+  }
+  for (; i < n; ++i)
+    if ((bity >> i) & 1) p[i] = piksel;
+#else
+  for (int i = 0; i < n; ++i)
+    if ((bity >> i) & 1) p[i] = piksel;
+#endif
+}
+
+}  // namespace
 
 TProstokat TWypelnianie::Maluj(TColor kolor, TBrushStyle styl) {
   const TProstokat obszar = FProstokat;
@@ -215,31 +303,16 @@ TProstokat TWypelnianie::Maluj(TColor kolor, TBrushStyle styl) {
   }
   const std::uint32_t piksel = PikselKoloru(kolor);
   const int w1 = obszar.Lewa >> 6, w2 = (obszar.Prawa - 1) >> 6;
+  const int szerokosc = FWidok.Szerokosc;
   for (int y = obszar.Gora; y < obszar.Dol; ++y) {
-    std::uint64_t* mapa = FMapa.data() + FSlowaWiersza * static_cast<std::size_t>(y);
+    std::uint64_t* mapa = WierszMapy(y);
     std::uint32_t* wiersz = FWidok.Wiersz(y);
     const std::uint64_t wzorWiersza = wzor[y & 7];
-    // Runs of painted pixels are joined across words, so a long run is one fill.
-    int poczatek = 0, koniec = 0;
     for (int w = w1; w <= w2; ++w) {
-      std::uint64_t bity = mapa[w] & wzorWiersza;
-      mapa[w] = 0;
-      const int baza = w << 6;
-      while (bity) {
-        const int a = NajnizszyBit(bity);
-        const std::uint64_t dziury = ~bity & OdBitu(a);
-        const int k = dziury ? NajnizszyBit(dziury) : 64;
-        if (baza + a == koniec && koniec > poczatek) {
-          koniec = baza + k;
-        } else {
-          std::fill(wiersz + poczatek, wiersz + koniec, piksel);
-          poczatek = baza + a;
-          koniec = baza + k;
-        }
-        bity = k == 64 ? 0 : bity & OdBitu(k);
-      }
+      const std::uint64_t bity = mapa[w << 3] & wzorWiersza;
+      mapa[w << 3] = 0;
+      if (bity) MalujSlowo(wiersz + (w << 6), bity, std::min(64, szerokosc - (w << 6)), piksel);
     }
-    std::fill(wiersz + poczatek, wiersz + koniec, piksel);
   }
   FProstokat = {};
   FLiczbaPikseli = 0;

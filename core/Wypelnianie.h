@@ -59,20 +59,30 @@ class TWypelnianie {
   void Porzuc();
 
  private:
+  // Row Y between Lewa and Prawa (both included) is to be searched; it was reached from row
+  // Y - Kierunek over the same columns (Kierunek 0: the seed's row, reached from nowhere).
   struct TOdcinek {
-    int Y, Lewa, Prawa;  // both ends included
+    int Y, Lewa, Prawa, Kierunek;
   };
 
   void PrzygotujMape(int szerokosc, int wysokosc);
-  void ZaznaczOdcinek(int y, int lewa, int prawa);
+  // Word w of row y's map is WierszMapy(y)[w << 3].
+  std::size_t PoczatekWiersza(int y) const {
+    return static_cast<std::size_t>(y >> 3) * FSlowaWiersza * 8 + static_cast<std::size_t>(y & 7);
+  }
+  std::uint64_t* WierszMapy(int y) { return FMapa.data() + PoczatekWiersza(y); }
+  const std::uint64_t* WierszMapy(int y) const { return FMapa.data() + PoczatekWiersza(y); }
+  void ZaznaczOdcinek(std::uint64_t* mapa, int lewa, int prawa);
   void PrzeszukajOdcinek(const TOdcinek& odcinek);
   void WyczyscMape();
 
   TWidokPikseli FWidok;
   std::uint32_t FZiarno = 0;  // the seed colour as a pixel with its fourth byte cleared
-  std::vector<std::uint64_t> FMapa;  // visited map, one bit per pixel; bit i of word w is x = 64 w + i
+  // Visited map, one bit per pixel, in tiles of 64 x 8 pixels: the eight words of a tile (one
+  // cache line) hold its eight rows, so a step up or down mostly stays in the same line; bit i
+  // of a word is column 64 w + i.
+  std::vector<std::uint64_t> FMapa;
   std::size_t FSlowaWiersza = 0;
-  int FSzerokoscMapy = 0, FWysokoscMapy = 0;
   std::vector<TOdcinek> FStos;
   TProstokat FProstokat;
   std::uint64_t FLiczbaPikseli = 0;

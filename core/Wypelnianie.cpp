@@ -145,7 +145,7 @@ bool CosNiezaznaczone(const std::uint64_t* mapa, int lewa, int prawa) {
 // runs of that row and still keep to 4-neighbours). Each pixel found starts a run, widened both
 // ways and marked. The runs found go on as one entry in the same direction, and back towards
 // the row they came from only when some pixel there beside them is not in the area yet.
-void TWypelnianie::PrzeszukajOdcinek(const TOdcinek& odcinek) {
+bool TWypelnianie::PrzeszukajOdcinek(TOdcinek& odcinek) {
   const int y = odcinek.Y;
   const std::uint32_t* wiersz = FWidok.Wiersz(y);
   std::uint64_t* mapa = WierszMapy(y);
@@ -187,22 +187,23 @@ void TWypelnianie::PrzeszukajOdcinek(const TOdcinek& odcinek) {
     }
     x = std::max(nastepny, baza + 64);
   }
-  if (najwiecej < 0) return;
+  if (najwiecej < 0) return false;
   FProstokat.Lewa = std::min(FProstokat.Lewa, najmniej);
   FProstokat.Prawa = std::max(FProstokat.Prawa, najwiecej + 1);
   FProstokat.Gora = std::min(FProstokat.Gora, y);
   FProstokat.Dol = std::max(FProstokat.Dol, y + 1);
-  if (y + dalej >= 0 && y + dalej < FWidok.Wysokosc) {
-    FStos.push_back({y + dalej, najmniej, najwiecej, dalej});
-    // Narrow corridors walk from row to row, each step a cache miss of its own; asking for
-    // the next rows early lets those misses overlap.
-    for (int k = 1; k <= 4; ++k) {
-      const int yk = y + k * dalej;
-      if (yk < 0 || yk >= FWidok.Wysokosc) break;
-      __builtin_prefetch(FWidok.Wiersz(yk) + najmniej);
-    }
-  }
   if (doTylu && jestWstecz) FStos.push_back({wstecz, najmniej, najwiecej, -dalej});
+  if (y + dalej < 0 || y + dalej >= FWidok.Wysokosc) return false;
+  // Narrow corridors walk from row to row, each step a cache miss of its own; asking for the
+  // next rows early lets those misses overlap.
+  for (int k = 2; k <= 4; ++k) {
+    const int yk = y + k * dalej;
+    if (yk < 0 || yk >= FWidok.Wysokosc) break;
+    __builtin_prefetch(FWidok.Wiersz(yk) + najmniej);
+  }
+  // The next row goes on at once, without a trip through the stack.
+  odcinek = {y + dalej, najmniej, najwiecej, dalej};
+  return true;
 }
 
 bool TWypelnianie::ZnajdzObszar(const TWidokPikseli& widok, int x, int y) {
@@ -216,9 +217,10 @@ bool TWypelnianie::ZnajdzObszar(const TWidokPikseli& widok, int x, int y) {
   FStos.clear();
   FStos.push_back({y, x, x, 0});
   while (!FStos.empty()) {
-    const TOdcinek odcinek = FStos.back();
+    TOdcinek odcinek = FStos.back();
     FStos.pop_back();
-    PrzeszukajOdcinek(odcinek);
+    while (PrzeszukajOdcinek(odcinek)) {
+    }
   }
   return true;
 }

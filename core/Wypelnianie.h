@@ -73,7 +73,8 @@ class TWypelnianie {
   std::uint64_t* WierszMapy(int y) { return FMapa.data() + PoczatekWiersza(y); }
   const std::uint64_t* WierszMapy(int y) const { return FMapa.data() + PoczatekWiersza(y); }
   void ZaznaczOdcinek(std::uint64_t* mapa, int lewa, int prawa);
-  void PrzeszukajOdcinek(const TOdcinek& odcinek);
+  // Searches one entry; true when it has turned the entry into the next one to search.
+  bool PrzeszukajOdcinek(TOdcinek& odcinek);
   void WyczyscMape();
 
   TWidokPikseli FWidok;

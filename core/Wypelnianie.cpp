@@ -125,17 +125,21 @@ void TWypelnianie::ZaznaczOdcinek(std::uint64_t* mapa, int lewa, int prawa) {
 
 namespace {
 
-// Whether some pixel of [lewa, prawa] is not marked in the map row.
-bool CosNiezaznaczone(const std::uint64_t* mapa, int lewa, int prawa) {
+// Whether some pixel of [lewa, prawa] in a row is unvisited and of the seed colour: only then
+// is a search of that row worth its entry.
+bool CosDoZnalezienia(const std::uint64_t* mapa, const std::uint32_t* wiersz, int lewa, int prawa,
+                      std::uint32_t ziarno) {
   const int w1 = lewa >> 6, w2 = prawa >> 6;
-  std::uint64_t brak = 0;
   for (int w = w1; w <= w2; ++w) {
-    std::uint64_t bity = Jedynki;
+    std::uint64_t bity = ~mapa[w << 3];
     if (w == w1) bity &= OdBitu(lewa & 63);
     if (w == w2) bity &= DoBitu(prawa & 63);
-    brak |= bity & ~mapa[w << 3];
+    if (!bity) continue;
+    const int od = NajnizszyBit(bity);
+    const int ile = 64 - __builtin_clzll(bity) - od;
+    if (bity & (MaskaZgodnych(wiersz, (w << 6) + od, ile, ziarno) << od)) return true;
   }
-  return brak != 0;
+  return false;
 }
 
 }  // namespace
@@ -179,7 +183,7 @@ bool TWypelnianie::PrzeszukajOdcinek(TOdcinek& odcinek) {
       FLiczbaPikseli += static_cast<std::uint64_t>(prawa - lewa + 1);
       najmniej = std::min(najmniej, lewa);
       najwiecej = std::max(najwiecej, prawa);
-      if (!doTylu && jestWstecz) doTylu = CosNiezaznaczone(mapaWstecz, lewa, prawa);
+      if (!doTylu && jestWstecz) doTylu = CosDoZnalezienia(mapaWstecz, FWidok.Wiersz(wstecz), lewa, prawa, FZiarno);
       // Pixel prawa + 1 does not match (or lies outside), so the search goes on after it.
       nastepny = prawa + 2;
       if (nastepny >= baza + 64) break;

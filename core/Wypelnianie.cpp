@@ -39,6 +39,8 @@ inline int KoniecZgodnych(const std::uint32_t* wiersz, int x, int koniec, std::u
   };
   // Sixteen pixels at a time while they all match, then four, then one.
   while (x + 16 <= koniec) {
+    // Long runs cross page boundaries, where the hardware's stream prefetch stops.
+    __builtin_prefetch(wiersz + x + 256);
     const __m128i r = _mm_or_si128(_mm_or_si128(roznica(x), roznica(x + 4)),
                                    _mm_or_si128(roznica(x + 8), roznica(x + 12)));
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(r, zero)) != 0xFFFF) break;
@@ -151,6 +153,7 @@ bool CosDoZnalezienia(const std::uint64_t* mapa, const std::uint32_t* wiersz, in
 // the row they came from only when some pixel there beside them is not in the area yet.
 bool TWypelnianie::PrzeszukajOdcinek(TOdcinek& odcinek) {
   const int y = odcinek.Y;
+  FOstatniWiersz = y;
   const std::uint32_t* wiersz = FWidok.Wiersz(y);
   std::uint64_t* mapa = WierszMapy(y);
   const std::uint64_t* skad = odcinek.Kierunek ? WierszMapy(y - odcinek.Kierunek) : nullptr;
@@ -310,7 +313,10 @@ TProstokat TWypelnianie::Maluj(TColor kolor, TBrushStyle styl) {
   const std::uint32_t piksel = PikselKoloru(kolor);
   const int w1 = obszar.Lewa >> 6, w2 = (obszar.Prawa - 1) >> 6;
   const int szerokosc = FWidok.Szerokosc;
-  for (int y = obszar.Gora; y < obszar.Dol; ++y) {
+  // Rows in the order that starts where the search ended, while they may still be cached.
+  const bool odDolu = FOstatniWiersz - obszar.Gora > obszar.Dol - 1 - FOstatniWiersz;
+  for (int i = 0; i < obszar.Wysokosc(); ++i) {
+    const int y = odDolu ? obszar.Dol - 1 - i : obszar.Gora + i;
     std::uint64_t* mapa = WierszMapy(y);
     std::uint32_t* wiersz = FWidok.Wiersz(y);
     const std::uint64_t wzorWiersza = wzor[y & 7];

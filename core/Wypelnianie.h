@@ -87,6 +87,7 @@ class TWypelnianie {
   std::vector<TOdcinek> FStos;
   TProstokat FProstokat;
   std::uint64_t FLiczbaPikseli = 0;
+  int FOstatniWiersz = 0;  // the row the search looked at last
 };
 
 // Both stages in one call. Returns the rectangle of the pixels that may have changed; empty

@@ -171,17 +171,35 @@ bool TWypelnianie::PrzeszukajOdcinek(TOdcinek& odcinek) {
     std::uint64_t kandydaci = ~mapa[w << 3] & OdBitu(x & 63);
     if (odcinek.Prawa < baza + 63) kandydaci &= DoBitu(odcinek.Prawa & 63);
     if (skad) kandydaci &= skad[w << 3];
+    // Colours read for the word: bit i of zgodne for pixel baza + i, known over [znaneOd, znaneDo].
+    std::uint64_t zgodne = 0;
+    int znaneOd = 0, znaneDo = -1;
     if (kandydaci) {
-      // Only the pixels not yet visited need their colour read, once for the whole word.
-      const int od = NajnizszyBit(kandydaci);
-      const int ile = 64 - __builtin_clzll(kandydaci) - od;
-      kandydaci &= MaskaZgodnych(wiersz, baza + od, ile, FZiarno) << od;
+      // Only the pixels not yet visited need their colour read; once many of them do, the
+      // whole word is read, and most runs' ends then fall out of it without another look.
+      znaneOd = NajnizszyBit(kandydaci);
+      znaneDo = 63 - __builtin_clzll(kandydaci);
+      if (znaneDo - znaneOd >= 8) {
+        znaneOd = 0;
+        znaneDo = std::min(63, szerokosc - 1 - baza);
+      }
+      zgodne = MaskaZgodnych(wiersz, baza + znaneOd, znaneDo - znaneOd + 1, FZiarno) << znaneOd;
+      kandydaci &= zgodne;
     }
     int nastepny = baza + 64;
     while (kandydaci) {
-      const int start = baza + NajnizszyBit(kandydaci);
-      const int lewa = PoczatekZgodnych(wiersz, start, FZiarno);
-      const int prawa = KoniecZgodnych(wiersz, start + 1, szerokosc, FZiarno) - 1;
+      const int bit = NajnizszyBit(kandydaci);
+      int lewa, prawa;
+      const std::uint64_t obceNizej = ~zgodne & OdBitu(znaneOd) & (DoBitu(bit) >> 1);
+      if (obceNizej)
+        lewa = baza + (64 - __builtin_clzll(obceNizej));
+      else
+        lewa = PoczatekZgodnych(wiersz, baza + std::min(znaneOd, bit), FZiarno);
+      const std::uint64_t obceWyzej = bit < 63 ? ~zgodne & OdBitu(bit + 1) & DoBitu(znaneDo) : 0;
+      if (obceWyzej)
+        prawa = baza + NajnizszyBit(obceWyzej) - 1;
+      else
+        prawa = KoniecZgodnych(wiersz, baza + std::max(znaneDo, bit) + 1, szerokosc, FZiarno) - 1;
       ZaznaczOdcinek(mapa, lewa, prawa);
       FLiczbaPikseli += static_cast<std::uint64_t>(prawa - lewa + 1);
       najmniej = std::min(najmniej, lewa);
@@ -213,6 +231,11 @@ bool TWypelnianie::PrzeszukajOdcinek(TOdcinek& odcinek) {
   return true;
 }
 
+// The search of one entry is inlined into this loop: a step along a narrow corridor is
+// short, and a call per step shows in the timings.
+#if defined(__GNUC__)
+__attribute__((flatten))
+#endif
 bool TWypelnianie::ZnajdzObszar(const TWidokPikseli& widok, int x, int y) {
   Porzuc();
   if (!widok.Piksele || !widok.Zawiera(x, y)) return false;

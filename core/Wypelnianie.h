@@ -59,8 +59,8 @@ class TWypelnianie {
   void Porzuc();
 
  private:
-  // Row Y between Lewa and Prawa (both included) is to be searched; it was reached from row
-  // Y - Kierunek over the same columns (Kierunek 0: the seed's row, reached from nowhere).
+  // Row Y between Lewa and Prawa (both included) is to be searched below or above the pixels
+  // of row Y - Kierunek already in the area (Kierunek 0: the seed, reached from nowhere).
   struct TOdcinek {
     int Y, Lewa, Prawa, Kierunek;
   };

@@ -12,6 +12,7 @@
 #include "Obraz.h"
 #include "Polozenie.h"
 #include "TitleBar.h"
+#include "Wypelnianie.h"
 
 namespace Okienkowy {
 TOkienko* Okienko = nullptr;
@@ -79,7 +80,29 @@ void TOkienko::UstawBitmape(TBitmapa bitmapa) {
 void TOkienko::Odswiez(const QRect& obszar) { Obraz->update(obszar); }
 void TOkienko::Odswiez() { Obraz->update(); }
 
-void TOkienko::ObrazMouseDown(Qt::MouseButton, int, int) {}
+// The fill tool. Pure black is never filled, so the outlines bound every fill.
+void TOkienko::ObrazMouseDown(Qt::MouseButton przycisk, int x, int y) {
+  // A press beside the pixels (only while the picture is empty) reads no colour, which is not
+  // black: it goes on to take the snapshot and paints nothing.
+  TColor wcisniety = clWhite;
+  if (FBitmapa.Kolor(x, y, wcisniety) && wcisniety == clBlack) return;
+  TColor kolor;
+  TBrushStyle styl;
+  if (przycisk == Qt::LeftButton) {
+    kolor = Glowny::Glowna->KolorLewy;
+    styl = Glowny::Glowna->StylLewy;
+  } else if (przycisk == Qt::RightButton) {
+    kolor = Glowny::Glowna->KolorPrawy;
+    styl = Glowny::Glowna->StylPrawy;
+  } else {
+    return;
+  }
+  ZrobKopie();
+  // The fill reads the seed colour itself; taking the view detaches the picture from the
+  // snapshot it now shares its pixels with.
+  const TProstokat zmiana = Wypelnij(FBitmapa.Widok(), x, y, kolor, styl);
+  if (!zmiana.Pusty()) Odswiez(QRect(zmiana.Lewa, zmiana.Gora, zmiana.Szerokosc(), zmiana.Wysokosc()));
+}
 
 void TOkienko::DopasujRozmiar() {
   resize(FBitmapa.Szerokosc(), height());

@@ -1,0 +1,84 @@
+// Google Benchmark timings of the fill on the built-in pictures, for every brush style.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+#include "Obrazki.h"
+#include "Wypelnianie.h"
+
+namespace {
+
+TObrazek& Obrazek(int numer) {
+  static std::vector<TObrazek> obrazki = WszystkieObrazki();
+  return obrazki[static_cast<std::size_t>(numer)];
+}
+
+// A whole area of a built-in picture, from its original pixels every time.
+void BM_Wypelnij(benchmark::State& stan) {
+  TObrazek& wzor = Obrazek(static_cast<int>(stan.range(0)));
+  const auto styl = static_cast<TBrushStyle>(stan.range(1));
+  TObrazek robocza = wzor;
+  TWypelnianie wypelnianie;
+  std::uint64_t piksele = 0;
+  for (auto _ : stan) {
+    stan.PauseTiming();
+    std::memcpy(robocza.Piksele.data(), wzor.Piksele.data(), wzor.Piksele.size() * 4);
+    stan.ResumeTiming();
+    wypelnianie.ZnajdzObszar(robocza.Widok(), wzor.X, wzor.Y);
+    piksele = wypelnianie.LiczbaPikseli();
+    wypelnianie.Maluj(0x3366CC, styl);
+  }
+  stan.SetLabel(wzor.Nazwa);
+  stan.SetItemsProcessed(static_cast<std::int64_t>(stan.iterations()) * static_cast<std::int64_t>(piksele));
+}
+
+// Only the first stage: finding the area without painting it.
+void BM_ZnajdzObszar(benchmark::State& stan) {
+  TObrazek& wzor = Obrazek(static_cast<int>(stan.range(0)));
+  TWypelnianie wypelnianie;
+  for (auto _ : stan) {
+    wypelnianie.ZnajdzObszar(wzor.Widok(), wzor.X, wzor.Y);
+    benchmark::DoNotOptimize(wypelnianie.LiczbaPikseli());
+    wypelnianie.Porzuc();
+  }
+  stan.SetLabel(wzor.Nazwa);
+}
+
+// A press in a small closed cell of a large picture; two colours in turn keep the area the same.
+void BM_MaleNacisniecie(benchmark::State& stan) {
+  static TObrazek komorki = ObrazekKomorki();
+  const auto styl = static_cast<TBrushStyle>(stan.range(0));
+  TWypelnianie wypelnianie;
+  int i = 0;
+  for (auto _ : stan) {
+    const int numer = (i++ * 7919) % (128 * 128);
+    const int x = (numer % 128) * 32 + 16, y = (numer / 128) * 32 + 16;
+    wypelnianie.ZnajdzObszar(komorki.Widok(), x, y);
+    wypelnianie.Maluj(styl == bsSolid ? 0x3366CC + static_cast<TColor>(i & 1) : 0xFFFFFF, styl);
+  }
+}
+
+// The one-call form, which builds its own visited map: what one press in the window costs.
+void BM_WypelnijJednorazowo(benchmark::State& stan) {
+  static TObrazek komorki = ObrazekKomorki();
+  int i = 0;
+  for (auto _ : stan) {
+    const int numer = (i++ * 7919) % (128 * 128);
+    Wypelnij(komorki.Widok(), (numer % 128) * 32 + 16, (numer / 128) * 32 + 16, 0x3366CC + static_cast<TColor>(i & 1),
+             bsSolid);
+  }
+}
+
+void Style(benchmark::internal::Benchmark* b) {
+  for (int obrazek = 0; obrazek < 6; ++obrazek)
+    for (int styl : {bsSolid, bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross})
+      b->Args({obrazek, styl});
+}
+
+}  // namespace
+
+BENCHMARK(BM_Wypelnij)->Apply(Style)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ZnajdzObszar)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_MaleNacisniecie)->Arg(bsSolid)->Arg(bsDiagCross)->Arg(bsVertical)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WypelnijJednorazowo)->Unit(benchmark::kMicrosecond);
+BENCHMARK_MAIN();

@@ -1,0 +1,95 @@
+// The fill tool's flood fill on a view of 32-bit pixels, in two stages:
+//
+//   TWypelnianie wypelnianie;                       // reusable: keeps its buffers between fills
+//   if (wypelnianie.ZnajdzObszar(widok, x, y)) {    // 1. the area, found before anything changes
+//     TProstokat zmiana = wypelnianie.Prostokat();  //    its bounding rectangle
+//     wypelnianie.Maluj(kolor, styl);               // 2. paint it, solid or hatched
+//   }
+//
+// or in one call: Wypelnij(widok, x, y, kolor, styl).
+//
+// The area is the set of pixels 4-connected to the seed through pixels whose colour (the low
+// 24 bits; the fourth byte is no part of it) equals the seed's exactly. It is recorded in a
+// visited map of one bit per picture pixel, found span by span with an explicit stack of spans
+// (never recursion, never an entry per pixel). Painting walks the set bits of the map inside
+// the bounding rectangle and clears them again, so a reused TWypelnianie costs nothing
+// proportional to the picture's size on the next press, only to the area it fills.
+//
+// A hatch style paints only the pixels of its 8 x 8 pattern (core/Kreskowanie.h), anchored at
+// the picture's (0, 0), so the hatches of separate fills line up; the other pixels of the area
+// keep the seed colour.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Kolory.h"
+#include "WidokPikseli.h"
+
+// A pixel rectangle; right and bottom edges excluded. Empty when Lewa >= Prawa or Gora >= Dol.
+struct TProstokat {
+  int Lewa = 0, Gora = 0, Prawa = 0, Dol = 0;
+  bool Pusty() const { return Lewa >= Prawa || Gora >= Dol; }
+  int Szerokosc() const { return Prawa - Lewa; }
+  int Wysokosc() const { return Dol - Gora; }
+  friend bool operator==(const TProstokat& a, const TProstokat& b) {
+    return a.Lewa == b.Lewa && a.Gora == b.Gora && a.Prawa == b.Prawa && a.Dol == b.Dol;
+  }
+};
+
+class TWypelnianie {
+ public:
+  // Stage 1: finds the area of the pixel (x, y) in the view and remembers it. False, with an
+  // empty area, when (x, y) is not a pixel of the view. A previous area not yet painted is
+  // dropped. The view must stay valid and unchanged until Maluj.
+  bool ZnajdzObszar(const TWidokPikseli& widok, int x, int y);
+
+  // The area found: the rectangle around it and its size in pixels.
+  TProstokat Prostokat() const { return FProstokat; }
+  std::uint64_t LiczbaPikseli() const { return FLiczbaPikseli; }
+  // Whether pixel (x, y) belongs to the area found (and not yet painted).
+  bool NalezyDoObszaru(int x, int y) const;
+
+  // Stage 2: paints the area found with the colour, every pixel for bsSolid, the pattern's
+  // pixels for a hatch style, none for bsClear; then forgets the area. Returns the rectangle
+  // of the pixels that may have changed (empty when nothing was painted).
+  TProstokat Maluj(TColor kolor, TBrushStyle styl);
+
+  // Forgets the area found without painting it.
+  void Porzuc();
+
+ private:
+  // Row Y between Lewa and Prawa (both included) is to be searched below or above the pixels
+  // of row Y - Kierunek already in the area (Kierunek 0: the seed, reached from nowhere).
+  struct TOdcinek {
+    int Y, Lewa, Prawa, Kierunek;
+  };
+
+  void PrzygotujMape(int szerokosc, int wysokosc);
+  // Word w of row y's map is WierszMapy(y)[w << 3].
+  std::size_t PoczatekWiersza(int y) const {
+    return static_cast<std::size_t>(y >> 3) * FSlowaWiersza * 8 + static_cast<std::size_t>(y & 7);
+  }
+  std::uint64_t* WierszMapy(int y) { return FMapa.data() + PoczatekWiersza(y); }
+  const std::uint64_t* WierszMapy(int y) const { return FMapa.data() + PoczatekWiersza(y); }
+  void ZaznaczOdcinek(std::uint64_t* mapa, int lewa, int prawa);
+  // Searches one entry; true when it has turned the entry into the next one to search.
+  bool PrzeszukajOdcinek(TOdcinek& odcinek);
+  void WyczyscMape();
+
+  TWidokPikseli FWidok;
+  std::uint32_t FZiarno = 0;  // the seed colour as a pixel with its fourth byte cleared
+  // Visited map, one bit per pixel, in tiles of 64 x 8 pixels: the eight words of a tile (one
+  // cache line) hold its eight rows, so a step up or down mostly stays in the same line; bit i
+  // of a word is column 64 w + i.
+  std::vector<std::uint64_t> FMapa;
+  std::size_t FSlowaWiersza = 0;
+  std::vector<TOdcinek> FStos;
+  TProstokat FProstokat;
+  std::uint64_t FLiczbaPikseli = 0;
+  int FOstatniWiersz = 0;  // the row the search looked at last
+};
+
+// Both stages in one call. Returns the rectangle of the pixels that may have changed; empty
+// when (x, y) is not a pixel of the view.
+TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl);

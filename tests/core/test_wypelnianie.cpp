@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Kolory.h"
+#include "Kreskowanie.h"
+#include "Wypelnianie.h"
+
+namespace {
+
+const std::map<char, TColor> Legenda = {
+    {'.', clWhite}, {'#', clBlack}, {'r', clRed}, {'b', clBlue}, {'g', 0x00FF00}, {'1', RGB(1, 1, 1)},
+    {'y', 0x00FFFF}};
+
+// A picture in memory, drawn from text rows and read back as text rows.
+struct Obrazek {
+  int Szerokosc = 0, Wysokosc = 0;
+  std::vector<std::uint32_t> Piksele;
+
+  Obrazek(int szerokosc, int wysokosc, TColor kolor)
+      : Szerokosc(szerokosc), Wysokosc(wysokosc),
+        Piksele(static_cast<std::size_t>(szerokosc) * static_cast<std::size_t>(wysokosc), PikselKoloru(kolor)) {}
+  explicit Obrazek(const std::vector<std::string>& wiersze)
+      : Obrazek(static_cast<int>(wiersze.at(0).size()), static_cast<int>(wiersze.size()), clWhite) {
+    for (int y = 0; y < Wysokosc; ++y)
+      for (int x = 0; x < Szerokosc; ++x) Ustaw(x, y, Legenda.at(wiersze[y][x]));
+  }
+  TWidokPikseli Widok() { return {Piksele.data(), Szerokosc, Wysokosc, Szerokosc}; }
+  std::uint32_t& Piksel(int x, int y) { return Piksele[static_cast<std::size_t>(y) * Szerokosc + x]; }
+  void Ustaw(int x, int y, TColor k) { Piksel(x, y) = PikselKoloru(k); }
+  TColor Kolor(int x, int y) { return KolorPiksela(Piksel(x, y)); }
+  std::vector<std::string> Wiersze() {
+    std::vector<std::string> wynik;
+    for (int y = 0; y < Wysokosc; ++y) {
+      std::string wiersz;
+      for (int x = 0; x < Szerokosc; ++x) {
+        char znak = '?';
+        for (const auto& [z, k] : Legenda)
+          if (k == Kolor(x, y)) znak = z;
+        wiersz += znak;
+      }
+      wynik.push_back(wiersz);
+    }
+    return wynik;
+  }
+};
+
+// The plain fill the fast one must agree with: a queue of pixels over a picture of any stride.
+TProstokat FillWzorcowy(TWidokPikseli widok, int x0, int y0, TColor kolor, TBrushStyle styl) {
+  if (!widok.Zawiera(x0, y0)) return {};
+  const std::uint32_t ziarno = widok.Wiersz(y0)[x0] & 0xFFFFFFu;
+  std::vector<char> obszar(static_cast<std::size_t>(widok.Szerokosc) * widok.Wysokosc, 0);
+  auto indeks = [&](int x, int y) { return static_cast<std::size_t>(y) * widok.Szerokosc + x; };
+  std::deque<std::pair<int, int>> kolejka{{x0, y0}};
+  obszar[indeks(x0, y0)] = 1;
+  TProstokat r{x0, y0, x0 + 1, y0 + 1};
+  while (!kolejka.empty()) {
+    const auto [x, y] = kolejka.front();
+    kolejka.pop_front();
+    r = {std::min(r.Lewa, x), std::min(r.Gora, y), std::max(r.Prawa, x + 1), std::max(r.Dol, y + 1)};
+    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
+    for (int i = 0; i < 4; ++i) {
+      const int nx = x + dx[i], ny = y + dy[i];
+      if (!widok.Zawiera(nx, ny) || obszar[indeks(nx, ny)]) continue;
+      if ((widok.Wiersz(ny)[nx] & 0xFFFFFFu) != ziarno) continue;
+      obszar[indeks(nx, ny)] = 1;
+      kolejka.emplace_back(nx, ny);
+    }
+  }
+  for (int y = 0; y < widok.Wysokosc; ++y)
+    for (int x = 0; x < widok.Szerokosc; ++x)
+      if (obszar[indeks(x, y)] && NalezyDoWzoru(styl, x, y)) widok.Wiersz(y)[x] = PikselKoloru(kolor);
+  return styl == bsClear ? TProstokat{} : r;
+}
+
+const TBrushStyle WszystkieStyle[] = {bsSolid, bsClear, bsHorizontal, bsVertical,
+                                      bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross};
+
+struct Przypadek {
+  const char* Nazwa;
+  std::vector<std::string> Przed;
+  int X, Y;
+  TColor Kolor;
+  TBrushStyle Styl;
+  std::vector<std::string> Po;
+};
+
+TEST(Wypelnianie, PrzypadkiRysowane) {
+  const std::vector<Przypadek> przypadki = {
+      {"a diagonal one-pixel outline holds the fill",
+       {"...#....",
+        "..#.#...",
+        ".#...#..",
+        "#.....#.",
+        ".#...#..",
+        "..#.#...",
+        "...#...."},
+       3, 3, clRed, bsSolid,
+       {"...#....",
+        "..#r#...",
+        ".#rrr#..",
+        "#rrrrr#.",
+        ".#rrr#..",
+        "..#r#...",
+        "...#...."}},
+      {"an almost black area is filled; pure black bounds it",
+       {"11#..",
+        "11#..",
+        "###.."},
+       0, 0, clBlue, bsSolid,
+       {"bb#..",
+        "bb#..",
+        "###.."}},
+      {"a spot of another colour inside the area stays, and so does all beyond it",
+       {"......#gg",
+        ".yy....#g",
+        ".yy.....#",
+        "........."},
+       0, 0, clRed, bsSolid,
+       {"rrrrrr#gg",
+        "ryyrrrr#g",
+        "ryyrrrrr#",
+        "rrrrrrrrr"}},
+      {"a press on a spot fills only the spot",
+       {"......",
+        ".yy...",
+        ".y....",
+        "......"},
+       2, 1, clBlue, bsSolid,
+       {"......",
+        ".bb...",
+        ".b....",
+        "......"}},
+      {"a cross hatch on white paints its lines and leaves the gaps white",
+       {"................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................",
+        "................"},
+       9, 9, clRed, bsCross,
+       {"....r.......r...",
+        "....r.......r...",
+        "....r.......r...",
+        "....r.......r...",
+        "....r.......r...",
+        "....r.......r...",
+        "....r.......r...",
+        "rrrrrrrrrrrrrrrr",
+        "....r.......r...",
+        "....r.......r..."}},
+      {"a second press on a gap fills only the white connected to it",
+       {"....r.......r...",
+        "....r.......r...",
+        "....r.......r...",
+        "....r.......r...",
+        "....r.......r...",
+        "....r.......r...",
+        "....r.......r...",
+        "rrrrrrrrrrrrrrrr",
+        "....r.......r...",
+        "....r.......r..."},
+       6, 2, clBlue, bsSolid,
+       {"....rbbbbbbbr...",
+        "....rbbbbbbbr...",
+        "....rbbbbbbbr...",
+        "....rbbbbbbbr...",
+        "....rbbbbbbbr...",
+        "....rbbbbbbbr...",
+        "....rbbbbbbbr...",
+        "rrrrrrrrrrrrrrrr",
+        "....r.......r...",
+        "....r.......r..."}},
+      {"a press on a hatch line with a solid brush recolours only the line pixels connected to it",
+       {"....r.......r...",
+        "....r.......r...",
+        "....r.......r..."},
+       4, 1, clBlue, bsSolid,
+       {"....b.......r...",
+        "....b.......r...",
+        "....b.......r..."}},
+      {"the pattern is anchored at the picture's corner, not at the press",
+       {"..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        "..........",
+        ".........."},
+       9, 8, clRed, bsFDiagonal,
+       {"r.......r.",
+        ".r.......r",
+        "..r.......",
+        "...r......",
+        "....r.....",
+        ".....r....",
+        "......r...",
+        ".......r..",
+        "r.......r."}},
+      {"a clear brush paints nothing",
+       {"...", "..."}, 1, 1, clRed, bsClear, {"...", "..."}},
+  };
+  for (const Przypadek& p : przypadki) {
+    SCOPED_TRACE(p.Nazwa);
+    Obrazek obrazek(p.Przed);
+    Wypelnij(obrazek.Widok(), p.X, p.Y, p.Kolor, p.Styl);
+    EXPECT_EQ(obrazek.Wiersze(), p.Po);
+  }
+}
+
+TEST(Wypelnianie, KreskiSasiednichWypelnienLaczaSie) {
+  // Two areas split by a black wall, each filled with its own press: the hatch runs on across
+  // the wall exactly as if it were one fill.
+  for (TBrushStyle styl : WszystkieStyle) {
+    SCOPED_TRACE(static_cast<int>(styl));
+    Obrazek dwa(37, 21, clWhite), jeden(37, 21, clWhite);
+    for (int y = 0; y < 21; ++y) dwa.Ustaw(13, y, clBlack);
+    Wypelnij(dwa.Widok(), 2, 20, clRed, styl);
+    Wypelnij(dwa.Widok(), 30, 3, clRed, styl);
+    Wypelnij(jeden.Widok(), 0, 0, clRed, styl);
+    for (int y = 0; y < 21; ++y)
+      for (int x = 0; x < 37; ++x)
+        if (x != 13) {
+          ASSERT_EQ(dwa.Kolor(x, y), jeden.Kolor(x, y)) << x << "," << y;
+        }
+  }
+}
+
+TEST(Wypelnianie, CzwartyBajtNieJestKolorem) {
+  Obrazek obrazek({"....", "....", "##.."});
+  obrazek.Piksel(1, 0) &= 0x00FFFFFFu;  // same colour, other fourth byte
+  obrazek.Piksel(2, 1) = 0x12000000u | (obrazek.Piksel(2, 1) & 0xFFFFFFu);
+  obrazek.Piksel(0, 2) &= 0x00FFFFFFu;  // black stays black whatever its fourth byte
+  const TProstokat r = Wypelnij(obrazek.Widok(), 0, 0, clRed, bsSolid);
+  EXPECT_EQ(obrazek.Wiersze(), (std::vector<std::string>{"rrrr", "rrrr", "##rr"}));
+  EXPECT_EQ(r, (TProstokat{0, 0, 4, 3}));
+}
+
+TEST(Wypelnianie, EtapyPrzedMalowaniem) {
+  Obrazek obrazek({"..#....",
+                   "..#.##.",
+                   "###.#..",
+                   "....#.."});
+  const auto przed = obrazek.Wiersze();
+  TWypelnianie wypelnianie;
+  ASSERT_TRUE(wypelnianie.ZnajdzObszar(obrazek.Widok(), 3, 3));
+  EXPECT_EQ(obrazek.Wiersze(), przed) << "finding the area changes no pixel";
+  EXPECT_EQ(wypelnianie.LiczbaPikseli(), 15u);
+  EXPECT_EQ(wypelnianie.Prostokat(), (TProstokat{0, 0, 7, 4}));
+  EXPECT_TRUE(wypelnianie.NalezyDoObszaru(6, 3));
+  EXPECT_TRUE(wypelnianie.NalezyDoObszaru(3, 0));
+  EXPECT_FALSE(wypelnianie.NalezyDoObszaru(0, 0));
+  EXPECT_FALSE(wypelnianie.NalezyDoObszaru(2, 0));
+  EXPECT_EQ(wypelnianie.Maluj(clBlue, bsSolid), (TProstokat{0, 0, 7, 4}));
+  EXPECT_EQ(obrazek.Wiersze(), (std::vector<std::string>{"..#bbbb",
+                                                          "..#b##b",
+                                                          "###b#bb",
+                                                          "bbbb#bb"}));
+  EXPECT_FALSE(wypelnianie.NalezyDoObszaru(3, 3)) << "painting forgets the area";
+  EXPECT_TRUE(wypelnianie.Maluj(clRed, bsSolid).Pusty()) << "nothing left to paint";
+
+  // An area dropped unpainted leaves no trace in the next fill of the same object.
+  ASSERT_TRUE(wypelnianie.ZnajdzObszar(obrazek.Widok(), 0, 0));
+  wypelnianie.Porzuc();
+  ASSERT_TRUE(wypelnianie.ZnajdzObszar(obrazek.Widok(), 6, 0));
+  EXPECT_EQ(wypelnianie.Maluj(clRed, bsSolid), (TProstokat{0, 0, 7, 4}));
+  EXPECT_EQ(obrazek.Kolor(0, 0), clWhite);
+}
+
+TEST(Wypelnianie, PoZaPikselamiNicNieCzyta) {
+  Obrazek obrazek(3, 2, clWhite);
+  const std::pair<int, int> punkty[] = {{-1, 0}, {0, -1}, {3, 0}, {0, 2}, {-100000, 7}, {5, 100000}};
+  for (auto [x, y] : punkty) {
+    TWypelnianie wypelnianie;
+    EXPECT_FALSE(wypelnianie.ZnajdzObszar(obrazek.Widok(), x, y));
+    EXPECT_TRUE(wypelnianie.Prostokat().Pusty());
+    EXPECT_TRUE(Wypelnij(obrazek.Widok(), x, y, clRed, bsSolid).Pusty());
+  }
+  EXPECT_TRUE(Wypelnij(TWidokPikseli{}, 0, 0, clRed, bsSolid).Pusty()) << "an empty picture";
+  EXPECT_EQ(obrazek.Wiersze(), (std::vector<std::string>{"...", "..."}));
+}
+
+// Random pictures of a few colours (fourth bytes random too), in a wider buffer so that the
+// view's stride differs from its width; the fill must equal the reference fill everywhere,
+// and one reused fill object must stay clean across pictures of every shape.
+TEST(Wypelnianie, JakWypelnienieWzorcowe) {
+  std::mt19937 los(20261213);
+  const TColor kolory[] = {clWhite, clBlack, clRed, 0x00FF00};
+  TWypelnianie wypelnianie;
+  int lacznie = 0;
+  for (int proba = 0; proba < 400; ++proba) {
+    const int szerokosc = 1 + static_cast<int>(los() % 150);
+    const int wysokosc = 1 + static_cast<int>(los() % 40);
+    const int krok = szerokosc + static_cast<int>(los() % 5);
+    const int liczbaKolorow = 2 + static_cast<int>(los() % 3);
+    const auto gestosc = 40 + los() % 50;  // percent of pixels in the first colour
+    std::vector<std::uint32_t> piksele(static_cast<std::size_t>(krok) * wysokosc);
+    for (auto& p : piksele) {
+      const TColor k = (los() % 100 < gestosc) ? kolory[0] : kolory[1 + los() % (liczbaKolorow - 1)];
+      p = (PikselKoloru(k) & 0xFFFFFFu) | static_cast<std::uint32_t>(los() << 24);
+    }
+    auto wzorzec = piksele;
+    const int x = static_cast<int>(los() % szerokosc), y = static_cast<int>(los() % wysokosc);
+    const TBrushStyle styl = WszystkieStyle[proba % 8];
+    const TColor kolor = (proba % 3 == 0) ? clBlue : kolory[los() % liczbaKolorow];
+    SCOPED_TRACE(std::to_string(proba) + ": " + std::to_string(szerokosc) + "x" + std::to_string(wysokosc) +
+                 " at " + std::to_string(x) + "," + std::to_string(y) + " style " + std::to_string(styl));
+    const TWidokPikseli widok{piksele.data(), szerokosc, wysokosc, krok};
+    const TWidokPikseli widokWzorca{wzorzec.data(), szerokosc, wysokosc, krok};
+    const TProstokat oczekiwany = FillWzorcowy(widokWzorca, x, y, kolor, styl);
+    TProstokat r;
+    if (proba % 2) {
+      r = Wypelnij(widok, x, y, kolor, styl);
+    } else {
+      ASSERT_TRUE(wypelnianie.ZnajdzObszar(widok, x, y));
+      r = wypelnianie.Maluj(kolor, styl);
+    }
+    ASSERT_EQ(piksele, wzorzec);
+    ASSERT_EQ(r, oczekiwany);
+    lacznie += oczekiwany.Szerokosc() * oczekiwany.Wysokosc();
+  }
+  EXPECT_GT(lacznie, 20000) << "the pictures made areas worth the name";
+}
+
+// Whole-picture fills at the largest sizes, including a one-pixel serpentine corridor, which
+// keeps the span stack busy; the sanitizer build runs these too.
+TEST(Wypelnianie, CalyDuzyObraz) {
+  Obrazek bialy(4096, 4096, clWhite);
+  EXPECT_EQ(Wypelnij(bialy.Widok(), 2048, 2048, clRed, bsSolid), (TProstokat{0, 0, 4096, 4096}));
+  for (int y = 0; y < 4096; y += 511)
+    for (int x = 0; x < 4096; x += 255) ASSERT_EQ(bialy.Kolor(x, y), clRed);
+  EXPECT_EQ(bialy.Kolor(4095, 4095), clRed);
+  EXPECT_EQ(Wypelnij(bialy.Widok(), 0, 0, clBlue, bsDiagCross), (TProstokat{0, 0, 4096, 4096}));
+  EXPECT_EQ(bialy.Kolor(4095, 4095), clBlue);
+  EXPECT_EQ(bialy.Kolor(4094, 4095), clRed);
+
+  // Walls on every odd row, open alternately at the right and the left end.
+  Obrazek waz(1024, 1024, clWhite);
+  for (int y = 1; y < 1024; y += 2)
+    for (int x = 0; x < 1024; ++x)
+      if (x != ((y / 2) % 2 ? 0 : 1023)) waz.Ustaw(x, y, clBlack);
+  TWypelnianie wypelnianie;
+  ASSERT_TRUE(wypelnianie.ZnajdzObszar(waz.Widok(), 0, 0));
+  EXPECT_EQ(wypelnianie.LiczbaPikseli(), 512u * 1024u + 512u);
+  wypelnianie.Maluj(clRed, bsSolid);
+  EXPECT_EQ(waz.Kolor(0, 1022), clRed);
+  EXPECT_EQ(waz.Kolor(1023, 1022), clRed);
+  EXPECT_EQ(waz.Kolor(1023, 1), clRed);
+  EXPECT_EQ(waz.Kolor(0, 1), clBlack);
+}
+
+}  // namespace

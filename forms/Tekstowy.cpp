@@ -1,6 +1,5 @@
 #include "Tekstowy.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -9,7 +8,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
-#include <QToolButton>
 
 #include "DialogCzcionki.h"
 #include "DialogKoloru.h"
@@ -20,7 +18,7 @@
 #include "Okienkowy.h"
 #include "Podglad.h"
 #include "Pomoc.h"
-#include "PrzyciskPlaski.h"
+#include "SpeedButton.h"
 
 namespace Tekstowy {
 TTekstowa* Tekstowa = nullptr;
@@ -36,8 +34,8 @@ QString& FolderTestow() {
   return folder;
 }
 
-TPrzyciskPlaski* PrzyciskPlaski(QWidget* wlasciciel, const QString& napis, const QRect& miejsce) {
-  auto* przycisk = new TPrzyciskPlaski(wlasciciel, napis);
+TSpeedButton* PrzyciskPlaski(QWidget* wlasciciel, const QString& napis, const QRect& miejsce) {
+  auto* przycisk = new TSpeedButton(wlasciciel, napis);
   przycisk->setGeometry(miejsce);
   return przycisk;
 }
@@ -76,7 +74,7 @@ TTekstowa::TTekstowa(QWidget* wlasciciel)
   Pozycja->adjustSize();
   auto pozycja = [this](const char* nazwa, int x, int y) {
     auto* przycisk =
-        new TPrzyciskPlaski(Polozenie, QImage(QStringLiteral(":/pozycje/%1.xpm").arg(QLatin1String(nazwa))));
+        new TSpeedButton(Polozenie, QImage(QStringLiteral(":/pozycje/%1.xpm").arg(QLatin1String(nazwa))), 1);
     przycisk->setObjectName(QLatin1String(nazwa));
     przycisk->setGeometry(x, y, 22, 22);
     return przycisk;
@@ -87,9 +85,6 @@ TTekstowa::TTekstowa(QWidget* wlasciciel)
   DolnyLewy = pozycja("DolnyLewy", 14, 80);
   DolnySrodkowy = pozycja("DolnySrodkowy", 47, 80);
   DolnyPrawy = pozycja("DolnyPrawy", 80, 80);
-  FGrupa = new QButtonGroup(this);
-  FGrupa->setExclusive(true);
-  for (int i = 0; i < 6; ++i) FGrupa->addButton(PrzyciskPolozenia(static_cast<TPolozenieTekstu>(i)), i);
   DolnySrodkowy->setChecked(true);
   Tekst->setFocus();
 
@@ -102,17 +97,17 @@ TTekstowa::TTekstowa(QWidget* wlasciciel)
   move(pulpit.x() + SrodekPulpitu(pulpit.width(), width()), pulpit.y() + SrodekPulpitu(pulpit.height(), height()));
 
   connect(Tekst, &QLineEdit::textChanged, this, Obsluga(this, &TTekstowa::TekstChange));
-  connect(Czcionka, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::CzcionkaClick));
-  connect(KolorCzcionki, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::KolorCzcionkiClick));
-  connect(KolorTla, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::KolorTlaClick));
-  connect(OK, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::OKClick));
-  connect(Anuluj, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::AnulujClick));
+  connect(Czcionka, &TSpeedButton::clicked, this, Obsluga(this, &TTekstowa::CzcionkaClick));
+  connect(KolorCzcionki, &TSpeedButton::clicked, this, Obsluga(this, &TTekstowa::KolorCzcionkiClick));
+  connect(KolorTla, &TSpeedButton::clicked, this, Obsluga(this, &TTekstowa::KolorTlaClick));
+  connect(OK, &TSpeedButton::clicked, this, Obsluga(this, &TTekstowa::OKClick));
+  connect(Anuluj, &TSpeedButton::clicked, this, Obsluga(this, &TTekstowa::AnulujClick));
 
   Chronione([this] { FormCreate(); });
 }
 
-TPrzyciskPlaski* TTekstowa::PrzyciskPolozenia(TPolozenieTekstu polozenie) const {
-  TPrzyciskPlaski* const przyciski[6] = {GornyLewy, GornySrodkowy, GornyPrawy, DolnyLewy, DolnySrodkowy, DolnyPrawy};
+TSpeedButton* TTekstowa::PrzyciskPolozenia(TPolozenieTekstu polozenie) const {
+  TSpeedButton* const przyciski[6] = {GornyLewy, GornySrodkowy, GornyPrawy, DolnyLewy, DolnySrodkowy, DolnyPrawy};
   return przyciski[polozenie];
 }
 

@@ -8,10 +8,12 @@
 #include <QTimer>
 
 #include "Autor.h"
+#include "Czcionka.h"
 #include "ErrorBox.h"
 #include "Etykieta.h"
 #include "Glowny.h"
 #include "KoloryQt.h"
+#include "OknoDialogu.h"
 #include "Panel.h"
 #include "Pomoc.h"
 #include "SpeedButton.h"
@@ -73,11 +75,9 @@ TVexURLLabel* Odnosnik(QWidget* rodzic, const char* nazwa, QRect miejsce, TAlign
 }  // namespace
 
 TInformacyjna::TInformacyjna(QWidget* wlasciciel)
-    : QDialog(wlasciciel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(wlasciciel, FlagiDialogu) {
   Informacyjna = this;
-  setWindowTitle(QStringLiteral("Informacje"));
-  setFixedSize(257, 279);
-  setFont(CzcionkaMSSansSerif(11));
+  UstawDialog(*this, QStringLiteral("Informacje"), 257, 279);
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, KolorQt(clBtnFace));
   setPalette(paleta);

@@ -14,6 +14,7 @@
 #include "ErrorBox.h"
 #include "KoloryQt.h"
 #include "MiejsceTekstu.h"
+#include "OknoDialogu.h"
 #include "Polozenie.h"
 #include "Okienkowy.h"
 #include "Podglad.h"
@@ -48,13 +49,9 @@ void UstawFolderUstawien(const QString& folder) { FolderTestow() = folder; }
 QString FolderUstawien() { return FolderTestow().isEmpty() ? FolderProgramu() : FolderTestow(); }
 
 TTekstowa::TTekstowa(QWidget* wlasciciel)
-    : QDialog(wlasciciel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(wlasciciel, FlagiDialogu) {
   Tekstowa = this;
-  setWindowTitle(QStringLiteral("Wstaw tekst"));
-  setFixedSize(385, 164);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
+  UstawDialog(*this, QStringLiteral("Wstaw tekst"), 385, 164);
 
   Podglad = new TPodglad(this);
   Podglad->setGeometry(8, 8, 233, 50);

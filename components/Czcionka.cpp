@@ -87,3 +87,10 @@ QList<TSkrypt> SkryptyKroju(const QString& nazwa) {
   if (wynik.isEmpty()) wynik << Skrypty[0].Skrypt;
   return wynik;
 }
+
+QFont CzcionkaMSSansSerif(int wysokosc) {
+  QFont czcionka(QStringLiteral("MS Sans Serif"));
+  czcionka.setStyleHint(QFont::SansSerif);
+  czcionka.setPixelSize(wysokosc);
+  return czcionka;
+}

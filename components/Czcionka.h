@@ -26,6 +26,9 @@ struct TCzcionka {
   friend bool operator==(const TCzcionka& a, const TCzcionka& b);
 };
 
+// "MS Sans Serif" at a character height in pixels; fontconfig gives the desktop's sans-serif face.
+QFont CzcionkaMSSansSerif(int wysokosc);
+
 // The screen's logical pixels per inch (96 as a rule).
 int PikseleNaCal();
 

@@ -4,13 +4,6 @@
 
 #include "KoloryQt.h"
 
-QFont CzcionkaMSSansSerif(int wysokosc) {
-  QFont czcionka(QStringLiteral("MS Sans Serif"));
-  czcionka.setStyleHint(QFont::SansSerif);
-  czcionka.setPixelSize(wysokosc);
-  return czcionka;
-}
-
 TLabel::TLabel(QWidget* rodzic) : QLabel(rodzic) {
   setTextFormat(Qt::PlainText);
   setMargin(0);

@@ -11,9 +11,6 @@
 
 enum TAlignment : std::uint8_t { taLeftJustify, taRightJustify, taCenter };
 
-// "MS Sans Serif" at a character height in pixels; fontconfig gives the desktop's sans-serif face.
-QFont CzcionkaMSSansSerif(int wysokosc);
-
 class TLabel : public QLabel {
  public:
   explicit TLabel(QWidget* rodzic);

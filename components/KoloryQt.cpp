@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QBitmap>
 #include <QImage>
+#include <QPixmap>
 #include <QPalette>
 
 #include "Kreskowanie.h"
@@ -28,4 +29,16 @@ QBrush PedzelStylu(TBrushStyle styl, TColor kolor) {
   for (int y = 0; y < 8; ++y)
     for (int x = 0; x < 8; ++x) wzor.setPixel(x, y, NalezyDoWzoru(styl, x, y) ? 1 : 0);
   return QBrush(KolorQt(kolor), QBitmap::fromImage(wzor));
+}
+
+QPixmap PrzezroczystyOdLewegoDolu(const QImage& obraz) {
+  if (obraz.isNull()) return {};
+  QImage kopia = obraz.convertToFormat(QImage::Format_ARGB32);
+  const QRgb przezroczysty = kopia.pixel(0, kopia.height() - 1) & 0xFFFFFFu;
+  for (int y = 0; y < kopia.height(); ++y) {
+    auto* wiersz = reinterpret_cast<QRgb*>(kopia.scanLine(y));
+    for (int x = 0; x < kopia.width(); ++x)
+      if ((wiersz[x] & 0xFFFFFFu) == przezroczysty) wiersz[x] = 0;
+  }
+  return QPixmap::fromImage(kopia);
 }

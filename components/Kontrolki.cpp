@@ -7,18 +7,6 @@
 #include "ErrorBox.h"
 #include "KoloryQt.h"
 
-QPixmap PrzezroczystyOdLewegoDolu(const QImage& obraz) {
-  if (obraz.isNull()) return {};
-  QImage kopia = obraz.convertToFormat(QImage::Format_ARGB32);
-  const QRgb przezroczysty = kopia.pixel(0, kopia.height() - 1) & 0xFFFFFFu;
-  for (int y = 0; y < kopia.height(); ++y) {
-    auto* wiersz = reinterpret_cast<QRgb*>(kopia.scanLine(y));
-    for (int x = 0; x < kopia.width(); ++x)
-      if ((wiersz[x] & 0xFFFFFFu) == przezroczysty) wiersz[x] = 0;
-  }
-  return QPixmap::fromImage(kopia);
-}
-
 namespace {
 QPoint Punkt(const QMouseEvent* zdarzenie) {
   const QPointF p = zdarzenie->position();
@@ -115,40 +103,4 @@ void TImage::mouseReleaseEvent(QMouseEvent* zdarzenie) {
   if (zdarzenie->button() != Qt::LeftButton || !FWcisniety) return;
   FWcisniety = false;
   if (rect().contains(Punkt(zdarzenie))) emit Click();
-}
-
-// ---- TSpeedButton
-
-TSpeedButton::TSpeedButton(QWidget* parent) : QToolButton(parent) {
-  setAutoRaise(true);
-  setFocusPolicy(Qt::NoFocus);
-  setFixedSize(33, 33);
-  setAttribute(Qt::WA_Hover);
-}
-
-void TSpeedButton::UstawGlif(const QImage& glif) {
-  FGlif = glif;
-  FDoRysowania = PrzezroczystyOdLewegoDolu(glif);
-  setIcon(QIcon(FDoRysowania));
-  setIconSize(glif.size());
-  update();
-}
-
-void TSpeedButton::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  const int w = width(), h = height();
-  const QColor jasny = palette().color(QPalette::Light), ciemny = palette().color(QPalette::Dark);
-  const bool wcisniety = isDown();
-  const bool podKursorem = isEnabled() && underMouse();
-  if (wcisniety || podKursorem) {
-    const QColor gora = wcisniety ? ciemny : jasny, dol = wcisniety ? jasny : ciemny;
-    p.fillRect(0, 0, w - 1, 1, gora);
-    p.fillRect(0, 0, 1, h - 1, gora);
-    p.fillRect(w - 1, 0, 1, h, dol);
-    p.fillRect(0, h - 1, w, 1, dol);
-  }
-  if (FDoRysowania.isNull()) return;
-  const int przesuniecie = wcisniety ? 1 : 0;
-  p.drawPixmap((w - FDoRysowania.width()) / 2 + przesuniecie, (h - FDoRysowania.height()) / 2 + przesuniecie,
-               FDoRysowania);
 }

@@ -1,18 +1,16 @@
 // Graphic controls of a form-based toolkit, drawn by our own code so that their pixels are known:
-// a paint box, a shape frame, an etched separator line, an image and a flat glyph speed button.
+// a paint box, a shape frame, an etched separator line and an image; the speed button has its
+// own unit, included here with them.
 #pragma once
 #include <QImage>
 #include <QPixmap>
-#include <QToolButton>
 #include <QWidget>
 #include <functional>
 
 #include "Kolory.h"
+#include "SpeedButton.h"
 
 class QPainter;
-
-// The picture with its bottom-left pixel's colour made transparent, as glyphs are drawn.
-QPixmap PrzezroczystyOdLewegoDolu(const QImage& obraz);
 
 // A box that the window paints when it sends Paint, drawing on Canvas(). OnMouseDown comes with
 // every press (a double click's second press too); Click after a left press and release inside.
@@ -91,20 +89,4 @@ class TImage : public QWidget {
   QPixmap FDoRysowania;
   bool FTransparent = false;
   bool FWcisniety = false;
-};
-
-// A flat speed button: no caption, no frame at rest, a raised edge under the pointer, a sunken
-// edge while pressed with the glyph one pixel right and down; the glyph is centred.
-class TSpeedButton : public QToolButton {
- public:
-  explicit TSpeedButton(QWidget* parent);
-  void UstawGlif(const QImage& glif);
-  const QImage& Glif() const { return FGlif; }
-
- protected:
-  void paintEvent(QPaintEvent* zdarzenie) override;
-
- private:
-  QImage FGlif;
-  QPixmap FDoRysowania;
 };

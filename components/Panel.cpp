@@ -4,6 +4,14 @@
 
 #include "KoloryQt.h"
 
+void RysujRamke3D(QPainter& painter, const QRect& p, const QColor& gora, const QColor& dol) {
+  const int lewa = p.left(), gorny = p.top(), prawa = p.left() + p.width() - 1, dolny = p.top() + p.height() - 1;
+  painter.fillRect(QRect(lewa, gorny, prawa - lewa, 1), gora);          // top row, without the right end
+  painter.fillRect(QRect(lewa, gorny + 1, 1, dolny - gorny - 1), gora);  // left column, between the rows
+  painter.fillRect(QRect(prawa, gorny, 1, dolny - gorny + 1), dol);      // right column, whole
+  painter.fillRect(QRect(lewa, dolny, prawa - lewa + 1, 1), dol);        // bottom row, whole
+}
+
 TPanel::TPanel(QWidget* rodzic, TBevelCut zewnetrzny, TBevelCut wewnetrzny)
     : QWidget(rodzic), BevelOuter(zewnetrzny), BevelInner(wewnetrzny) {}
 
@@ -12,35 +20,30 @@ void TPanel::SetCaption(const QString& tekst) {
   update();
 }
 
-namespace {
-
-// One bevel on the rectangle's outermost pixels: the top and left edges in the top colour, the
-// right and bottom edges (with the top-right and bottom-left corners) in the bottom colour.
-void RysujFazke(QPainter& p, const QRect& r, const QColor& gora, const QColor& dol) {
-  p.fillRect(QRect(r.left(), r.top(), 1, r.height()), gora);
-  p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), gora);
-  p.fillRect(QRect(r.right(), r.top(), 1, r.height()), dol);
-  p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), dol);
+void TPanel::SetColor(TColor kolor) {
+  FKolor = kolor;
+  update();
 }
-
-}  // namespace
 
 void TPanel::paintEvent(QPaintEvent*) {
   QPainter p(this);
   QRect r = rect();
-  p.fillRect(r, KolorQt(clBtnFace));
+  p.fillRect(r, KolorQt(FKolor));
   const QColor cien = KolorQt(clBtnShadow), swiatlo = KolorQt(clBtnHighlight);
   for (const TBevelCut fazka : {BevelOuter, BevelInner}) {
     if (fazka == bvNone || r.width() < 1 || r.height() < 1) continue;
     if (fazka == bvRaised)
-      RysujFazke(p, r, swiatlo, cien);
+      RysujRamke3D(p, r, swiatlo, cien);
     else
-      RysujFazke(p, r, cien, swiatlo);
+      RysujRamke3D(p, r, cien, swiatlo);
     r.adjust(1, 1, -1, -1);
   }
-  if (!FCaption.isEmpty()) {
-    p.setPen(KolorQt(clWindowText));
-    p.setFont(font());
-    p.drawText(r, Qt::AlignCenter | Qt::TextSingleLine, FCaption);
-  }
+  RysujNapis(p, r);
+}
+
+void TPanel::RysujNapis(QPainter& painter, const QRect& wnetrze) {
+  if (FCaption.isEmpty()) return;
+  painter.setPen(KolorQt(clWindowText));
+  painter.setFont(font());
+  painter.drawText(wnetrze, Qt::AlignCenter | Qt::TextSingleLine, FCaption);
 }

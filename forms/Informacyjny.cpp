@@ -1,21 +1,22 @@
 #include "Informacyjny.h"
 
-#include <QBitmap>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
-#include <QToolButton>
 
 #include "Autor.h"
+#include "Czcionka.h"
 #include "ErrorBox.h"
 #include "Etykieta.h"
 #include "Glowny.h"
 #include "KoloryQt.h"
+#include "OknoDialogu.h"
 #include "Panel.h"
 #include "Pomoc.h"
+#include "SpeedButton.h"
 #include "VexURLLabel.h"
 
 namespace Informacyjny {
@@ -29,22 +30,9 @@ namespace {
 
 QString U8(const char* tekst) { return QString::fromUtf8(tekst); }
 
-// A picture whose bottom-left pixel's colour is see-through, as form pictures are drawn.
-QPixmap ObrazPrzezroczysty(const QString& zasob) {
-  const QImage obraz = QImage(zasob).convertToFormat(QImage::Format_RGB32);
-  QPixmap mapa = QPixmap::fromImage(obraz);
-  if (!obraz.isNull())
-    mapa.setMask(QBitmap::fromImage(obraz.createMaskFromColor(obraz.pixel(0, obraz.height() - 1), Qt::MaskInColor)));
-  return mapa;
-}
-
-QToolButton* PrzyciskPlaski(QWidget* rodzic, const char* nazwa, const QString& napis, QRect miejsce) {
-  auto* przycisk = new QToolButton(rodzic);
+TSpeedButton* PrzyciskPlaski(QWidget* rodzic, const char* nazwa, const QString& napis, QRect miejsce) {
+  auto* przycisk = new TSpeedButton(rodzic, napis);
   przycisk->setObjectName(QString::fromLatin1(nazwa));
-  przycisk->setAutoRaise(true);
-  przycisk->setFocusPolicy(Qt::NoFocus);
-  przycisk->setToolButtonStyle(Qt::ToolButtonTextOnly);
-  przycisk->setText(napis);
   przycisk->setGeometry(miejsce);
   return przycisk;
 }
@@ -87,11 +75,9 @@ TVexURLLabel* Odnosnik(QWidget* rodzic, const char* nazwa, QRect miejsce, TAlign
 }  // namespace
 
 TInformacyjna::TInformacyjna(QWidget* wlasciciel)
-    : QDialog(wlasciciel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(wlasciciel, FlagiDialogu) {
   Informacyjna = this;
-  setWindowTitle(QStringLiteral("Informacje"));
-  setFixedSize(257, 279);
-  setFont(CzcionkaMSSansSerif(11));
+  UstawDialog(*this, QStringLiteral("Informacje"), 257, 279);
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, KolorQt(clBtnFace));
   setPalette(paleta);
@@ -106,7 +92,7 @@ TInformacyjna::TInformacyjna(QWidget* wlasciciel)
   Ikona = new QLabel(Ramka);
   Ikona->setObjectName(QStringLiteral("Ikona"));
   Ikona->setGeometry(5, 5, 32, 32);
-  Ikona->setPixmap(ObrazPrzezroczysty(QStringLiteral(":/Ikona.xpm")));
+  Ikona->setPixmap(PrzezroczystyOdLewegoDolu(QImage(QStringLiteral(":/Ikona.xpm"))));
 
   PLicencja = Panel(this, "PLicencja", QRect(8, 56, 241, 113), bvLowered, bvRaised);
   Licencja = new TLabel(PLicencja);
@@ -126,8 +112,8 @@ TInformacyjna::TInformacyjna(QWidget* wlasciciel)
   PTlumacz = Panel(this, "PTlumacz", QRect(8, 175, 241, 20), bvLowered, bvRaised);
   PTlumacz->SetCaption(QStringLiteral("Oryginalna wersja językowa: ") + U8(Autor::AutorWersjiPolskiej));
 
-  connect(OK, &QToolButton::clicked, this, Obsluga(this, &TInformacyjna::OKClick));
-  connect(Pomoc, &QToolButton::clicked, this, Obsluga(this, &TInformacyjna::PomocClick));
+  connect(OK, &TSpeedButton::clicked, this, Obsluga(this, &TInformacyjna::OKClick));
+  connect(Pomoc, &TSpeedButton::clicked, this, Obsluga(this, &TInformacyjna::PomocClick));
 
   Chronione([this] { FormCreate(); });
 }

@@ -6,10 +6,10 @@
 #include <QString>
 
 #include "Jezyk.h"
+#include "SpeedButton.h"
 
 class QLabel;
 class QTimer;
-class QToolButton;
 class TLabel;
 class TPanel;
 class TVexURLLabel;
@@ -27,8 +27,8 @@ class TInformacyjna : public QDialog {
 
   TLabel* Nazwa;
   TLabel* Copyrights;
-  QToolButton* OK;
-  QToolButton* Pomoc;
+  TSpeedButton* OK;
+  TSpeedButton* Pomoc;
   TPanel* Ramka;
   QLabel* Ikona;
   TPanel* PLicencja;

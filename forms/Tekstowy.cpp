@@ -1,6 +1,5 @@
 #include "Tekstowy.h"
 
-#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -9,18 +8,18 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
-#include <QToolButton>
 
 #include "DialogCzcionki.h"
 #include "DialogKoloru.h"
 #include "ErrorBox.h"
 #include "KoloryQt.h"
 #include "MiejsceTekstu.h"
+#include "OknoDialogu.h"
 #include "Polozenie.h"
 #include "Okienkowy.h"
 #include "Podglad.h"
 #include "Pomoc.h"
-#include "PrzyciskPlaski.h"
+#include "SpeedButton.h"
 
 namespace Tekstowy {
 TTekstowa* Tekstowa = nullptr;
@@ -36,8 +35,8 @@ QString& FolderTestow() {
   return folder;
 }
 
-TPrzyciskPlaski* PrzyciskPlaski(QWidget* wlasciciel, const QString& napis, const QRect& miejsce) {
-  auto* przycisk = new TPrzyciskPlaski(wlasciciel, napis);
+TSpeedButton* PrzyciskPlaski(QWidget* wlasciciel, const QString& napis, const QRect& miejsce) {
+  auto* przycisk = new TSpeedButton(wlasciciel, napis);
   przycisk->setGeometry(miejsce);
   return przycisk;
 }
@@ -50,13 +49,9 @@ void UstawFolderUstawien(const QString& folder) { FolderTestow() = folder; }
 QString FolderUstawien() { return FolderTestow().isEmpty() ? FolderProgramu() : FolderTestow(); }
 
 TTekstowa::TTekstowa(QWidget* wlasciciel)
-    : QDialog(wlasciciel, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(wlasciciel, FlagiDialogu) {
   Tekstowa = this;
-  setWindowTitle(QStringLiteral("Wstaw tekst"));
-  setFixedSize(385, 164);
-  QFont font(QStringLiteral("MS Sans Serif"));
-  font.setPixelSize(11);
-  setFont(font);
+  UstawDialog(*this, QStringLiteral("Wstaw tekst"), 385, 164);
 
   Podglad = new TPodglad(this);
   Podglad->setGeometry(8, 8, 233, 50);
@@ -76,7 +71,7 @@ TTekstowa::TTekstowa(QWidget* wlasciciel)
   Pozycja->adjustSize();
   auto pozycja = [this](const char* nazwa, int x, int y) {
     auto* przycisk =
-        new TPrzyciskPlaski(Polozenie, QImage(QStringLiteral(":/pozycje/%1.xpm").arg(QLatin1String(nazwa))));
+        new TSpeedButton(Polozenie, QImage(QStringLiteral(":/pozycje/%1.xpm").arg(QLatin1String(nazwa))), 1);
     przycisk->setObjectName(QLatin1String(nazwa));
     przycisk->setGeometry(x, y, 22, 22);
     return przycisk;
@@ -87,9 +82,6 @@ TTekstowa::TTekstowa(QWidget* wlasciciel)
   DolnyLewy = pozycja("DolnyLewy", 14, 80);
   DolnySrodkowy = pozycja("DolnySrodkowy", 47, 80);
   DolnyPrawy = pozycja("DolnyPrawy", 80, 80);
-  FGrupa = new QButtonGroup(this);
-  FGrupa->setExclusive(true);
-  for (int i = 0; i < 6; ++i) FGrupa->addButton(PrzyciskPolozenia(static_cast<TPolozenieTekstu>(i)), i);
   DolnySrodkowy->setChecked(true);
   Tekst->setFocus();
 
@@ -102,17 +94,17 @@ TTekstowa::TTekstowa(QWidget* wlasciciel)
   move(pulpit.x() + SrodekPulpitu(pulpit.width(), width()), pulpit.y() + SrodekPulpitu(pulpit.height(), height()));
 
   connect(Tekst, &QLineEdit::textChanged, this, Obsluga(this, &TTekstowa::TekstChange));
-  connect(Czcionka, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::CzcionkaClick));
-  connect(KolorCzcionki, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::KolorCzcionkiClick));
-  connect(KolorTla, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::KolorTlaClick));
-  connect(OK, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::OKClick));
-  connect(Anuluj, &TPrzyciskPlaski::clicked, this, Obsluga(this, &TTekstowa::AnulujClick));
+  connect(Czcionka, &TSpeedButton::clicked, this, Obsluga(this, &TTekstowa::CzcionkaClick));
+  connect(KolorCzcionki, &TSpeedButton::clicked, this, Obsluga(this, &TTekstowa::KolorCzcionkiClick));
+  connect(KolorTla, &TSpeedButton::clicked, this, Obsluga(this, &TTekstowa::KolorTlaClick));
+  connect(OK, &TSpeedButton::clicked, this, Obsluga(this, &TTekstowa::OKClick));
+  connect(Anuluj, &TSpeedButton::clicked, this, Obsluga(this, &TTekstowa::AnulujClick));
 
   Chronione([this] { FormCreate(); });
 }
 
-TPrzyciskPlaski* TTekstowa::PrzyciskPolozenia(TPolozenieTekstu polozenie) const {
-  TPrzyciskPlaski* const przyciski[6] = {GornyLewy, GornySrodkowy, GornyPrawy, DolnyLewy, DolnySrodkowy, DolnyPrawy};
+TSpeedButton* TTekstowa::PrzyciskPolozenia(TPolozenieTekstu polozenie) const {
+  TSpeedButton* const przyciski[6] = {GornyLewy, GornySrodkowy, GornyPrawy, DolnyLewy, DolnySrodkowy, DolnyPrawy};
   return przyciski[polozenie];
 }
 

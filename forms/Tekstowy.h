@@ -11,11 +11,10 @@
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QButtonGroup;
 class TDialogCzcionki;
 class TDialogKoloru;
 class TPodglad;
-class TPrzyciskPlaski;
+class TSpeedButton;
 class TTekstowa;
 
 namespace Tekstowy {
@@ -32,21 +31,21 @@ class TTekstowa : public QDialog {
  public:
   explicit TTekstowa(QWidget* wlasciciel);
 
-  TPrzyciskPlaski* OK;
-  TPrzyciskPlaski* Anuluj;
+  TSpeedButton* OK;
+  TSpeedButton* Anuluj;
   QLineEdit* Tekst;
-  TPrzyciskPlaski* Czcionka;
-  TPrzyciskPlaski* KolorCzcionki;
-  TPrzyciskPlaski* KolorTla;
+  TSpeedButton* Czcionka;
+  TSpeedButton* KolorCzcionki;
+  TSpeedButton* KolorTla;
   TPodglad* Podglad;
   QGroupBox* Polozenie;
-  TPrzyciskPlaski* GornyLewy;
+  TSpeedButton* GornyLewy;
   QLabel* Pozycja;
-  TPrzyciskPlaski* GornySrodkowy;
-  TPrzyciskPlaski* GornyPrawy;
-  TPrzyciskPlaski* DolnyLewy;
-  TPrzyciskPlaski* DolnySrodkowy;
-  TPrzyciskPlaski* DolnyPrawy;
+  TSpeedButton* GornySrodkowy;
+  TSpeedButton* GornyPrawy;
+  TSpeedButton* DolnyLewy;
+  TSpeedButton* DolnySrodkowy;
+  TSpeedButton* DolnyPrawy;
   TDialogCzcionki* DCzcionka;
   TDialogKoloru* DKolorTla;
   TDialogKoloru* DKolorCzcionki;
@@ -64,7 +63,7 @@ class TTekstowa : public QDialog {
   void FormClose();
 
   // The six position buttons in the order of TPolozenieTekstu.
-  TPrzyciskPlaski* PrzyciskPolozenia(TPolozenieTekstu polozenie) const;
+  TSpeedButton* PrzyciskPolozenia(TPolozenieTekstu polozenie) const;
   // The position of the first button that is down.
   TPolozenieTekstu WybranePolozenie() const;
 
@@ -74,5 +73,4 @@ class TTekstowa : public QDialog {
 
  private:
   void FormCreate();
-  QButtonGroup* FGrupa;
 };

@@ -24,7 +24,7 @@
 #include "MiejsceTekstu.h"
 #include "Okienkowy.h"
 #include "Podglad.h"
-#include "PrzyciskPlaski.h"
+#include "SpeedButton.h"
 #include "Srodowisko.h"
 #include "Tekstowy.h"
 
@@ -130,7 +130,7 @@ class Tekst : public OknaProgramu {
   }
   QString Ini() const { return FFolder.filePath(QStringLiteral("Pastelundia.ini")); }
   // Opens the dialog as the toolbar does and clicks the button given once it is open.
-  void OtworzIKliknij(TPrzyciskPlaski* TTekstowa::*przycisk) {
+  void OtworzIKliknij(TSpeedButton* TTekstowa::*przycisk) {
     WModalnym<TTekstowa>([przycisk](TTekstowa* t) { (t->*przycisk)->click(); });
     Tekstowa->ShowModal();
     EXPECT_FALSE(Tekstowa->isVisible());
@@ -216,7 +216,7 @@ TEST_F(Tekst, PrzyciskiPolozeniaWylaczneStrzalkiZOpisu) {
   Tekstowa->hide();
 
   const struct {
-    TPrzyciskPlaski* przycisk;
+    TSpeedButton* przycisk;
     QStringList opis;
   } glify[] = {
       {Tekstowa->GornySrodkowy, GornySrodkowyOpis()},
@@ -227,7 +227,7 @@ TEST_F(Tekst, PrzyciskiPolozeniaWylaczneStrzalkiZOpisu) {
       {Tekstowa->DolnyPrawy, Odbij(GornyLewyOpis(), true, true)},
   };
   for (const auto& g : glify) {
-    const QImage obraz = g.przycisk->Glif().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage obraz = g.przycisk->GlifDoRysowania().toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(obraz.size(), QSize(16, 16)) << g.przycisk->objectName().toStdString();
     QStringList wiersze;
     for (int y = 0; y < 16; ++y) {

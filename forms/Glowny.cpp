@@ -438,7 +438,7 @@ void TGlowna::showEvent(QShowEvent*) {
 
 void TGlowna::SprawdzRamki() {
   TOkienko* okienko = Okienkowy::Okienko;
-  if (++FProbyRamek > 250 || !okienko) {
+  if (++FProbyRamek > 1500 || !okienko) {  // half a minute at the least, even on a loaded machine
     FCzekanieNaRamki->stop();
     return;
   }

@@ -1,0 +1,78 @@
+#include "PlikWspolny.h"
+
+#include <QDir>
+
+#include "Bledy.h"
+#include "PlikiObrazow.h"
+
+namespace PlikiObrazowWewn {
+
+std::string Nazwa(const QString& nazwaPliku) { return QDir::toNativeSeparators(nazwaPliku).toStdString(); }
+
+TCalyPlik::TCalyPlik(const QString& nazwaPliku) : FPlik(nazwaPliku) {
+  if (!FPlik.open(QIODevice::ReadOnly)) throw EBlad(Format(KomunikatOtwarcia, Nazwa(nazwaPliku)));
+  const qint64 rozmiar = FPlik.size();
+  if (rozmiar > 0 && !FPlik.isSequential()) FMapa = FPlik.map(0, rozmiar);
+  if (FMapa) {
+    FDane = FMapa;
+    FRozmiar = static_cast<std::size_t>(rozmiar);
+    return;
+  }
+  // Pipes and file systems that cannot map: read it all instead.
+  FBufor = FPlik.readAll();
+  if (FPlik.error() != QFileDevice::NoError) throw EBlad(Format(KomunikatOtwarcia, Nazwa(nazwaPliku)));
+  FDane = reinterpret_cast<const std::uint8_t*>(FBufor.constData());
+  FRozmiar = static_cast<std::size_t>(FBufor.size());
+}
+
+TCalyPlik::~TCalyPlik() {
+  if (FMapa) FPlik.unmap(FMapa);
+}
+
+TZapisBezpieczny::TZapisBezpieczny(const QString& nazwaPliku) : FPlik(nazwaPliku) {
+  if (!FPlik.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+    throw EBlad(Format(KomunikatUtworzenia, Nazwa(nazwaPliku)));
+}
+
+void TZapisBezpieczny::Pisz(const void* dane, std::size_t ile) {
+  const char* p = static_cast<const char*>(dane);
+  while (ile > 0) {
+    const qint64 kawalek = static_cast<qint64>(std::min<std::size_t>(ile, std::size_t{1} << 30));
+    const qint64 zapisane = FPlik.write(p, kawalek);
+    if (zapisane <= 0) {
+      FBlad = true;
+      FPlik.cancelWriting();
+      throw EBlad(KomunikatZapisu);
+    }
+    p += zapisane;
+    ile -= static_cast<std::size_t>(zapisane);
+  }
+}
+
+void TZapisBezpieczny::Zatwierdz() {
+  if (FBlad || !FPlik.commit()) {
+    FBlad = true;
+    throw EBlad(KomunikatZapisu);
+  }
+}
+
+}  // namespace PlikiObrazowWewn
+
+void SprawdzRozmiarObrazu(std::int64_t szerokosc, std::int64_t wysokosc) {
+  if (szerokosc <= MaksPikseliObrazu && wysokosc <= MaksPikseliObrazu && szerokosc * wysokosc <= MaksPikseliObrazu)
+    return;
+  throw EBlad(Format("The picture is too large: %s pixels; at most 16384 x 16384 pixels in area are allowed",
+                     std::to_string(szerokosc) + " x " + std::to_string(wysokosc)));
+}
+
+QImage Do32Bitow(const QImage& obraz) {
+  if (obraz.format() == QImage::Format_RGB32) return obraz;
+  // The fourth byte is no part of the colour: drop alpha without blending.
+  if (obraz.hasAlphaChannel()) {
+    QImage bez = obraz.convertToFormat(QImage::Format_ARGB32);
+    if (bez.isNull()) return bez;
+    bez.reinterpretAsFormat(QImage::Format_RGB32);
+    return bez;
+  }
+  return obraz.convertToFormat(QImage::Format_RGB32);
+}

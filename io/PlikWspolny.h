@@ -1,0 +1,51 @@
+// What the readers and writers of io/ share: whole-file input, safe output, the messages.
+#pragma once
+#include <QByteArray>
+#include <QFile>
+#include <QSaveFile>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+namespace PlikiObrazowWewn {
+
+inline const char* const KomunikatOtwarcia = "Cannot open file %s";
+inline const char* const KomunikatBitmapy = "Bitmap image is not valid";
+inline const char* const KomunikatUtworzenia = "Cannot create file %s";
+inline const char* const KomunikatZapisu = "Stream write error";
+
+std::string Nazwa(const QString& nazwaPliku);
+
+// The whole file in memory (mapped where possible). Throws "Cannot open file %s".
+class TCalyPlik {
+ public:
+  explicit TCalyPlik(const QString& nazwaPliku);
+  ~TCalyPlik();
+  TCalyPlik(const TCalyPlik&) = delete;
+  TCalyPlik& operator=(const TCalyPlik&) = delete;
+  const std::uint8_t* Dane() const { return FDane; }
+  std::size_t Rozmiar() const { return FRozmiar; }
+
+ private:
+  QFile FPlik;
+  QByteArray FBufor;
+  const std::uint8_t* FDane = nullptr;
+  std::size_t FRozmiar = 0;
+  uchar* FMapa = nullptr;
+};
+
+// Output that replaces the target only when it is complete: a temporary file beside it is renamed
+// over it by Zatwierdz(). Anything else (an exception, a failure) leaves the old file untouched.
+class TZapisBezpieczny {
+ public:
+  explicit TZapisBezpieczny(const QString& nazwaPliku);  // throws "Cannot create file %s"
+  void Pisz(const void* dane, std::size_t ile);           // throws "Stream write error"
+  void Zatwierdz();                                      // throws "Stream write error"
+  bool Blad() const { return FBlad; }
+
+ private:
+  QSaveFile FPlik;
+  bool FBlad = false;
+};
+
+}  // namespace PlikiObrazowWewn

@@ -32,7 +32,7 @@ bool TOpenDialog::Execute() {
 
   QStringList nazwy, wzorce, filtryQt;
   RozbierzFiltr(Filter, nazwy, wzorce);
-  for (int i = 0; i < nazwy.size(); ++i)
+  for (qsizetype i = 0; i < nazwy.size(); ++i)
     filtryQt << nazwy[i] + QStringLiteral(" (") + QString(wzorce[i]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
                     QLatin1Char(')');
   if (!filtryQt.isEmpty()) {
@@ -50,7 +50,12 @@ bool TOpenDialog::Execute() {
   FDialog = nullptr;
   if (!potwierdzony) return false;
   FileName = dialog->selectedFiles().value(0);
-  const qsizetype wybrany = filtryQt.indexOf(dialog->selectedNameFilter());
-  if (wybrany >= 0) FilterIndex = static_cast<int>(wybrany) + 1;
+  // Qt names the chosen type by its shown name when the patterns are hidden.
+  const QString wybrany = dialog->selectedNameFilter();
+  for (int i = 0; i < filtryQt.size(); ++i)
+    if (filtryQt[i] == wybrany || nazwy[i] == wybrany) {
+      FilterIndex = i + 1;
+      break;
+    }
   return true;
 }

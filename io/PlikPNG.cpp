@@ -21,6 +21,7 @@ struct TStanPNG {
   png_structp Png = nullptr;
   png_infop Info = nullptr;
   char Blad[256] = {};
+  char Ostrzezenie[256] = {};  // libpng warns with the detail before some errors
   // reading
   const std::uint8_t* Dane = nullptr;
   std::size_t Rozmiar = 0;
@@ -37,7 +38,10 @@ void BladPNG(png_structp png, png_const_charp komunikat) {
   std::strncpy(stan->Blad, komunikat ? komunikat : "", sizeof stan->Blad - 1);
   png_longjmp(png, 1);
 }
-void OstrzezeniePNG(png_structp, png_const_charp) {}
+void OstrzezeniePNG(png_structp png, png_const_charp komunikat) {
+  auto* stan = static_cast<TStanPNG*>(png_get_error_ptr(png));
+  std::strncpy(stan->Ostrzezenie, komunikat ? komunikat : "", sizeof stan->Ostrzezenie - 1);
+}
 
 void CzytajPNG(png_structp png, png_bytep cel, png_size_t ile) {
   auto* stan = static_cast<TStanPNG*>(png_get_io_ptr(png));
@@ -102,12 +106,14 @@ void PiszObraz(TStanPNG* s) {
 }
 
 // A message of our own for what libpng reports.
-std::string OpisBledu(const char* komunikat) {
+std::string OpisBledu(const TStanPNG& stan) {
+  const char* komunikat =
+      std::strstr(stan.Blad, "IHDR data") && stan.Ostrzezenie[0] ? stan.Ostrzezenie : stan.Blad;
   struct {
     const char* Fragment;
     const char* Opis;
   } const znane[] = {
-      {"CRC", "the file is damaged (checksum error)"},
+      {"CRC", "the file is damaged, a checksum does not match"},
       {"unexpected end", "the file is cut short"},
       {"unknown critical chunk", "it has a critical chunk that cannot be read"},
       {"exceeds user limit", "its width or height is above 65535"},
@@ -173,7 +179,7 @@ TBitmapa WczytajPNG(const QString& nazwaPliku) {
   stan.Dane = d;
   stan.Rozmiar = plik.Rozmiar();
 
-  if (!ChronionyKrok(&stan, CzytajNaglowek)) BladOdczytu(nazwaPliku, OpisBledu(stan.Blad));
+  if (!ChronionyKrok(&stan, CzytajNaglowek)) BladOdczytu(nazwaPliku, OpisBledu(stan));
   const auto w = png_get_image_width(stan.Png, stan.Info), h = png_get_image_height(stan.Png, stan.Info);
   SprawdzRozmiarObrazu(w, h);
 
@@ -204,7 +210,7 @@ TBitmapa WczytajPNG(const QString& nazwaPliku) {
     }
   }
 
-  if (!ChronionyKrok(&stan, UstawPrzeksztalcenia)) BladOdczytu(nazwaPliku, OpisBledu(stan.Blad));
+  if (!ChronionyKrok(&stan, UstawPrzeksztalcenia)) BladOdczytu(nazwaPliku, OpisBledu(stan));
   if (png_get_rowbytes(stan.Png, stan.Info) != std::size_t{w} * 4)
     BladOdczytu(nazwaPliku, "its pixel format cannot be read");
   QImage obraz(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
@@ -212,7 +218,7 @@ TBitmapa WczytajPNG(const QString& nazwaPliku) {
   std::vector<png_bytep> wiersze(h);
   for (png_uint_32 y = 0; y < h; ++y) wiersze[y] = obraz.scanLine(static_cast<int>(y));
   stan.Wiersze = &wiersze;
-  if (!ChronionyKrok(&stan, CzytajObraz)) BladOdczytu(nazwaPliku, OpisBledu(stan.Blad));
+  if (!ChronionyKrok(&stan, CzytajObraz)) BladOdczytu(nazwaPliku, OpisBledu(stan));
   wynik.Piksele = std::move(obraz);
   return wynik;
 }

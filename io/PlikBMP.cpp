@@ -153,7 +153,7 @@ TBitmapa WczytajBMP(const QString& nazwaPliku) {
   }
 
   TBitmapa wynik;
-  QImage obraz(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+  QImage obraz = NowyObraz32(static_cast<int>(w), static_cast<int>(h));
   if (obraz.isNull()) throw EBlad("Not enough memory for the picture");
   if (rle) {
     RozpakujRLE(plik, przesuniecie, static_cast<int>(bity), paleta, obraz);

@@ -213,7 +213,7 @@ TBitmapa WczytajPNG(const QString& nazwaPliku) {
   if (!ChronionyKrok(&stan, UstawPrzeksztalcenia)) BladOdczytu(nazwaPliku, OpisBledu(stan));
   if (png_get_rowbytes(stan.Png, stan.Info) != std::size_t{w} * 4)
     BladOdczytu(nazwaPliku, "its pixel format cannot be read");
-  QImage obraz(static_cast<int>(w), static_cast<int>(h), QImage::Format_RGB32);
+  QImage obraz = NowyObraz32(static_cast<int>(w), static_cast<int>(h));
   if (obraz.isNull()) throw EBlad("Not enough memory for the picture");
   std::vector<png_bytep> wiersze(h);
   for (png_uint_32 y = 0; y < h; ++y) wiersze[y] = obraz.scanLine(static_cast<int>(y));

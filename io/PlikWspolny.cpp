@@ -1,6 +1,11 @@
 #include "PlikWspolny.h"
 
 #include <QDir>
+#include <cstdlib>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 #include "Bledy.h"
 #include "PlikiObrazow.h"
@@ -8,6 +13,25 @@
 namespace PlikiObrazowWewn {
 
 std::string Nazwa(const QString& nazwaPliku) { return QDir::toNativeSeparators(nazwaPliku).toStdString(); }
+
+QImage NowyObraz32(int szerokosc, int wysokosc) {
+#ifdef __linux__
+  // A large picture is written once from top to bottom right after it is made; in huge pages that
+  // costs a few hundred page faults instead of one per 4 KiB, which is most of an open's time.
+  constexpr std::size_t Duza = std::size_t{2} << 20;
+  const std::size_t bajty = std::size_t(szerokosc) * 4 * std::size_t(wysokosc);
+  if (bajty >= 4 * Duza) {
+    void* pamiec = nullptr;
+    if (posix_memalign(&pamiec, Duza, bajty) != 0) return {};
+    madvise(pamiec, bajty, MADV_HUGEPAGE);
+    QImage obraz(static_cast<uchar*>(pamiec), szerokosc, wysokosc, static_cast<qsizetype>(szerokosc) * 4,
+                 QImage::Format_RGB32, [](void* p) { std::free(p); }, pamiec);
+    if (obraz.isNull()) std::free(pamiec);
+    return obraz;
+  }
+#endif
+  return QImage(szerokosc, wysokosc, QImage::Format_RGB32);
+}
 
 TCalyPlik::TCalyPlik(const QString& nazwaPliku) : FPlik(nazwaPliku) {
   if (!FPlik.open(QIODevice::ReadOnly)) throw EBlad(Format(KomunikatOtwarcia, Nazwa(nazwaPliku)));

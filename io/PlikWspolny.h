@@ -2,6 +2,7 @@
 #pragma once
 #include <QByteArray>
 #include <QFile>
+#include <QImage>
 #include <QSaveFile>
 #include <QString>
 #include <cstddef>
@@ -15,6 +16,9 @@ inline const char* const KomunikatUtworzenia = "Cannot create file %s";
 inline const char* const KomunikatZapisu = "Stream write error";
 
 std::string Nazwa(const QString& nazwaPliku);
+
+// A new w x h RGB32 picture for a reader to fill; null when there is no memory for it.
+QImage NowyObraz32(int szerokosc, int wysokosc);
 
 // The whole file in memory (mapped where possible). Throws "Cannot open file %s".
 class TCalyPlik {

@@ -95,6 +95,10 @@ QImage Do32Bitow(const QImage& obraz) {
   if (obraz.hasAlphaChannel()) {
     QImage bez = obraz.convertToFormat(QImage::Format_ARGB32);
     if (bez.isNull()) return bez;
+    for (int y = 0; y < bez.height(); ++y) {
+      auto* wiersz = reinterpret_cast<std::uint32_t*>(bez.scanLine(y));
+      for (int x = 0; x < bez.width(); ++x) wiersz[x] |= 0xFF000000u;
+    }
     bez.reinterpretAsFormat(QImage::Format_RGB32);
     return bez;
   }

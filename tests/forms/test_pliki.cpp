@@ -318,6 +318,19 @@ TEST_F(Pliki, KopiujIWklejWJednymProcesie) {
   EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, paleta), "");
   EXPECT_EQ(Okienko->size(), QSize(4, 3));
 
+  // Alpha on the clipboard is dropped: even a fully transparent pixel keeps its colour.
+  QImage alfa(2, 1, QImage::Format_ARGB32);
+  alfa.setPixel(0, 0, qRgba(200, 100, 50, 0));
+  alfa.setPixel(1, 0, qRgba(10, 20, 30, 128));
+  QApplication::clipboard()->setImage(alfa);
+  Kliknij(&TGlowna::Wklej1Click);
+  TColor kolor = 0;
+  ASSERT_TRUE(Okienko->Bitmapa().Kolor(0, 0, kolor));
+  EXPECT_EQ(kolor, RGB(200, 100, 50));
+  ASSERT_TRUE(Okienko->Bitmapa().Kolor(1, 0, kolor));
+  EXPECT_EQ(kolor, RGB(10, 20, 30));
+  EXPECT_EQ(Okienko->Bitmapa().Piksele.pixel(0, 0) >> 24, 0xFFu);
+
   // Text only: nothing happens, nothing is said.
   const TStan przed = Stan();
   QApplication::clipboard()->setText(QStringLiteral("nie obraz"));

@@ -391,3 +391,27 @@ TEST(Rozmiar, ZaDuzeObrazyOdrzuconeZNaglowka) {
   EXPECT_EQ(Blad([] { SprawdzRozmiarObrazu(65535, 4096); }), "");
   EXPECT_NE(Blad([] { SprawdzRozmiarObrazu(16385, 16384); }), "");
 }
+
+// RLE skips (end of line early, a delta, end of bitmap early) show palette colour 0, never
+// whatever memory held.
+TEST(BMP, PominietePikseleRLEMajaKolorZero) {
+  QByteArray d(54 + 8, '\0');
+  d[0] = 'B';
+  d[1] = 'M';
+  const QByteArray rle = QByteArray::fromHex("0201" "0000" "00020100" "0101" "0001");
+  qToLittleEndian<quint32>(54 + 8, d.data() + 10);
+  qToLittleEndian<quint32>(40, d.data() + 14);
+  qToLittleEndian<qint32>(4, d.data() + 18);
+  qToLittleEndian<qint32>(3, d.data() + 22);
+  qToLittleEndian<quint16>(1, d.data() + 26);
+  qToLittleEndian<quint16>(8, d.data() + 28);
+  qToLittleEndian<quint32>(1, d.data() + 30);  // BI_RLE8
+  qToLittleEndian<quint32>(2, d.data() + 46);
+  const QByteArray paleta = QByteArray::fromHex("00ff0000" "0000ff00");  // green, red (B, G, R, 0)
+  d.replace(54, 8, paleta);
+  QTemporaryDir tmp;
+  ASSERT_TRUE(Zapisz(tmp.filePath("rle.bmp"), d + rle));
+  const TBitmapa b = WczytajBMP(tmp.filePath("rle.bmp"));
+  // Rows from the top; the file's first row is the bottom one.
+  EXPECT_EQ(RoznicaPikseli(b.Piksele, ObrazZTekstu({"GGGG", "GRGG", "RRGG"}).Piksele), "");
+}

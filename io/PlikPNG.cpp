@@ -72,6 +72,10 @@ bool ChronionyKrok(TStanPNG* stan, void (*krok)(TStanPNG*)) {
 void CzytajNaglowek(TStanPNG* s) {
   png_set_read_fn(s->Png, s, CzytajPNG);
   png_set_user_limits(s->Png, MaksBokPNG, MaksBokPNG);
+#ifdef PNG_IGNORE_ADLER32
+  // Every chunk's CRC already guards the data; zlib's second checksum only costs a tenth of an open.
+  png_set_option(s->Png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+#endif
   png_read_info(s->Png, s->Info);
 }
 

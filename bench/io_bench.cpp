@@ -127,9 +127,17 @@ void ConvertPNG(benchmark::State& stan) {
   stan.counters["bytes"] = static_cast<double>(QFile(cel).size());
 }
 
-void ZapisBMP(benchmark::State& stan) {
+// A new file, or replacing the one saved before (then flushed to the disk before the rename).
+void ZapisBMP(benchmark::State& stan, bool zastap) {
   const QString cel = Dane().Folder.filePath(QStringLiteral("nasz.bmp"));
-  for (auto _ : stan) ZapiszBMP(Dane().Obraz, cel);
+  for (auto _ : stan) {
+    if (!zastap) {
+      stan.PauseTiming();
+      QFile::remove(cel);
+      stan.ResumeTiming();
+    }
+    ZapiszBMP(Dane().Obraz, cel);
+  }
 }
 
 // The same bytes, already laid out, written with one write() into the same folder; with
@@ -138,6 +146,9 @@ void ZapisSurowy(benchmark::State& stan, bool synchronizacja) {
   const QByteArray nazwa = QFile::encodeName(Dane().Folder.filePath(QStringLiteral("surowy.bmp")));
   const QByteArray& bajty = Dane().Bmp;
   for (auto _ : stan) {
+    stan.PauseTiming();
+    std::remove(nazwa.constData());  // a new file each time, as the plain new-file save writes
+    stan.ResumeTiming();
     FILE* plik = std::fopen(nazwa.constData(), "wb");
     if (!plik || std::fwrite(bajty.constData(), 1, static_cast<std::size_t>(bajty.size()), plik) !=
                      static_cast<std::size_t>(bajty.size())) {
@@ -158,7 +169,8 @@ BENCHMARK_CAPTURE(GolyLibpng, NowyBufor, true)->Unit(benchmark::kMillisecond)->M
 BENCHMARK_CAPTURE(GolyLibpng, Bufor, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(ZapisPNG)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(ConvertPNG)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(ZapisBMP)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(ZapisBMP, Nowy, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(ZapisBMP, Zastapienie, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_CAPTURE(ZapisSurowy, Zwykly, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_CAPTURE(ZapisSurowy, Zsynchronizowany, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

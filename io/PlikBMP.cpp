@@ -226,18 +226,10 @@ void ZapiszBMP(const TBitmapa& bitmapa, const QString& nazwaPliku) {
 
   TZapisBezpieczny plik(nazwaPliku);
   plik.Pisz(naglowek, sizeof naglowek);
-  // Rows bottom-up in blocks of about 1 MiB; the fourth byte is written as 0 (reserved).
-  const std::size_t wierszy = std::max<std::size_t>(1, (std::size_t{1} << 20) / (std::size_t{w} * 4));
-  std::vector<std::uint32_t> blok(wierszy * w);
-  std::size_t wBloku = 0;
-  for (std::int64_t y = static_cast<std::int64_t>(h) - 1; y >= 0; --y) {
-    const auto* z = reinterpret_cast<const std::uint32_t*>(obraz.constScanLine(static_cast<int>(y)));
-    std::uint32_t* cel = blok.data() + wBloku * w;
-    for (std::uint32_t x = 0; x < w; ++x) cel[x] = z[x] & 0x00FFFFFFu;
-    if (++wBloku == wierszy || y == 0) {
-      plik.Pisz(blok.data(), wBloku * w * 4);
-      wBloku = 0;
-    }
-  }
+  // Rows bottom-up, straight from the picture: its fourth byte is 0xFF, which reads as opaque also
+  // for readers that take it for alpha.
+  std::vector<TZapisBezpieczny::TKawalek> wiersze(h);
+  for (std::uint32_t i = 0; i < h; ++i) wiersze[i] = {obraz.constScanLine(static_cast<int>(h - 1 - i)), std::size_t{w} * 4};
+  plik.Pisz(wiersze.data(), wiersze.size());
   plik.Zatwierdz();
 }

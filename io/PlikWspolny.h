@@ -38,18 +38,31 @@ class TCalyPlik {
   uchar* FMapa = nullptr;
 };
 
-// Output that replaces the target only when it is complete: a temporary file beside it is renamed
-// over it by Zatwierdz(). Anything else (an exception, a failure) leaves the old file untouched.
+// Output that never destroys what was there before. An existing target is replaced only by a
+// complete file: a temporary file beside it, flushed to the disk, is renamed over it. A new target
+// is written in place (nothing to lose, so no flush to wait for) and removed again on failure.
 class TZapisBezpieczny {
  public:
   explicit TZapisBezpieczny(const QString& nazwaPliku);  // throws "Cannot create file %s"
-  void Pisz(const void* dane, std::size_t ile);           // throws "Stream write error"
-  void Zatwierdz();                                      // throws "Stream write error"
-  bool Blad() const { return FBlad; }
+  ~TZapisBezpieczny();
+  TZapisBezpieczny(const TZapisBezpieczny&) = delete;
+  TZapisBezpieczny& operator=(const TZapisBezpieczny&) = delete;
+  void Pisz(const void* dane, std::size_t ile);  // throws "Stream write error"
+  // Many pieces in order, with as few system calls as the platform allows (picture rows).
+  struct TKawalek {
+    const void* Dane;
+    std::size_t Ile;
+  };
+  void Pisz(const TKawalek* kawalki, std::size_t ile);
+  void Zatwierdz();                             // throws "Stream write error"
 
  private:
-  QSaveFile FPlik;
-  bool FBlad = false;
+  void Porzuc();
+  [[noreturn]] void Blad();
+  QSaveFile FZastepujacy;
+  QFile FNowy;
+  QFileDevice* FPlik = nullptr;
+  bool FZakonczony = false;
 };
 
 }  // namespace PlikiObrazowWewn

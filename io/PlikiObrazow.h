@@ -22,7 +22,8 @@ TBitmapa WczytajBMP(const QString& nazwaPliku);
 // transparent colour (tRNS) switches the transparency setting on.
 TBitmapa WczytajPNG(const QString& nazwaPliku);
 
-// Writes the picture as a 32 bpp BI_RGB bitmap. The target is replaced only by a complete file.
+// Writes the picture as a 32 bpp BI_RGB bitmap (fourth byte 0xFF). An existing target is replaced
+// only by a complete file.
 void ZapiszBMP(const TBitmapa& bitmapa, const QString& nazwaPliku);
 // Writes the picture as 8-bit RGB PNG, with tRNS when its transparency setting is on.
 void ZapiszPNG(const TBitmapa& bitmapa, const QString& nazwaPliku);

@@ -262,8 +262,8 @@ TEST(Zapis, PlikBMPBajtPoBajcie) {
                                    : qFromLittleEndian<quint32>(d.constData() + p.Pozycja);
     EXPECT_EQ(v, p.Wartosc) << "offset " << p.Pozycja;
   }
-  // Bottom row first, each pixel blue, green, red and a zero byte.
-  EXPECT_EQ(d.mid(54).toHex(' '), QByteArray("00 00 00 00 ff ff ff 00 00 ff ff 00 00 00 ff 00 00 ff 00 00 ff 00 00 00"));
+  // Bottom row first, each pixel blue, green, red and the picture's fourth byte, 0xFF (opaque).
+  EXPECT_EQ(d.mid(54).toHex(' '), QByteArray("00 00 00 ff ff ff ff ff 00 ff ff ff 00 00 ff ff 00 ff 00 ff ff 00 00 ff"));
 }
 
 TEST(Zapis, PNGzPrzezroczystoscia) {
@@ -353,6 +353,24 @@ TEST(Zapis, NieudanyZapisZostawiaStaryPlik) {
     EXPECT_EQ(Zawartosc(plik), stary);
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"stary.bmp"}) << "temporary file left behind";
   }
+  // A new file that cannot be finished is not left half-written.
+  for (int i = 0; i < 2; ++i) {
+    const QString nowy = tmp.filePath("nowy.bmp");
+    rlimit dawny{};
+    getrlimit(RLIMIT_FSIZE, &dawny);
+    const auto dawnySygnal = signal(SIGXFSZ, SIG_IGN);
+    rlimit maly = dawny;
+    maly.rlim_cur = 100000;
+    setrlimit(RLIMIT_FSIZE, &maly);
+    const std::string blad = Blad([&] { i == 0 ? ZapiszBMP(duzy, nowy) : ZapiszPNG(duzy, nowy); });
+    setrlimit(RLIMIT_FSIZE, &dawny);
+    signal(SIGXFSZ, dawnySygnal);
+    EXPECT_EQ(blad, "Stream write error") << (i == 0 ? "BMP" : "PNG");
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"stary.bmp"});
+  }
+  // And a complete one replaces the old file.
+  ZapiszBMP(obraz, plik);
+  EXPECT_EQ(RoznicaPikseli(WczytajBMP(plik).Piksele, obraz.Piksele), "");
 }
 
 // Oversized pictures are refused from their headers alone; the files here are only a few bytes long.

@@ -28,6 +28,9 @@ struct TStanPNG {
   std::size_t Pozycja = 0;
   // both directions: the picture's rows
   std::vector<png_bytep>* Wiersze = nullptr;
+  // reading a non-interlaced file: libpng gives RGB rows here, we widen them to 32 bits
+  bool Rgb = false;
+  png_bytep WierszRgb = nullptr;
   // writing
   TZapisBezpieczny* Wyjscie = nullptr;
   bool BladZapisu = false;
@@ -88,14 +91,30 @@ void UstawPrzeksztalcenia(TStanPNG* s) {
   png_set_scale_16(png);
   if (typ == PNG_COLOR_TYPE_GRAY || typ == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
   png_set_strip_alpha(png);  // also the alpha that palette expansion makes from tRNS
-  png_set_bgr(png);
-  png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
-  png_set_interlace_handling(png);
+  // Rows read one by one are widened by us in one pass, cheaper than libpng's two (bgr, filler);
+  // interlaced images need libpng to assemble whole rows in the picture itself.
+  s->Rgb = png_get_interlace_type(png, s->Info) == PNG_INTERLACE_NONE;
+  if (!s->Rgb) {
+    png_set_bgr(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+  }
   png_read_update_info(png, s->Info);
 }
 
 void CzytajObraz(TStanPNG* s) {
-  png_read_image(s->Png, s->Wiersze->data());
+  if (s->Rgb) {
+    const png_uint_32 w = png_get_image_width(s->Png, s->Info);
+    for (png_bytep cel : *s->Wiersze) {
+      png_read_row(s->Png, s->WierszRgb, nullptr);
+      const png_byte* z = s->WierszRgb;
+      auto* piksel = reinterpret_cast<std::uint32_t*>(cel);
+      for (png_uint_32 x = 0; x < w; ++x, z += 3)
+        piksel[x] = 0xFF000000u | (std::uint32_t{z[0]} << 16) | (std::uint32_t{z[1]} << 8) | z[2];
+    }
+  } else {
+    png_read_image(s->Png, s->Wiersze->data());
+  }
   png_read_end(s->Png, nullptr);
 }
 
@@ -215,8 +234,10 @@ TBitmapa WczytajPNG(const QString& nazwaPliku) {
   }
 
   if (!ChronionyKrok(&stan, UstawPrzeksztalcenia)) BladOdczytu(nazwaPliku, OpisBledu(stan));
-  if (png_get_rowbytes(stan.Png, stan.Info) != std::size_t{w} * 4)
+  if (png_get_rowbytes(stan.Png, stan.Info) != std::size_t{w} * (stan.Rgb ? 3 : 4))
     BladOdczytu(nazwaPliku, "its pixel format cannot be read");
+  std::vector<png_byte> wierszRgb(stan.Rgb ? std::size_t{w} * 3 : 0);
+  stan.WierszRgb = wierszRgb.data();
   QImage obraz = NowyObraz32(static_cast<int>(w), static_cast<int>(h));
   if (obraz.isNull()) throw EBlad("Not enough memory for the picture");
   std::vector<png_bytep> wiersze(h);

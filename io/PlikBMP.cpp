@@ -3,7 +3,6 @@
 // or damaged file fails as a whole. Our own writer: 32 bits per pixel, BI_RGB.
 #include <QImage>
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 #include "Bledy.h"

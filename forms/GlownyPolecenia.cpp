@@ -1,18 +1,124 @@
 // The toolbar's commands that act on the picture as a whole: files, clipboard, undo, help.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
 #include "Bledy.h"
 #include "Glowny.h"
 #include "Okienkowy.h"
+#include "PlikDialog.h"
+#include "PlikiObrazow.h"
 #include "Pomoc.h"
 
 using namespace Glowny;
 using Okienkowy::Okienko;
 
-void TGlowna::OtworzClick() { throw EBlad("Opening pictures is not built yet"); }
-void TGlowna::ZapiszClick() { throw EBlad("Saving pictures is not built yet"); }
-void TGlowna::Kopiuj1Click() { throw EBlad("Copying is not built yet"); }
-void TGlowna::Wklej1Click() { throw EBlad("Pasting is not built yet"); }
+namespace {
+
+// The dialogs are made when first needed, with the file types of the interface language.
+TOpenDialog* Otwieranie(TGlowna* glowna) {
+  if (glowna->Otwieranie) return glowna->Otwieranie;
+  auto* dialog = new TOpenDialog(glowna);
+  dialog->Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist | ofEnableSizing;
+  dialog->FilterIndex = 1;
+  switch (Jezyk) {
+    case jzPolski:
+      dialog->Filter = QStringLiteral(
+          "Bitmapy (*.bmp)|*.bmp|Pliki PNG (*.png)|*.png|Wszystkie obsługiwane formaty (*.bmp, *.png)|*.png;*.bmp");
+      break;
+    case jzAngielski:
+      dialog->Filter = QStringLiteral(
+          "Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png|All supported formats (*.bmp, *.png)|*.png;*.bmp");
+      break;
+    case jzWloski:
+      dialog->Filter = QStringLiteral(
+          "Bitmaps (*.bmp)|*.bmp|files PNG (*.png)|*.png|Tutti i formati supportati (*.bmp, *.png)|*.png;*.bmp");
+      break;
+  }
+  return glowna->Otwieranie = dialog;
+}
+
+TSaveDialog* Zapisywanie(TGlowna* glowna) {
+  if (glowna->Zapisywanie) return glowna->Zapisywanie;
+  auto* dialog = new TSaveDialog(glowna);
+  dialog->Options = ofHideReadOnly | ofEnableSizing;
+  dialog->FilterIndex = 1;
+  dialog->DefaultExt = QStringLiteral("bmp");
+  dialog->Filter = Jezyk == jzPolski ? QStringLiteral("Bitmapa (*.bmp)|*.bmp|Plik PNG (*.png)|*.png")
+                                     : QStringLiteral("Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png");
+  return glowna->Zapisywanie = dialog;
+}
+
+// From the last "." to the end, provided no folder separator or drive colon follows it.
+QString Rozszerzenie(const QString& nazwaPliku) {
+  const qsizetype kropka = nazwaPliku.lastIndexOf(QLatin1Char('.'));
+  if (kropka < 0) return {};
+  const QString reszta = nazwaPliku.mid(kropka);
+  if (reszta.contains(QLatin1Char('\\')) || reszta.contains(QLatin1Char(':')) || reszta.contains(QLatin1Char('/')))
+    return {};
+  return reszta;
+}
+
+// A new picture (open, paste): it replaces the old one, becomes the snapshot, and the windows follow.
+void PrzyjmijObraz(TBitmapa obraz) {
+  Okienko->UstawBitmape(std::move(obraz));
+  Okienko->ZrobKopie();
+  Okienko->DopasujRozmiar();
+  Okienko->WysrodkujGlowna();
+}
+
+}  // namespace
+
+void TGlowna::OtworzClick() {
+  TOpenDialog* dialog = ::Otwieranie(this);
+  if (!dialog->Execute()) return;
+  const QString nazwa = dialog->FileName;
+  const QString rozszerzenie = Rozszerzenie(nazwa);
+  // Read completely first: a failure leaves the picture as it was.
+  if (rozszerzenie == QLatin1String(".bmp"))
+    PrzyjmijObraz(WczytajBMP(nazwa));
+  else if (rozszerzenie == QLatin1String(".png"))
+    PrzyjmijObraz(WczytajPNG(nazwa));
+}
+
+void TGlowna::ZapiszClick() {
+  const TBitmapa& obraz = Okienko->Bitmapa();
+  // An empty picture has nothing worth a file.
+  if (obraz.Pusta()) return;
+  TSaveDialog* dialog = ::Zapisywanie(this);
+  if (!dialog->Execute()) return;
+  if (dialog->FilterIndex == 1) {
+    dialog->DefaultExt = QStringLiteral("bmp");
+    ZapiszBMP(obraz, dialog->FileName);
+  } else if (dialog->FilterIndex == 2) {
+    dialog->DefaultExt = QStringLiteral("png");
+    ZapiszPNG(obraz, dialog->FileName);
+  }
+}
+
+void TGlowna::Kopiuj1Click() {
+  const TBitmapa& obraz = Okienko->Bitmapa();
+  // Copying nothing would only empty the clipboard.
+  if (obraz.Pusta()) return;
+  QGuiApplication::clipboard()->setImage(obraz.Piksele);
+}
+
+void TGlowna::Wklej1Click() {
+  const QMimeData* dane = QGuiApplication::clipboard()->mimeData();
+  if (!dane || !dane->hasImage()) return;
+  const QImage obraz = qvariant_cast<QImage>(dane->imageData());
+  if (obraz.isNull()) throw EBlad("Unsupported clipboard format");
+  SprawdzRozmiarObrazu(obraz.width(), obraz.height());
+  TBitmapa nowa;
+  nowa.Piksele = Do32Bitow(obraz);
+  if (nowa.Piksele.isNull()) throw EBlad("Not enough memory for the picture");
+  // Only the pixels are replaced; the transparency setting stays with the picture.
+  nowa.Przezroczystosc = Okienko->Bitmapa().Przezroczystosc;
+  PrzyjmijObraz(std::move(nowa));
+}
 
 void TGlowna::CofnijClick() {
+  // Pixels, size and transparency setting; the snapshot itself stays, so undo again changes nothing.
   Okienko->UstawBitmape(Okienko->KopiaObrazu);
 }
 

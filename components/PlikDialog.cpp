@@ -1,0 +1,61 @@
+#include "PlikDialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <memory>
+
+void TOpenDialog::RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStringList& wzorce) {
+  nazwy.clear();
+  wzorce.clear();
+  const QStringList czesci = filtr.split(QLatin1Char('|'));
+  for (int i = 0; i + 1 < czesci.size(); i += 2) {
+    nazwy << czesci[i];
+    wzorce << czesci[i + 1];
+  }
+}
+
+TOpenDialog::TOpenDialog(QWidget* wlasciciel) : QObject(wlasciciel), FWlasciciel(wlasciciel) {}
+
+TOpenDialog::~TOpenDialog() = default;
+
+bool TOpenDialog::Execute() {
+  auto dialog = std::make_unique<QFileDialog>(FWlasciciel);
+  dialog->setOption(QFileDialog::DontUseNativeDialog);
+  // The list shows our names only; Qt matches the patterns given in the trailing parentheses.
+  dialog->setOption(QFileDialog::HideNameFilterDetails);
+  dialog->setAcceptMode(Zapis() ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog->setFileMode(!Zapis() && (Options & ofFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dialog->setOption(QFileDialog::DontConfirmOverwrite, !(Options & ofOverwritePrompt));
+  dialog->setSizeGripEnabled(Options & ofEnableSizing);
+  dialog->setDefaultSuffix(DefaultExt);
+  if (!Title.isEmpty()) dialog->setWindowTitle(Title);
+
+  QStringList nazwy, wzorce, filtryQt;
+  RozbierzFiltr(Filter, nazwy, wzorce);
+  for (qsizetype i = 0; i < nazwy.size(); ++i)
+    filtryQt << nazwy[i] + QStringLiteral(" (") + QString(wzorce[i]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                    QLatin1Char(')');
+  if (!filtryQt.isEmpty()) {
+    dialog->setNameFilters(filtryQt);
+    dialog->selectNameFilter(filtryQt.value(FilterIndex - 1, filtryQt.first()));
+  }
+  if (!FileName.isEmpty()) {
+    const QFileInfo plik(FileName);
+    dialog->setDirectory(plik.absolutePath());
+    dialog->selectFile(plik.fileName());
+  }
+
+  FDialog = dialog.get();
+  const bool potwierdzony = dialog->exec() == QDialog::Accepted;
+  FDialog = nullptr;
+  if (!potwierdzony) return false;
+  FileName = dialog->selectedFiles().value(0);
+  // Qt names the chosen type by its shown name when the patterns are hidden.
+  const QString wybrany = dialog->selectedNameFilter();
+  for (int i = 0; i < filtryQt.size(); ++i)
+    if (filtryQt[i] == wybrany || nazwy[i] == wybrany) {
+      FilterIndex = i + 1;
+      break;
+    }
+  return true;
+}

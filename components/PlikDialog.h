@@ -1,0 +1,57 @@
+// File dialogs with the classic toolkit's properties: a "Name|pattern|Name|pattern" filter, a 1-based
+// filter index and a file name that both survive from one use to the next, a default extension
+// appended to a name typed without one, and Execute() that is true when the user confirmed.
+// Qt's own (non-native) dialog is used so that it behaves the same on every desktop.
+#pragma once
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QFileDialog;
+class QWidget;
+
+enum TOpenOption : unsigned {
+  ofOverwritePrompt = 1u << 0,
+  ofHideReadOnly = 1u << 1,
+  ofPathMustExist = 1u << 2,
+  ofFileMustExist = 1u << 3,
+  ofEnableSizing = 1u << 4,
+};
+using TOpenOptions = unsigned;
+
+// A component owned by its window: it lives as long as the window does.
+class TOpenDialog : public QObject {
+ public:
+  explicit TOpenDialog(QWidget* wlasciciel);
+  ~TOpenDialog() override;
+
+  QString Filter;
+  int FilterIndex = 1;
+  QString FileName;
+  QString DefaultExt;
+  QString Title;
+  TOpenOptions Options = ofHideReadOnly | ofEnableSizing;
+
+  bool Execute();
+
+  // The Qt dialog while Execute() runs (tests answer it); null otherwise.
+  QFileDialog* Dialog() const { return FDialog; }
+
+  // "Name|pattern|..." split into names and patterns; a pattern list is separated by ";".
+  static void RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStringList& wzorce);
+
+ protected:
+  virtual bool Zapis() const { return false; }
+
+ private:
+  QWidget* FWlasciciel;
+  QFileDialog* FDialog = nullptr;
+};
+
+class TSaveDialog : public TOpenDialog {
+ public:
+  using TOpenDialog::TOpenDialog;
+
+ protected:
+  bool Zapis() const override { return true; }
+};

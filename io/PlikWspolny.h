@@ -1,0 +1,68 @@
+// What the readers and writers of io/ share: whole-file input, safe output, the messages.
+#pragma once
+#include <QByteArray>
+#include <QFile>
+#include <QImage>
+#include <QSaveFile>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+namespace PlikiObrazowWewn {
+
+inline const char* const KomunikatOtwarcia = "Cannot open file %s";
+inline const char* const KomunikatBitmapy = "Bitmap image is not valid";
+inline const char* const KomunikatUtworzenia = "Cannot create file %s";
+inline const char* const KomunikatZapisu = "Stream write error";
+
+std::string Nazwa(const QString& nazwaPliku);
+
+// A new w x h RGB32 picture for a reader to fill; null when there is no memory for it.
+QImage NowyObraz32(int szerokosc, int wysokosc);
+
+// The whole file in memory (mapped where possible). Throws "Cannot open file %s".
+class TCalyPlik {
+ public:
+  explicit TCalyPlik(const QString& nazwaPliku);
+  ~TCalyPlik();
+  TCalyPlik(const TCalyPlik&) = delete;
+  TCalyPlik& operator=(const TCalyPlik&) = delete;
+  const std::uint8_t* Dane() const { return FDane; }
+  std::size_t Rozmiar() const { return FRozmiar; }
+
+ private:
+  QFile FPlik;
+  QByteArray FBufor;
+  const std::uint8_t* FDane = nullptr;
+  std::size_t FRozmiar = 0;
+  uchar* FMapa = nullptr;
+};
+
+// Output that never destroys what was there before. An existing target is replaced only by a
+// complete file: a temporary file beside it, flushed to the disk, is renamed over it. A new target
+// is written in place (nothing to lose, so no flush to wait for) and removed again on failure.
+class TZapisBezpieczny {
+ public:
+  explicit TZapisBezpieczny(const QString& nazwaPliku);  // throws "Cannot create file %s"
+  ~TZapisBezpieczny();
+  TZapisBezpieczny(const TZapisBezpieczny&) = delete;
+  TZapisBezpieczny& operator=(const TZapisBezpieczny&) = delete;
+  void Pisz(const void* dane, std::size_t ile);  // throws "Stream write error"
+  // Many pieces in order, with as few system calls as the platform allows (picture rows).
+  struct TKawalek {
+    const void* Dane;
+    std::size_t Ile;
+  };
+  void Pisz(const TKawalek* kawalki, std::size_t ile);
+  void Zatwierdz();                             // throws "Stream write error"
+
+ private:
+  void Porzuc();
+  [[noreturn]] void Blad();
+  QSaveFile FZastepujacy;
+  QFile FNowy;
+  QFileDevice* FPlik = nullptr;
+  bool FZakonczony = false;
+};
+
+}  // namespace PlikiObrazowWewn

@@ -1,0 +1,32 @@
+// Reading and writing picture files. Every failure throws EBlad with the message the user sees;
+// a failed read never hands back a partly read picture.
+#pragma once
+#include <QString>
+#include <cstdint>
+
+#include "Bitmapa.h"
+
+// The largest picture the program takes in, from any file or from the clipboard: 16384 x 16384
+// pixels in area (1 GiB of 32-bit pixels). Checked from the header, before anything is allocated.
+constexpr std::int64_t MaksPikseliObrazu = std::int64_t{16384} * 16384;
+// PNG's own limit on a side.
+constexpr std::uint32_t MaksBokPNG = 65535;
+
+// Throws the size message when a w x h picture is not allowed (empty or above the limit).
+void SprawdzRozmiarObrazu(std::int64_t szerokosc, std::int64_t wysokosc);
+
+// Reads a Windows bitmap of any common kind (core, INFO, V4, V5 headers; 1, 4, 8, 16, 24, 32 bits;
+// BI_RGB, RLE4, RLE8, BITFIELDS; top-down) into 32 bits. Transparency setting off.
+TBitmapa WczytajBMP(const QString& nazwaPliku);
+// Reads a PNG of any standard kind into 32 bits: alpha dropped, 16-bit samples scaled to 8; a single
+// transparent colour (tRNS) switches the transparency setting on.
+TBitmapa WczytajPNG(const QString& nazwaPliku);
+
+// Writes the picture as a 32 bpp BI_RGB bitmap (fourth byte 0xFF). An existing target is replaced
+// only by a complete file.
+void ZapiszBMP(const TBitmapa& bitmapa, const QString& nazwaPliku);
+// Writes the picture as 8-bit RGB PNG, with tRNS when its transparency setting is on.
+void ZapiszPNG(const TBitmapa& bitmapa, const QString& nazwaPliku);
+
+// The picture as 32-bit pixels (Format_RGB32); a picture already in that form is shared, not copied.
+QImage Do32Bitow(const QImage& obraz);

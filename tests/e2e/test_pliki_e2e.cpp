@@ -1,0 +1,111 @@
+// Open a picture through the real file dialog, undo, save it as PNG and as BMP, and read the files.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include "Harness.h"
+
+namespace {
+
+// A line drawing in a few colours, odd-sized so row padding and centring both matter.
+QImage Rysunek() {
+  QImage obraz(61, 43, QImage::Format_RGB32);
+  for (int y = 0; y < obraz.height(); ++y)
+    for (int x = 0; x < obraz.width(); ++x) {
+      QRgb kolor = qRgb(255, 255, 255);
+      if (x == 0 || y == 0 || x == 60 || y == 42 || x == 30) kolor = qRgb(0, 0, 0);
+      else if (x < 30 && y < 20) kolor = qRgb(200, 40, 10);
+      else if (x > 30 && y > 25) kolor = qRgb(10, 120, 230);
+      obraz.setPixel(x, y, kolor);
+    }
+  return obraz;
+}
+
+// The button's centre on the screen, from its place in the toolbar's client area.
+QPoint Przycisk(const TOknoX& glowna, int lewa, int gora) { return glowna.Klient.topLeft() + QPoint(lewa + 16, gora + 16); }
+
+bool TakieSamePiksele(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return false;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if ((a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu)) return false;
+  return true;
+}
+
+// What the picture window shows, read from the screen.
+QImage Pokazany(const SesjaX& x, const TOknoX& okienko) { return x.Zrzut().copy(okienko.Klient); }
+
+}  // namespace
+
+TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
+  SesjaX x(QSize(1280, 1024));
+  const QString wejscie = QDir(x.FolderRoboczy()).filePath("rysunek.png");
+  const QImage rysunek = Rysunek();
+  ASSERT_TRUE(rysunek.save(wejscie, "PNG"));
+  x.Uruchom();
+  TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
+  ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
+  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty());
+
+  // Open: the button, then the path typed into the dialog's name box.
+  x.Kliknij(Przycisk(glowna, 512, 10));
+  TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Open"));
+  ASSERT_FALSE(dialog.Id.isEmpty()) << "open dialog never shown; screenshot " << x.ZapiszZrzut("otworz").toStdString();
+  x.Pisz(wejscie);
+  x.Klawisz(QStringLiteral("Return"));
+  TOknoX okienko;
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    okienko = x.Okno(QStringLiteral("Okienko"));
+    return okienko.Klient.size() == rysunek.size();
+  })) << "picture window did not take the picture's size; screenshot " << x.ZapiszZrzut("po-otwarciu").toStdString();
+  // The pair is centred again, the picture window on top of the toolbar.
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    okienko = x.Okno(QStringLiteral("Okienko"));
+    glowna = x.Okno(QStringLiteral("Pastelundia"));
+    return okienko.Ramka.bottom() + 1 == glowna.Ramka.top() && TakieSamePiksele(Pokazany(x, okienko), rysunek);
+  })) << "picture not shown above the toolbar; screenshot " << x.ZapiszZrzut("obraz").toStdString();
+
+  // Undo right after opening changes nothing.
+  x.Kliknij(Przycisk(glowna, 592, 10));
+  x.Xdotool({"mousemove", "0", "0"});
+  SesjaX::Czekaj([] { return false; }, 500);
+  EXPECT_TRUE(TakieSamePiksele(Pokazany(x, okienko), rysunek)) << x.ZapiszZrzut("cofnij").toStdString();
+
+  // Save with the first type (bitmap) under a .png name: the format follows the type.
+  const QString jakoBmp = QDir(x.FolderRoboczy()).filePath("zapis.png");
+  x.Kliknij(Przycisk(glowna, 552, 10));
+  dialog = x.CzekajNaOkno(QStringLiteral("Save As"));
+  ASSERT_FALSE(dialog.Id.isEmpty()) << "save dialog never shown; screenshot " << x.ZapiszZrzut("zapisz").toStdString();
+  x.Pisz(jakoBmp);
+  x.Klawisz(QStringLiteral("Return"));
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return QFile(jakoBmp).size() == 54 + 61 * 43 * 4; }))
+      << "bitmap not written; screenshot " << x.ZapiszZrzut("zapis-bmp").toStdString();
+  QFile plik(jakoBmp);
+  ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+  EXPECT_EQ(plik.read(2), "BM");
+  EXPECT_TRUE(TakieSamePiksele(QImage(jakoBmp, "BMP"), rysunek));
+
+  // Save again, choosing the PNG type from the dialog's type list (its last row), and a name
+  // without extension: the dialog adds the default one, still "bmp" from the last save.
+  x.Kliknij(Przycisk(glowna, 552, 10));
+  dialog = x.CzekajNaOkno(QStringLiteral("Save As"));
+  ASSERT_FALSE(dialog.Id.isEmpty());
+  x.Klawisz(QStringLiteral("ctrl+a"));
+  x.Pisz(QDir(x.FolderRoboczy()).filePath("obraz"));
+  x.Kliknij(QPoint(dialog.Klient.center().x(), dialog.Klient.bottom() - 24));
+  SesjaX::Czekaj([] { return false; }, 500);
+  x.Klawisz(QStringLiteral("Down"));
+  x.Klawisz(QStringLiteral("Return"));
+  SesjaX::Czekaj([] { return false; }, 500);
+  x.ZapiszZrzut("typ-png");
+  x.Klawisz(QStringLiteral("Return"));
+  const QString jakoPng = QDir(x.FolderRoboczy()).filePath("obraz.bmp");
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    QFile f(jakoPng);
+    return f.open(QIODevice::ReadOnly) && f.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8) && !QImage(jakoPng, "PNG").isNull();
+  })) << "PNG not written; screenshot " << x.ZapiszZrzut("zapis-png").toStdString();
+  EXPECT_TRUE(TakieSamePiksele(QImage(jakoPng, "PNG"), rysunek));
+  EXPECT_EQ(QImage(jakoPng, "PNG").format(), QImage::Format_RGB32) << "written without alpha";
+}

@@ -1,0 +1,398 @@
+// Open, save, copy, paste and undo through the toolbar's handlers and the real file dialogs.
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <random>
+
+#include "../io/ObrazZTekstu.h"
+#include "Glowny.h"
+#include "Okienkowy.h"
+#include "PlikDialog.h"
+#include "PlikiObrazow.h"
+#include "Srodowisko.h"
+
+// Readable failures for Qt strings.
+static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+static void PrintTo(const QStringList& s, std::ostream* os) { *os << '[' << s.join("\", \"").toStdString() << ']'; }
+
+using Glowny::Glowna;
+using Okienkowy::Okienko;
+
+namespace {
+
+const QString DaneTestowe = QStringLiteral(PASTELUNDIA_TESTDATA);
+
+// What a file dialog offered when it came up: the file types as shown, the one chosen (1-based).
+struct TWidziany {
+  QStringList Typy;
+  int Typ = 0;
+  QString Nazwa;
+  QString Przyrostek;
+  bool Pokazany = false;
+};
+
+// Answers the next file dialog as a person would: picks the file type (1-based, 0 keeps it), types
+// the name into the name box and confirms; an empty name cancels.
+void Odpowiedz(const QString& nazwa, int typ = 0, TWidziany* widziany = nullptr) {
+  auto* zegar = new QTimer;
+  zegar->setInterval(10);
+  QObject::connect(zegar, &QTimer::timeout, [=] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (!dialog || !dialog->isVisible()) return;
+    zegar->stop();
+    zegar->deleteLater();
+    auto* pole = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (widziany) {
+      auto* typy = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+      QStringList pokazane;
+      for (int i = 0; typy && i < typy->count(); ++i) pokazane << typy->itemText(i);
+      *widziany = {pokazane, typy ? typy->currentIndex() + 1 : 0, pole ? pole->text() : QString(),
+                   dialog->defaultSuffix(), true};
+    }
+    if (typ) dialog->selectNameFilter(dialog->nameFilters().value(typ - 1));
+    if (nazwa.isEmpty() || !pole) return dialog->reject();
+    // Typing goes to the focused name box, which also drops the file selected in the list.
+    QApplication::setActiveWindow(dialog);
+    pole->setFocus(Qt::OtherFocusReason);
+    pole->setText(nazwa);
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Enter key runs it
+  });
+  zegar->start();
+}
+
+class Pliki : public OknaProgramu {
+ protected:
+  QTemporaryDir Tmp;
+  QString Sciezka(const QString& nazwa) const { return Tmp.filePath(nazwa); }
+
+  // The handlers run as the buttons run them: through the error box.
+  static void Kliknij(void (TGlowna::*polecenie)()) { Chronione([&] { (Glowna->*polecenie)(); }); }
+  void Otworz(const QString& plik, int typ = 0, TWidziany* widziany = nullptr) {
+    Odpowiedz(plik, typ, widziany);
+    Kliknij(&TGlowna::OtworzClick);
+  }
+  void Zapisz(const QString& plik, int typ, TWidziany* widziany = nullptr) {
+    Odpowiedz(plik, typ, widziany);
+    Kliknij(&TGlowna::ZapiszClick);
+  }
+  // Everything a command may change: picture, transparency, snapshot and the window's size.
+  struct TStan {
+    QImage Obraz, Kopia;
+    TPrzezroczystosc P, PK;
+    QSize Rozmiar;
+  };
+  TStan Stan() const {
+    const auto& b = Okienko->Bitmapa();
+    return {b.Piksele, Okienko->KopiaObrazu.Piksele, b.Przezroczystosc, Okienko->KopiaObrazu.Przezroczystosc,
+            Okienko->size()};
+  }
+  void OczekujStanu(const TStan& a, const TStan& b, const std::string& gdzie) {
+    EXPECT_EQ(RoznicaPikseli(a.Obraz, b.Obraz), "") << gdzie;
+    EXPECT_EQ(RoznicaPikseli(a.Kopia, b.Kopia), "") << gdzie;
+    EXPECT_EQ(a.P, b.P) << gdzie;
+    EXPECT_EQ(a.PK, b.PK) << gdzie;
+    EXPECT_EQ(a.Rozmiar, b.Rozmiar) << gdzie;
+  }
+};
+
+const std::initializer_list<const char*> ObrazA = {"KKKKK", "KWRWK", "KWMWK", "KKKKK"};
+const std::initializer_list<const char*> ObrazB = {"BGY", "CSO"};
+
+}  // namespace
+
+TEST_F(Pliki, OtwarcieWedlugRozszerzenia) {
+  TBitmapa a = ObrazZTekstu(ObrazA), b = ObrazZTekstu(ObrazB);
+  a.Przezroczystosc = {true, RGB(255, 0, 255)};
+  ASSERT_TRUE(QDir(Tmp.path()).mkpath("kolory.d"));
+  ZapiszBMP(b, Sciezka("start.bmp"));
+  struct {
+    const char* Nazwa;
+    bool Png;
+    bool Otwiera;
+    const char* Blad;
+  } const przypadki[] = {
+      {"obraz.bmp", false, true, ""},
+      {"obraz.png", true, true, ""},
+      {"RYSUNEK.BMP", false, false, ""},
+      {"obraz.Png", true, false, ""},
+      {"kolory.d/rysunek", false, false, ""},
+      {"obraz.bmp.txt", false, false, ""},
+      {"png.bmp", true, false, "Bitmap image is not valid"},
+      {"bmp.png", false, false, ": it is not a PNG file (invalid header)"},
+  };
+  for (const auto& p : przypadki) {
+    Otworz(Sciezka("start.bmp"));
+    ASSERT_EQ(Okienko->Bitmapa().Szerokosc(), 3);
+    const QString plik = Sciezka(p.Nazwa);
+    p.Png ? ZapiszPNG(a, plik) : ZapiszBMP(a, plik);
+    Bledy.clear();
+    const TStan przed = Stan();
+    Otworz(plik);
+    if (p.Otwiera) {
+      EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, a.Piksele), "") << p.Nazwa;
+      EXPECT_EQ(Okienko->Bitmapa().Piksele.format(), QImage::Format_RGB32);
+      // The snapshot is the opened picture; the window takes its size.
+      EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Piksele, a.Piksele), "") << p.Nazwa;
+      EXPECT_EQ(Okienko->size(), QSize(5, 4)) << p.Nazwa;
+      EXPECT_EQ(Okienko->Bitmapa().Przezroczystosc.Wlaczona, p.Png) << p.Nazwa;
+      EXPECT_EQ(Okienko->KopiaObrazu.Przezroczystosc, Okienko->Bitmapa().Przezroczystosc);
+      const QRect glowna = Glowna->frameGeometry(), okienko = Okienko->frameGeometry();
+      EXPECT_EQ(okienko.bottom() + 1, glowna.top());
+    } else {
+      OczekujStanu(przed, Stan(), p.Nazwa);
+    }
+    if (*p.Blad) {
+      ASSERT_EQ(Bledy.size(), 1) << p.Nazwa;
+      EXPECT_TRUE(Bledy[0].contains(QString::fromUtf8(p.Blad))) << Bledy[0].toStdString();
+    } else {
+      EXPECT_TRUE(Bledy.isEmpty()) << p.Nazwa << ": " << Bledy.join('\n').toStdString();
+    }
+  }
+}
+
+TEST_F(Pliki, UszkodzonePNGNieRuszajaObrazu) {
+  const QString folder = DaneTestowe + "/pngsuite";
+  if (!QDir(folder).exists()) GTEST_SKIP() << "PngSuite not found in " << folder.toStdString();
+  Otworz(folder + "/basn2c08.png");
+  ASSERT_EQ(Okienko->Bitmapa().Szerokosc(), 32);
+  const TStan przed = Stan();
+  const QStringList uszkodzone = QDir(folder).entryList({"x*.png"});
+  ASSERT_EQ(uszkodzone.size(), 14);
+  for (const QString& nazwa : uszkodzone) {
+    Bledy.clear();
+    Otworz(folder + "/" + nazwa);
+    ASSERT_EQ(Bledy.size(), 1) << nazwa.toStdString();
+    EXPECT_TRUE(Bledy[0].startsWith("Cannot read the PNG file ")) << Bledy[0].toStdString();
+    EXPECT_EQ(Tytuly[0], "Pastelundia");
+    OczekujStanu(przed, Stan(), nazwa.toStdString());
+  }
+}
+
+TEST_F(Pliki, ZapisWedlugTypuIDomyslneRozszerzenie) {
+  EXPECT_EQ(Glowna->Zapisywanie, nullptr);
+  TBitmapa obraz = ObrazZTekstu(ObrazA);
+  obraz.Przezroczystosc = {true, RGB(255, 255, 255)};
+  ZapiszPNG(obraz, Sciezka("a.png"));
+  Otworz(Sciezka("a.png"));
+  ASSERT_TRUE(Okienko->Bitmapa().Przezroczystosc.Wlaczona);
+
+  TWidziany w;
+  // The BMP type under a .png name writes a bitmap called obraz.png.
+  Zapisz(Sciezka("obraz.png"), 1, &w);
+  ASSERT_TRUE(w.Pokazany);
+  EXPECT_EQ(w.Typ, 1);
+  EXPECT_EQ(w.Przyrostek, "bmp");
+  EXPECT_EQ(Glowna->Zapisywanie->DefaultExt, "bmp");
+  EXPECT_EQ(Zawartosc(Sciezka("obraz.png")).left(2), "BM");
+  const TBitmapa bmp = WczytajBMP(Sciezka("obraz.png"));
+  EXPECT_EQ(RoznicaPikseli(bmp.Piksele, obraz.Piksele), "");
+
+  Zapisz(Sciezka("obraz.bmp"), 2, &w);
+  EXPECT_EQ(Glowna->Zapisywanie->DefaultExt, "png");
+  EXPECT_EQ(Zawartosc(Sciezka("obraz.bmp")).left(4), "\x89PNG");
+  const TBitmapa png = WczytajPNG(Sciezka("obraz.bmp"));
+  EXPECT_EQ(RoznicaPikseli(png.Piksele, obraz.Piksele), "");
+  EXPECT_EQ(png.Przezroczystosc, obraz.Przezroczystosc);
+
+  // The next save offers the last type and name, and adds "png" to a name typed without one.
+  Zapisz(Sciezka("bez"), 0, &w);
+  EXPECT_EQ(w.Typ, 2);
+  EXPECT_EQ(w.Nazwa, "obraz.bmp");
+  EXPECT_EQ(w.Przyrostek, "png");
+  EXPECT_EQ(Zawartosc(Sciezka("bez.png")).left(4), "\x89PNG");
+  EXPECT_EQ(Glowna->Zapisywanie->FilterIndex, 2);
+  EXPECT_EQ(Glowna->Zapisywanie->FileName, Sciezka("bez.png"));
+
+  // Cancelling writes nothing and changes nothing.
+  Zapisz(QString(), 1, &w);
+  EXPECT_TRUE(w.Pokazany);
+  EXPECT_EQ(Glowna->Zapisywanie->DefaultExt, "png");
+  EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
+  // Saving leaves the snapshot alone.
+  EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Piksele, obraz.Piksele), "");
+}
+
+TEST_F(Pliki, NieudanyZapisZostawiaStaryPlik) {
+  TBitmapa duzy;
+  duzy.Piksele = QImage(512, 512, QImage::Format_RGB32);
+  std::mt19937 los(5);  // noise, so that the PNG too outgrows the limit
+  for (int y = 0; y < 512; ++y)
+    for (int x = 0; x < 512; ++x) duzy.Piksele.setPixel(x, y, 0xFF000000u | static_cast<uint>(los()));
+  ZapiszBMP(duzy, Sciezka("duzy.bmp"));
+  Otworz(Sciezka("duzy.bmp"));
+  const QByteArray stary("the old picture");
+  for (int typ : {1, 2}) {
+    ASSERT_TRUE(::Zapisz(Sciezka("stary.bmp"), stary));
+    Bledy.clear();
+    // A full disk, played by a file size limit.
+    rlimit dawny{};
+    getrlimit(RLIMIT_FSIZE, &dawny);
+    const auto dawnySygnal = signal(SIGXFSZ, SIG_IGN);
+    rlimit maly = dawny;
+    maly.rlim_cur = 50000;
+    setrlimit(RLIMIT_FSIZE, &maly);
+    Zapisz(Sciezka("stary.bmp"), typ);
+    setrlimit(RLIMIT_FSIZE, &dawny);
+    signal(SIGXFSZ, dawnySygnal);
+    EXPECT_EQ(Bledy, QStringList{"Stream write error."}) << typ;
+    EXPECT_EQ(Zawartosc(Sciezka("stary.bmp")), stary) << typ;
+  }
+}
+
+TEST_F(Pliki, PustegoObrazuNieZapisujeINieKopiuje) {
+  ASSERT_TRUE(Okienko->Bitmapa().Pusta());
+  QApplication::clipboard()->setText(QStringLiteral("tekst"));
+  Kliknij(&TGlowna::ZapiszClick);  // would hang on a dialog if one were shown
+  EXPECT_EQ(Glowna->Zapisywanie, nullptr);
+  Kliknij(&TGlowna::Kopiuj1Click);
+  EXPECT_EQ(QApplication::clipboard()->text(), "tekst");
+  EXPECT_TRUE(Bledy.isEmpty());
+}
+
+TEST_F(Pliki, CofnijPoOtwarciuWklejeniuIZmianie) {
+  // Before any picture: the picture stays empty.
+  Kliknij(&TGlowna::CofnijClick);
+  EXPECT_TRUE(Okienko->Bitmapa().Pusta());
+
+  TBitmapa a = ObrazZTekstu(ObrazA);
+  a.Przezroczystosc = {true, RGB(255, 0, 255)};
+  ZapiszPNG(a, Sciezka("a.png"));
+  Otworz(Sciezka("a.png"));
+  const TStan poOtwarciu = Stan();
+  Kliknij(&TGlowna::CofnijClick);
+  OczekujStanu(poOtwarciu, Stan(), "undo after open");
+
+  // A change after a snapshot, as the fill and the stamp make them: undo takes it back, twice.
+  Okienko->ZrobKopie();
+  TWidokPikseli widok = Okienko->Bitmapa().Widok();
+  widok.Wiersz(1)[1] = PikselKoloru(RGB(0, 0, 255));
+  Okienko->Bitmapa().Przezroczystosc = {};
+  EXPECT_NE(RoznicaPikseli(Okienko->Bitmapa().Piksele, a.Piksele), "");
+  EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Piksele, a.Piksele), "") << "snapshot shares the change";
+  for (int i = 0; i < 2; ++i) {
+    Kliknij(&TGlowna::CofnijClick);
+    OczekujStanu(poOtwarciu, Stan(), "undo " + std::to_string(i + 1));
+  }
+  // After an undo, a change of the picture never reaches the snapshot.
+  Okienko->Bitmapa().Widok().Wiersz(0)[0] = PikselKoloru(RGB(0, 255, 0));
+  EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Piksele, a.Piksele), "");
+  EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
+}
+
+TEST_F(Pliki, KopiujIWklejWJednymProcesie) {
+  TBitmapa a = ObrazZTekstu(ObrazA), b = ObrazZTekstu(ObrazB);
+  b.Przezroczystosc = {true, RGB(0, 255, 0)};
+  ZapiszBMP(a, Sciezka("a.bmp"));
+  ZapiszPNG(b, Sciezka("b.png"));
+  Otworz(Sciezka("a.bmp"));
+  Kliknij(&TGlowna::Kopiuj1Click);
+  Otworz(Sciezka("b.png"));
+  ASSERT_EQ(Okienko->size(), QSize(3, 2));
+  Kliknij(&TGlowna::Wklej1Click);
+  // The pasted pixels and size; the transparency setting stays as it was.
+  EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, a.Piksele), "");
+  EXPECT_EQ(Okienko->Bitmapa().Piksele.format(), QImage::Format_RGB32);
+  EXPECT_EQ(Okienko->Bitmapa().Przezroczystosc, b.Przezroczystosc);
+  EXPECT_EQ(Okienko->size(), QSize(5, 4));
+  EXPECT_EQ(Okienko->frameGeometry().bottom() + 1, Glowna->frameGeometry().top());
+  const TStan poWklejeniu = Stan();
+  Kliknij(&TGlowna::CofnijClick);
+  OczekujStanu(poWklejeniu, Stan(), "undo after paste");
+
+  // A palette picture on the clipboard becomes 32 bits.
+  QImage paleta(4, 3, QImage::Format_Indexed8);
+  paleta.setColorTable({qRgb(10, 20, 30), qRgb(200, 100, 50)});
+  paleta.fill(1);
+  paleta.setPixel(0, 0, 0);
+  QApplication::clipboard()->setImage(paleta);
+  Kliknij(&TGlowna::Wklej1Click);
+  EXPECT_EQ(Okienko->Bitmapa().Piksele.format(), QImage::Format_RGB32);
+  EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, paleta), "");
+  EXPECT_EQ(Okienko->size(), QSize(4, 3));
+
+  // Alpha on the clipboard is dropped: even a fully transparent pixel keeps its colour.
+  QImage alfa(2, 1, QImage::Format_ARGB32);
+  alfa.setPixel(0, 0, qRgba(200, 100, 50, 0));
+  alfa.setPixel(1, 0, qRgba(10, 20, 30, 128));
+  QApplication::clipboard()->setImage(alfa);
+  Kliknij(&TGlowna::Wklej1Click);
+  TColor kolor = 0;
+  ASSERT_TRUE(Okienko->Bitmapa().Kolor(0, 0, kolor));
+  EXPECT_EQ(kolor, RGB(200, 100, 50));
+  ASSERT_TRUE(Okienko->Bitmapa().Kolor(1, 0, kolor));
+  EXPECT_EQ(kolor, RGB(10, 20, 30));
+  EXPECT_EQ(Okienko->Bitmapa().Piksele.pixel(0, 0) >> 24, 0xFFu);
+
+  // Text only: nothing happens, nothing is said.
+  const TStan przed = Stan();
+  QApplication::clipboard()->setText(QStringLiteral("nie obraz"));
+  Kliknij(&TGlowna::Wklej1Click);
+  OczekujStanu(przed, Stan(), "paste of text");
+  EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
+}
+
+// The dialogs in each interface language: file types, first type chosen, default extension.
+class DialogiJezyka : public Pliki, public ::testing::WithParamInterface<std::tuple<const char*, const char*, const char*>> {
+ protected:
+  QByteArray Lokal() const override { return std::get<0>(GetParam()); }
+};
+
+TEST_P(DialogiJezyka, FiltryIOpcje) {
+  ZapiszBMP(ObrazZTekstu(ObrazB), Sciezka("b.bmp"));
+  TWidziany w;
+  Otworz(Sciezka("b.bmp"), 0, &w);
+  ASSERT_NE(Glowna->Otwieranie, nullptr);
+  EXPECT_EQ(Glowna->Otwieranie->Filter, QString::fromUtf8(std::get<1>(GetParam())));
+  EXPECT_EQ(Glowna->Otwieranie->Options, ofHideReadOnly | ofPathMustExist | ofFileMustExist | ofEnableSizing);
+  QStringList nazwy, wzorce;
+  TOpenDialog::RozbierzFiltr(QString::fromUtf8(std::get<1>(GetParam())), nazwy, wzorce);
+  EXPECT_EQ(w.Typy, nazwy);  // the names only, as the classic dialog shows them
+  EXPECT_EQ(w.Typ, 1);
+  EXPECT_EQ(Okienko->Bitmapa().Szerokosc(), 3);
+
+  // The open dialog remembers the type chosen last and the file name.
+  Otworz(Sciezka("b.bmp"), 3, &w);
+  Otworz(QString(), 0, &w);
+  EXPECT_EQ(w.Typ, 3);
+  EXPECT_EQ(w.Nazwa, "b.bmp");
+  EXPECT_EQ(Glowna->Otwieranie->FilterIndex, 3);
+
+  Zapisz(QString(), 0, &w);
+  ASSERT_NE(Glowna->Zapisywanie, nullptr);
+  EXPECT_EQ(Glowna->Zapisywanie->Filter, QString::fromUtf8(std::get<2>(GetParam())));
+  EXPECT_EQ(Glowna->Zapisywanie->Options, ofHideReadOnly | ofEnableSizing);
+  EXPECT_EQ(Glowna->Zapisywanie->DefaultExt, "bmp");
+  TOpenDialog::RozbierzFiltr(QString::fromUtf8(std::get<2>(GetParam())), nazwy, wzorce);
+  EXPECT_EQ(w.Typy, nazwy);
+  EXPECT_EQ(w.Typ, 1);
+  EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jezyki, DialogiJezyka,
+    ::testing::Values(
+        std::make_tuple("pl_PL.UTF-8",
+                        "Bitmapy (*.bmp)|*.bmp|Pliki PNG (*.png)|*.png|Wszystkie obsługiwane formaty (*.bmp, *.png)|*.png;*.bmp",
+                        "Bitmapa (*.bmp)|*.bmp|Plik PNG (*.png)|*.png"),
+        std::make_tuple("en_US.UTF-8",
+                        "Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png|All supported formats (*.bmp, *.png)|*.png;*.bmp",
+                        "Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png"),
+        std::make_tuple("it_IT.UTF-8",
+                        "Bitmaps (*.bmp)|*.bmp|files PNG (*.png)|*.png|Tutti i formati supportati (*.bmp, *.png)|*.png;*.bmp",
+                        "Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png")));
+
+// The file list shows our names and Qt matches our patterns, not the text inside the name.
+TEST(PlikDialog, FiltrRozbityNaNazwyIWzorce) {
+  QStringList nazwy, wzorce;
+  TOpenDialog::RozbierzFiltr(QStringLiteral("A (*.bmp, *.png)|*.png;*.bmp|B|*.b"), nazwy, wzorce);
+  EXPECT_EQ(nazwy, QStringList({"A (*.bmp, *.png)", "B"}));
+  EXPECT_EQ(wzorce, QStringList({"*.png;*.bmp", "*.b"}));
+}

@@ -1,0 +1,435 @@
+// The picture readers and writers over PngSuite, BMP Suite, damaged files and round trips.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <map>
+#include <random>
+
+#include "Bledy.h"
+#include "ObrazZTekstu.h"
+#include "PlikiObrazow.h"
+
+namespace {
+
+const QString DaneTestowe = QStringLiteral(PASTELUNDIA_TESTDATA);
+
+#define WYMAGAJ_FOLDERU(folder)                                                                         \
+  if (!QDir(folder).exists())                                                                          \
+  GTEST_SKIP() << "test pictures not found in " << (folder).toStdString() << " (../shared/testdata)"
+
+// The message of the failure a call ends with; empty when it succeeds.
+template <class F>
+std::string Blad(F&& f) {
+  try {
+    f();
+  } catch (const EBlad& e) {
+    return e.what();
+  }
+  return {};
+}
+
+QStringList Pliki(const QString& folder, const QString& wzorzec) {
+  return QDir(folder).entryList({wzorzec}, QDir::Files, QDir::Name);
+}
+
+// The chunks of a PNG file, read by hand: type -> data of the first chunk of that type, and the order.
+struct TKawalkiPNG {
+  std::map<std::string, QByteArray> Dane;
+  std::vector<std::string> Porzadek;
+};
+TKawalkiPNG Kawalki(const QByteArray& plik) {
+  TKawalkiPNG k;
+  for (qsizetype p = 8; p + 12 <= plik.size();) {
+    const auto dlugosc = qFromBigEndian<quint32>(plik.constData() + p);
+    const std::string typ = plik.mid(p + 4, 4).toStdString();
+    if (!k.Dane.count(typ)) k.Dane[typ] = plik.mid(p + 8, dlugosc);
+    k.Porzadek.push_back(typ);
+    p += 12 + static_cast<qsizetype>(dlugosc);
+  }
+  return k;
+}
+
+// Qt's reading of a PNG, alpha dropped. Qt blanks the colour of pixels that tRNS makes transparent
+// (and for 16-bit samples matches tRNS after reducing to 8 bits), so it reads the file with its
+// tRNS chunk taken out: then every pixel shows the colour stored in the file.
+QImage DekodQt(const QString& plik) {
+  const QByteArray d = Zawartosc(plik);
+  QByteArray bezTRNS = d.left(8);
+  for (qsizetype p = 8; p + 12 <= d.size();) {
+    const qsizetype dlugosc = 12 + static_cast<qsizetype>(qFromBigEndian<quint32>(d.constData() + p));
+    if (d.mid(p + 4, 4) != "tRNS") bezTRNS += d.mid(p, dlugosc);
+    p += dlugosc;
+  }
+  return QImage::fromData(bezTRNS, "png").convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+TEST(PngSuite, KazdyPoprawnyPlikJakDekoderQt) {
+  const QString folder = DaneTestowe + "/pngsuite";
+  WYMAGAJ_FOLDERU(folder);
+  int sprawdzone = 0;
+  for (const QString& nazwa : Pliki(folder, "*.png")) {
+    if (nazwa.startsWith('x')) continue;
+    const QString plik = folder + "/" + nazwa;
+    TBitmapa b;
+    const std::string blad = Blad([&] { b = WczytajPNG(plik); });
+    EXPECT_EQ(blad, "") << nazwa.toStdString();
+    if (!blad.empty()) continue;
+    EXPECT_EQ(b.Piksele.format(), QImage::Format_RGB32) << nazwa.toStdString();
+    EXPECT_EQ(RoznicaPikseli(b.Piksele, DekodQt(plik)), "") << nazwa.toStdString();
+    ++sprawdzone;
+  }
+  EXPECT_EQ(sprawdzone, 162);  // 161 test images and the logo
+}
+
+// The transparency setting follows the tRNS chunk, read here straight from the file's bytes.
+TEST(PngSuite, JedenPrzezroczystyKolorWlaczaUstawienie) {
+  const QString folder = DaneTestowe + "/pngsuite";
+  WYMAGAJ_FOLDERU(folder);
+  int zPrzezroczystoscia = 0;
+  for (const QString& nazwa : Pliki(folder, "*.png")) {
+    if (nazwa.startsWith('x')) continue;
+    const TKawalkiPNG k = Kawalki(Zawartosc(folder + "/" + nazwa));
+    const QByteArray ihdr = k.Dane.at("IHDR");
+    const int bity = static_cast<uchar>(ihdr[8]), typ = static_cast<uchar>(ihdr[9]);
+    TPrzezroczystosc oczekiwana;
+    if (k.Dane.count("tRNS")) {
+      const QByteArray t = k.Dane.at("tRNS");
+      auto do8 = [&](int p) {
+        const unsigned v = qFromBigEndian<quint16>(t.constData() + p);
+        return bity == 16 ? static_cast<int>(std::lround(v / 257.0)) : static_cast<int>(v * 255 / ((1u << bity) - 1));
+      };
+      if (typ == 0) oczekiwana = {true, RGB(do8(0), do8(0), do8(0))};
+      if (typ == 2) oczekiwana = {true, RGB(do8(0), do8(2), do8(4))};
+      if (typ == 3) {
+        int ile = 0, ktory = 0;
+        for (int i = 0; i < t.size(); ++i)
+          if (static_cast<uchar>(t[i]) != 255) ++ile, ktory = i;
+        const QByteArray plte = k.Dane.at("PLTE");
+        if (ile == 1)
+          oczekiwana = {true, RGB(static_cast<uchar>(plte[3 * ktory]), static_cast<uchar>(plte[3 * ktory + 1]),
+                                  static_cast<uchar>(plte[3 * ktory + 2]))};
+      }
+    }
+    const TBitmapa b = WczytajPNG(folder + "/" + nazwa);
+    EXPECT_EQ(b.Przezroczystosc.Wlaczona, oczekiwana.Wlaczona) << nazwa.toStdString();
+    EXPECT_EQ(b.Przezroczystosc.Kolor, oczekiwana.Kolor) << nazwa.toStdString();
+    zPrzezroczystoscia += b.Przezroczystosc.Wlaczona;
+  }
+  EXPECT_GE(zPrzezroczystoscia, 5);
+}
+
+TEST(PngSuite, UszkodzonePlikiKonczaSieKomunikatem) {
+  const QString folder = DaneTestowe + "/pngsuite";
+  WYMAGAJ_FOLDERU(folder);
+  const QStringList uszkodzone = Pliki(folder, "x*.png");
+  EXPECT_EQ(uszkodzone.size(), 14);
+  for (const QString& nazwa : uszkodzone) {
+    const QString plik = folder + "/" + nazwa;
+    const std::string blad = Blad([&] { WczytajPNG(plik); });
+    const std::string poczatek = "Cannot read the PNG file " + QDir::toNativeSeparators(plik).toStdString() + ": ";
+    EXPECT_EQ(blad.substr(0, poczatek.size()), poczatek) << nazwa.toStdString() << ": " << blad;
+    EXPECT_GT(blad.size(), poczatek.size() + 5) << nazwa.toStdString();
+    if (nazwa.startsWith("xs")) {
+      EXPECT_NE(blad.find("not a PNG file"), std::string::npos) << blad;
+    }
+    if (nazwa.startsWith("xcs") || nazwa.startsWith("xhd")) {
+      EXPECT_NE(blad.find("checksum"), std::string::npos) << blad;
+    }
+  }
+}
+
+TEST(BmpSuite, DobrePlikiJakObrazyWzorcowe) {
+  const QString folder = DaneTestowe + "/bmpsuite";
+  WYMAGAJ_FOLDERU(folder);
+  QFile spis(folder + "/g-reference.tsv");
+  ASSERT_TRUE(spis.open(QIODevice::ReadOnly | QIODevice::Text));
+  int porownane = 0;
+  while (!spis.atEnd()) {
+    const QString wiersz = QString::fromUtf8(spis.readLine()).trimmed();
+    if (wiersz.startsWith('#') || wiersz.isEmpty()) continue;
+    const QStringList pola = wiersz.split('\t');
+    ASSERT_GE(pola.size(), 3) << wiersz.toStdString();
+    TBitmapa b;
+    const std::string blad = Blad([&] { b = WczytajBMP(folder + "/" + pola[0]); });
+    EXPECT_EQ(blad, "") << pola[0].toStdString();
+    if (!blad.empty()) continue;
+    EXPECT_FALSE(b.Przezroczystosc.Wlaczona);
+    // Of several renderings the one of the stored size (non-square pixels are not stretched).
+    QImage wzor;
+    for (const QString& ref : pola[2].split('|')) {
+      const QImage kandydat(folder + "/ref/" + ref.trimmed());
+      if (kandydat.size() == b.Piksele.size()) wzor = kandydat;
+    }
+    ASSERT_FALSE(wzor.isNull()) << pola[0].toStdString() << ": no reference of its size in " << pola[2].toStdString();
+    EXPECT_EQ(RoznicaPikseli(b.Piksele, wzor), "") << pola[0].toStdString();
+    ++porownane;
+  }
+  EXPECT_EQ(porownane, static_cast<int>(Pliki(folder + "/g", "*.bmp").size()));
+  EXPECT_EQ(porownane, 27);
+}
+
+// The suite's questionable and bad sets, where present: no crash, a picture or the message.
+TEST(BmpSuite, WatpliweIZleNieWywracaja) {
+  int sprawdzone = 0;
+  for (const QString& podfolder : {QStringLiteral("q"), QStringLiteral("b")}) {
+    const QString folder = DaneTestowe + "/bmpsuite/" + podfolder;
+    for (const QString& nazwa : Pliki(folder, "*.bmp")) {
+      const std::string blad = Blad([&] { WczytajBMP(folder + "/" + nazwa); });
+      EXPECT_TRUE(blad.empty() || blad == "Bitmap image is not valid" || blad.find("too large") != std::string::npos)
+          << nazwa.toStdString() << ": " << blad;
+      ++sprawdzone;
+    }
+  }
+  if (!sprawdzone) GTEST_SKIP() << "no q/ or b/ folder in the BMP Suite copy";
+}
+
+// Every file cut short and with bytes spoilt: a picture or the format's message, never a crash;
+// an uncompressed bitmap cut anywhere inside its pixels always fails.
+TEST(Uszkodzone, ObcieteIZepsutePlikiNieWywracaja) {
+  const QString bmp = DaneTestowe + "/bmpsuite/g", png = DaneTestowe + "/pngsuite";
+  WYMAGAJ_FOLDERU(bmp);
+  WYMAGAJ_FOLDERU(png);
+  QTemporaryDir tmp;
+  std::mt19937 los(20261213);
+  QStringList pliki;
+  for (const QString& n : Pliki(bmp, "*.bmp")) pliki << bmp + "/" + n;
+  for (const char* n : {"basn3p08.png", "basi6a16.png", "tbrn2c08.png", "s09i3p02.png", "z09n2c08.png"})
+    pliki << png + "/" + QLatin1String(n);
+  for (const QString& plik : pliki) {
+    const QByteArray cale = Zawartosc(plik);
+    const bool czyBmp = plik.endsWith(".bmp");
+    const QString cel = tmp.filePath(czyBmp ? "x.bmp" : "x.png");
+    auto wczytaj = [&] { czyBmp ? (void)WczytajBMP(cel) : (void)WczytajPNG(cel); };
+    const bool rle = czyBmp && (plik.contains("rle"));
+    for (qsizetype dlugosc = 0; dlugosc < cale.size(); dlugosc += std::max<qsizetype>(1, cale.size() / 97)) {
+      ASSERT_TRUE(Zapisz(cel, cale.left(dlugosc)));
+      const std::string blad = Blad(wczytaj);
+      EXPECT_FALSE(blad.empty() && !rle) << plik.toStdString() << " cut to " << dlugosc << " bytes opened";
+    }
+    for (int proba = 0; proba < 60; ++proba) {
+      QByteArray zepsute = cale;
+      for (int i = 0; i < 4; ++i) zepsute[static_cast<qsizetype>(los() % static_cast<unsigned>(cale.size()))] = static_cast<char>(los());
+      ASSERT_TRUE(Zapisz(cel, zepsute));
+      const std::string blad = Blad(wczytaj);
+      if (czyBmp)
+        EXPECT_TRUE(blad.empty() || blad == "Bitmap image is not valid" || blad.find("too large") != std::string::npos)
+            << blad;
+      else
+        EXPECT_TRUE(blad.empty() || blad.rfind("Cannot read the PNG file", 0) == 0 || blad.find("too large") != std::string::npos)
+            << blad;
+    }
+  }
+}
+
+TEST(Format, ZamienionaZawartoscIBrakPliku) {
+  QTemporaryDir tmp;
+  const TBitmapa obraz = ObrazZTekstu({"RGB", "KWY"});
+  const QString bmp = tmp.filePath("obraz.bmp"), png = tmp.filePath("obraz.png");
+  ZapiszBMP(obraz, bmp);
+  ZapiszPNG(obraz, png);
+  EXPECT_EQ(Blad([&] { WczytajBMP(png); }), "Bitmap image is not valid");
+  EXPECT_EQ(Blad([&] { WczytajPNG(bmp); }),
+            "Cannot read the PNG file " + QDir::toNativeSeparators(bmp).toStdString() +
+                ": it is not a PNG file (invalid header)");
+  const QString brak = tmp.filePath("brak.bmp");
+  EXPECT_EQ(Blad([&] { WczytajBMP(brak); }), "Cannot open file " + QDir::toNativeSeparators(brak).toStdString());
+  EXPECT_EQ(Blad([&] { WczytajPNG(brak); }), "Cannot open file " + QDir::toNativeSeparators(brak).toStdString());
+}
+
+TEST(Zapis, PlikBMPBajtPoBajcie) {
+  QTemporaryDir tmp;
+  const QString plik = tmp.filePath("obraz.bmp");
+  ZapiszBMP(ObrazZTekstu({"RGB", "KWY"}), plik);
+  const QByteArray d = Zawartosc(plik);
+  ASSERT_EQ(d.size(), 54 + 3 * 2 * 4);
+  struct {
+    int Pozycja, Bajty;
+    quint32 Wartosc;
+  } const pola[] = {
+      {0, 2, 0x4D42},  {2, 4, 78}, {6, 2, 0}, {8, 2, 0},   {10, 4, 54}, {14, 4, 40}, {18, 4, 3},
+      {22, 4, 2},      {26, 2, 1}, {28, 2, 32}, {30, 4, 0}, {34, 4, 24},
+  };
+  for (const auto& p : pola) {
+    const quint32 v = p.Bajty == 2 ? qFromLittleEndian<quint16>(d.constData() + p.Pozycja)
+                                   : qFromLittleEndian<quint32>(d.constData() + p.Pozycja);
+    EXPECT_EQ(v, p.Wartosc) << "offset " << p.Pozycja;
+  }
+  // Bottom row first, each pixel blue, green, red and the picture's fourth byte, 0xFF (opaque).
+  EXPECT_EQ(d.mid(54).toHex(' '), QByteArray("00 00 00 ff ff ff ff ff 00 ff ff ff 00 00 ff ff 00 ff 00 ff ff 00 00 ff"));
+}
+
+TEST(Zapis, PNGzPrzezroczystoscia) {
+  QTemporaryDir tmp;
+  for (const bool przezroczysty : {false, true}) {
+    TBitmapa obraz = ObrazZTekstu({"RGBW", "KWYM"});
+    obraz.Przezroczystosc = {przezroczysty, RGB(255, 0, 255)};
+    const QString plik = tmp.filePath("obraz.png");
+    ZapiszPNG(obraz, plik);
+    const TKawalkiPNG k = Kawalki(Zawartosc(plik));
+    std::vector<std::string> porzadek = {"IHDR"};
+    if (przezroczysty) porzadek.push_back("tRNS");
+    porzadek.push_back("IDAT");
+    porzadek.push_back("IEND");
+    EXPECT_EQ(k.Porzadek, porzadek);
+    const QByteArray ihdr = k.Dane.at("IHDR");
+    EXPECT_EQ(ihdr.toHex(), QByteArray("00000004" "00000002" "08" "02" "00" "00" "00"));
+    if (przezroczysty) {
+      EXPECT_EQ(k.Dane.at("tRNS").toHex(), QByteArray("00ff000000ff"));
+    }
+    const TBitmapa z = WczytajPNG(plik);
+    EXPECT_EQ(z.Przezroczystosc, obraz.Przezroczystosc);
+    EXPECT_EQ(RoznicaPikseli(z.Piksele, obraz.Piksele), "");
+  }
+}
+
+// Both formats keep every pixel of a picture with many colours and odd sizes.
+TEST(Zapis, PelnyObiegZachowujeKazdyPiksel) {
+  QTemporaryDir tmp;
+  std::mt19937 los(7);
+  for (const QSize rozmiar : {QSize(1, 1), QSize(3, 5), QSize(257, 131)}) {
+    TBitmapa obraz;
+    obraz.Piksele = QImage(rozmiar, QImage::Format_RGB32);
+    for (int y = 0; y < rozmiar.height(); ++y)
+      for (int x = 0; x < rozmiar.width(); ++x) obraz.Piksele.setPixel(x, y, static_cast<uint>(los()) | 0xFF000000u);
+    obraz.Przezroczystosc = {true, KolorPiksela(obraz.Piksele.pixel(0, 0))};
+    ZapiszBMP(obraz, tmp.filePath("a.bmp"));
+    ZapiszPNG(obraz, tmp.filePath("a.png"));
+    const TBitmapa bmp = WczytajBMP(tmp.filePath("a.bmp")), png = WczytajPNG(tmp.filePath("a.png"));
+    EXPECT_EQ(RoznicaPikseli(bmp.Piksele, obraz.Piksele), "");
+    EXPECT_EQ(RoznicaPikseli(png.Piksele, obraz.Piksele), "");
+    EXPECT_FALSE(bmp.Przezroczystosc.Wlaczona);
+    EXPECT_EQ(png.Przezroczystosc, obraz.Przezroczystosc);
+    // Qt's own readers agree with what we wrote.
+    EXPECT_EQ(RoznicaPikseli(QImage(tmp.filePath("a.bmp"), "bmp"), obraz.Piksele), "");
+    EXPECT_EQ(RoznicaPikseli(QImage(tmp.filePath("a.png"), "png"), obraz.Piksele), "");
+  }
+}
+
+TEST(Zapis, NieudanyZapisZostawiaStaryPlik) {
+  QTemporaryDir tmp;
+  const QString plik = tmp.filePath("stary.bmp");
+  const QByteArray stary("the old file, whole");
+  const TBitmapa obraz = ObrazZTekstu({"RGB", "KWY"});
+  // A folder that does not exist.
+  const QString wBrakujacym = tmp.filePath("brak/obraz.bmp");
+  EXPECT_EQ(Blad([&] { ZapiszBMP(obraz, wBrakujacym); }),
+            "Cannot create file " + QDir::toNativeSeparators(wBrakujacym).toStdString());
+  EXPECT_EQ(Blad([&] { ZapiszPNG(obraz, wBrakujacym); }),
+            "Cannot create file " + QDir::toNativeSeparators(wBrakujacym).toStdString());
+  // A read-only target (root may write anyway).
+  if (geteuid() != 0) {
+    ASSERT_TRUE(Zapisz(plik, stary));
+    QFile::setPermissions(plik, QFile::ReadOwner);
+    EXPECT_EQ(Blad([&] { ZapiszBMP(obraz, plik); }), "Cannot create file " + QDir::toNativeSeparators(plik).toStdString());
+    EXPECT_EQ(Zawartosc(plik), stary);
+    QFile::setPermissions(plik, QFile::ReadOwner | QFile::WriteOwner);
+  }
+  // The disk fills up part-way: a file size limit stands in for it.
+  TBitmapa duzy;
+  duzy.Piksele = QImage(1024, 1024, QImage::Format_RGB32);
+  std::mt19937 los(3);  // noise, so that the PNG too is far above the limit
+  for (int y = 0; y < 1024; ++y)
+    for (int x = 0; x < 1024; ++x) duzy.Piksele.setPixel(x, y, static_cast<uint>(los()) | 0xFF000000u);
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(Zapisz(plik, stary));
+    rlimit dawny{};
+    getrlimit(RLIMIT_FSIZE, &dawny);
+    const auto dawnySygnal = signal(SIGXFSZ, SIG_IGN);
+    rlimit maly = dawny;
+    maly.rlim_cur = 100000;
+    setrlimit(RLIMIT_FSIZE, &maly);
+    const std::string blad = Blad([&] { i == 0 ? ZapiszBMP(duzy, plik) : ZapiszPNG(duzy, plik); });
+    setrlimit(RLIMIT_FSIZE, &dawny);
+    signal(SIGXFSZ, dawnySygnal);
+    EXPECT_EQ(blad, "Stream write error") << (i == 0 ? "BMP" : "PNG");
+    EXPECT_EQ(Zawartosc(plik), stary);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"stary.bmp"}) << "temporary file left behind";
+  }
+  // A new file that cannot be finished is not left half-written.
+  for (int i = 0; i < 2; ++i) {
+    const QString nowy = tmp.filePath("nowy.bmp");
+    rlimit dawny{};
+    getrlimit(RLIMIT_FSIZE, &dawny);
+    const auto dawnySygnal = signal(SIGXFSZ, SIG_IGN);
+    rlimit maly = dawny;
+    maly.rlim_cur = 100000;
+    setrlimit(RLIMIT_FSIZE, &maly);
+    const std::string blad = Blad([&] { i == 0 ? ZapiszBMP(duzy, nowy) : ZapiszPNG(duzy, nowy); });
+    setrlimit(RLIMIT_FSIZE, &dawny);
+    signal(SIGXFSZ, dawnySygnal);
+    EXPECT_EQ(blad, "Stream write error") << (i == 0 ? "BMP" : "PNG");
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"stary.bmp"});
+  }
+  // And a complete one replaces the old file.
+  ZapiszBMP(obraz, plik);
+  EXPECT_EQ(RoznicaPikseli(WczytajBMP(plik).Piksele, obraz.Piksele), "");
+}
+
+// Oversized pictures are refused from their headers alone; the files here are only a few bytes long.
+TEST(Rozmiar, ZaDuzeObrazyOdrzuconeZNaglowka) {
+  QTemporaryDir tmp;
+  QByteArray bmp(54 + 1024, '\0');
+  bmp[0] = 'B';
+  bmp[1] = 'M';
+  qToLittleEndian<quint32>(54 + 1024, bmp.data() + 10);
+  qToLittleEndian<quint32>(40, bmp.data() + 14);
+  qToLittleEndian<qint32>(20000, bmp.data() + 18);
+  qToLittleEndian<qint32>(-20000, bmp.data() + 22);
+  qToLittleEndian<quint16>(1, bmp.data() + 26);
+  qToLittleEndian<quint16>(8, bmp.data() + 28);
+  ASSERT_TRUE(Zapisz(tmp.filePath("duzy.bmp"), bmp));
+  EXPECT_NE(Blad([&] { WczytajBMP(tmp.filePath("duzy.bmp")); }).find("too large: 20000 x 20000 pixels"), std::string::npos);
+
+  auto png = [](quint32 w, quint32 h) {
+    QByteArray d = QByteArray::fromHex("89504e470d0a1a0a0000000d49484452") + QByteArray(13 + 4, '\0');
+    qToBigEndian(w, d.data() + 16);
+    qToBigEndian(h, d.data() + 20);
+    d[24] = 8;
+    d[25] = 2;
+    return d;
+  };
+  struct {
+    quint32 W, H;
+    const char* Fragment;
+  } const przypadki[] = {{70000, 10, "above 65535"}, {10, 65536, "above 65535"}, {20000, 20000, "too large"}};
+  for (const auto& p : przypadki) {
+    ASSERT_TRUE(Zapisz(tmp.filePath("duzy.png"), png(p.W, p.H)));
+    const std::string blad = Blad([&] { WczytajPNG(tmp.filePath("duzy.png")); });
+    EXPECT_NE(blad.find(p.Fragment), std::string::npos) << p.W << "x" << p.H << ": " << blad;
+  }
+  EXPECT_EQ(Blad([] { SprawdzRozmiarObrazu(16384, 16384); }), "");
+  EXPECT_EQ(Blad([] { SprawdzRozmiarObrazu(65535, 4096); }), "");
+  EXPECT_NE(Blad([] { SprawdzRozmiarObrazu(16385, 16384); }), "");
+}
+
+// RLE skips (end of line early, a delta, end of bitmap early) show palette colour 0, never
+// whatever memory held.
+TEST(BMP, PominietePikseleRLEMajaKolorZero) {
+  QByteArray d(54 + 8, '\0');
+  d[0] = 'B';
+  d[1] = 'M';
+  const QByteArray rle = QByteArray::fromHex("0201" "0000" "00020100" "0101" "0001");
+  qToLittleEndian<quint32>(54 + 8, d.data() + 10);
+  qToLittleEndian<quint32>(40, d.data() + 14);
+  qToLittleEndian<qint32>(4, d.data() + 18);
+  qToLittleEndian<qint32>(3, d.data() + 22);
+  qToLittleEndian<quint16>(1, d.data() + 26);
+  qToLittleEndian<quint16>(8, d.data() + 28);
+  qToLittleEndian<quint32>(1, d.data() + 30);  // BI_RLE8
+  qToLittleEndian<quint32>(2, d.data() + 46);
+  const QByteArray paleta = QByteArray::fromHex("00ff0000" "0000ff00");  // green, red (B, G, R, 0)
+  d.replace(54, 8, paleta);
+  QTemporaryDir tmp;
+  ASSERT_TRUE(Zapisz(tmp.filePath("rle.bmp"), d + rle));
+  const TBitmapa b = WczytajBMP(tmp.filePath("rle.bmp"));
+  // Rows from the top; the file's first row is the bottom one.
+  EXPECT_EQ(RoznicaPikseli(b.Piksele, ObrazZTekstu({"GGGG", "GRGG", "RRGG"}).Piksele), "");
+}

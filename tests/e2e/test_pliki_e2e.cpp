@@ -1,9 +1,11 @@
-// Open a picture through the real file dialog, undo, save it as PNG and as BMP, and read the files.
+// Open a picture through the real file dialog, fill with both buttons, undo, save it as PNG and as
+// BMP, and read the files.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QList>
 
 #include "Harness.h"
 
@@ -32,6 +34,19 @@ bool TakieSamePiksele(const QImage& a, const QImage& b) {
     for (int x = 0; x < a.width(); ++x)
       if ((a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu)) return false;
   return true;
+}
+
+// The 4-connected area of the pressed pixel's colour painted in a colour: what a solid fill does.
+QImage Wypelniony(QImage obraz, QPoint start, QRgb kolor) {
+  const QRgb ziarno = obraz.pixel(start) & 0xFFFFFFu;
+  QList<QPoint> doOdwiedzenia{start};
+  while (!doOdwiedzenia.isEmpty()) {
+    const QPoint p = doOdwiedzenia.takeLast();
+    if (!obraz.rect().contains(p) || (obraz.pixel(p) & 0xFFFFFFu) != ziarno) continue;
+    obraz.setPixel(p, kolor);
+    doOdwiedzenia << p + QPoint(1, 0) << p - QPoint(1, 0) << p + QPoint(0, 1) << p - QPoint(0, 1);
+  }
+  return obraz;
 }
 
 // What the picture window shows, read from the screen.
@@ -73,6 +88,32 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
   SesjaX::Czekaj([] { return false; }, 500);
   EXPECT_TRUE(TakieSamePiksele(Pokazany(x, okienko), rysunek)) << x.ZapiszZrzut("cofnij").toStdString();
 
+  // A palette cell for each button; the previews show the slot colours.
+  x.Kliknij(glowna.Klient.topLeft() + QPoint(184 + 15 * 12 + 7, 16 + 15 * 1 + 7), 1);
+  x.Kliknij(glowna.Klient.topLeft() + QPoint(184 + 15 * 4 + 7, 16 + 15 * 2 + 7), 3);
+  x.Xdotool({"mousemove", "0", "0"});
+  QRgb lewy = 0, prawy = 0;
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    const QImage ekran = x.Zrzut();
+    lewy = ekran.pixel(glowna.Klient.topLeft() + QPoint(43 + 10, 24 + 10)) & 0xFFFFFFu;
+    prawy = ekran.pixel(glowna.Klient.topLeft() + QPoint(74 + 40, 40 + 25)) & 0xFFFFFFu;
+    return lewy != 0xFFFFFFu && prawy != 0xFFFFFFu && lewy != prawy;
+  })) << "the previews did not take the palette colours; screenshot " << x.ZapiszZrzut("paleta").toStdString();
+
+  // Left press in the upper right white area, right press in the lower left one.
+  const QImage poLewym = Wypelniony(rysunek, QPoint(45, 10), lewy);
+  const QImage poObu = Wypelniony(poLewym, QPoint(10, 30), prawy);
+  x.Kliknij(okienko.Klient.topLeft() + QPoint(45, 10), 1);
+  x.Kliknij(okienko.Klient.topLeft() + QPoint(10, 30), 3);
+  x.Xdotool({"mousemove", "0", "0"});
+  EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSamePiksele(Pokazany(x, okienko), poObu); }))
+      << "the two fills are not shown; screenshot " << x.ZapiszZrzut("wypelnienia").toStdString();
+  // Undo takes back the last fill only; the saves below keep the first.
+  x.Kliknij(Przycisk(glowna, 592, 10));
+  x.Xdotool({"mousemove", "0", "0"});
+  EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSamePiksele(Pokazany(x, okienko), poLewym); }))
+      << "undo did not take back the right fill; screenshot " << x.ZapiszZrzut("cofnij-wypelnienie").toStdString();
+
   // Save with the first type (bitmap) under a .png name: the format follows the type.
   const QString jakoBmp = QDir(x.FolderRoboczy()).filePath("zapis.png");
   x.Kliknij(Przycisk(glowna, 552, 10));
@@ -85,7 +126,7 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
   QFile plik(jakoBmp);
   ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
   EXPECT_EQ(plik.read(2), "BM");
-  EXPECT_TRUE(TakieSamePiksele(QImage(jakoBmp, "BMP"), rysunek));
+  EXPECT_TRUE(TakieSamePiksele(QImage(jakoBmp, "BMP"), poLewym));
 
   // Save again, choosing the PNG type from the dialog's type list (its last row), and a name
   // without extension: the dialog adds the default one, still "bmp" from the last save.
@@ -106,6 +147,6 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
     QFile f(jakoPng);
     return f.open(QIODevice::ReadOnly) && f.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8) && !QImage(jakoPng, "PNG").isNull();
   })) << "PNG not written; screenshot " << x.ZapiszZrzut("zapis-png").toStdString();
-  EXPECT_TRUE(TakieSamePiksele(QImage(jakoPng, "PNG"), rysunek));
+  EXPECT_TRUE(TakieSamePiksele(QImage(jakoPng, "PNG"), poLewym));
   EXPECT_EQ(QImage(jakoPng, "PNG").format(), QImage::Format_RGB32) << "written without alpha";
 }

@@ -1,9 +1,35 @@
 #include "OknoDialogu.h"
 
-#include "Czcionka.h"
+#include <QGuiApplication>
+#include <QScreen>
 
-void UstawDialog(QDialog& dialog, const QString& tytul, int szerokosc, int wysokosc) {
-  dialog.setWindowTitle(tytul);
-  dialog.setFixedSize(szerokosc, wysokosc);
-  dialog.setFont(CzcionkaMSSansSerif(11));
+#include "Czcionka.h"
+#include "CzekanieNaRamki.h"
+#include "Polozenie.h"
+
+TOknoDialogu::TOknoDialogu(QWidget* wlasciciel) : QDialog(wlasciciel, FlagiDialogu) {}
+
+void TOknoDialogu::UstawDialog(const QString& tytul, int szerokosc, int wysokosc) {
+  setWindowTitle(tytul);
+  setFixedSize(szerokosc, wysokosc);
+  setFont(CzcionkaMSSansSerif(11));
+}
+
+void TOknoDialogu::setVisible(bool widoczne) {
+  if (widoczne && !FPokazane) {
+    FPokazane = true;
+    create();
+    WysrodkujNaPulpicie();
+    // The frame arrives after the first showing; centre again with the real outer size.
+    FCzekanieNaRamke = new TCzekanieNaRamki(this, {this}, [this] { WysrodkujNaPulpicie(); });
+    FCzekanieNaRamke->Start();
+  }
+  QDialog::setVisible(widoczne);
+}
+
+void TOknoDialogu::WysrodkujNaPulpicie() {
+  const QRect pulpit = QGuiApplication::primaryScreen()->virtualGeometry();
+  const QSize zewnatrz = frameGeometry().size();
+  move(pulpit.x() + SrodekPulpitu(pulpit.width(), zewnatrz.width()),
+       pulpit.y() + SrodekPulpitu(pulpit.height(), zewnatrz.height()));
 }

@@ -1,8 +1,26 @@
 // What the program's dialogs share: a title bar with no buttons in it, a size the user cannot
-// change and the forms' "MS Sans Serif" at 11 pixels.
+// change, the forms' "MS Sans Serif" at 11 pixels, and their place: the middle of the desktop the
+// first time they are shown, wherever the user left them afterwards.
 #pragma once
 #include <QDialog>
 
+class TCzekanieNaRamki;
+
 constexpr Qt::WindowFlags FlagiDialogu = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
-void UstawDialog(QDialog& dialog, const QString& tytul, int szerokosc, int wysokosc);
+class TOknoDialogu : public QDialog {
+ public:
+  explicit TOknoDialogu(QWidget* wlasciciel);
+
+  void setVisible(bool widoczne) override;
+
+ protected:
+  void UstawDialog(const QString& tytul, int szerokosc, int wysokosc);
+
+ private:
+  // Centred on the area spanned by all monitors, by the outer size; never left of or above it.
+  void WysrodkujNaPulpicie();
+
+  bool FPokazane = false;
+  TCzekanieNaRamki* FCzekanieNaRamke = nullptr;
+};

@@ -7,9 +7,9 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
-#include <QTimer>
 #include <utility>
 
+#include "CzekanieNaRamki.h"
 #include "ErrorBox.h"
 #include "Informacyjny.h"
 #include "KoloryQt.h"
@@ -429,31 +429,11 @@ void TGlowna::ZamienClick() {
 void TGlowna::moveEvent(QMoveEvent*) { Chronione([this] { FormMove(); }); }
 
 void TGlowna::showEvent(QShowEvent*) {
-  if (FCzekanieNaRamki || QGuiApplication::platformName() != QLatin1String("xcb")) return;
-  FCzekanieNaRamki = new QTimer(this);
-  FCzekanieNaRamki->setInterval(20);
-  connect(FCzekanieNaRamki, &QTimer::timeout, this, Obsluga(this, &TGlowna::SprawdzRamki));
-  FCzekanieNaRamki->start();
-}
-
-void TGlowna::SprawdzRamki() {
   TOkienko* okienko = Okienkowy::Okienko;
-  if (++FProbyRamek > 1500 || !okienko) {  // half a minute at the least, even on a loaded machine
-    FCzekanieNaRamki->stop();
-    return;
-  }
-  auto ramki = [](QWidget* okno) {
-    const QRect zew = okno->frameGeometry(), wew = okno->geometry();
-    return QMargins(wew.left() - zew.left(), wew.top() - zew.top(), zew.right() - wew.right(),
-                    zew.bottom() - wew.bottom());
-  };
-  const QMargins teraz[2] = {ramki(this), ramki(okienko)};
-  if (teraz[0] == FRamki[0] && teraz[1] == FRamki[1]) return;
-  FRamki[0] = teraz[0];
-  FRamki[1] = teraz[1];
-  okienko->WysrodkujGlowna();
-  // Either window may be framed first: keep watching until both frames are known.
-  if (!teraz[0].isNull() && !teraz[1].isNull()) FCzekanieNaRamki->stop();
+  if (FCzekanieNaRamki || !okienko) return;
+  // The pair was centred before the window manager framed it: centre again once frames are known.
+  FCzekanieNaRamki = new TCzekanieNaRamki(this, {this, okienko}, [okienko] { okienko->WysrodkujGlowna(); });
+  FCzekanieNaRamki->Start();
 }
 
 void TGlowna::FormMove() {

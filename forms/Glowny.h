@@ -1,14 +1,13 @@
 // TGlowna: the main toolbar window. Owns the paint slots and every command of the program.
 #pragma once
 #include <QString>
-#include <QMargins>
 #include <QWidget>
 
 class QPainter;
 
 class QAction;
 class QMenu;
-class QTimer;
+class TCzekanieNaRamki;
 class TBevel;
 class TImage;
 class TMenuWzorow;
@@ -141,7 +140,6 @@ class TGlowna : public QWidget {
   void UtworzKontrolki();
   void UtworzMenu();
   void PodlaczZdarzenia();
-  void SprawdzRamki();
   void WybierzRodzine(TPaintBox* Box, TShape* Ramka);
   void RysujPalete(TPaintBox* Box, int H, int S0, int L0, int KrokS, int KrokL);
   void RysujPodglad(TPaintBox* Podglad, TColor Kolor, TBrushStyle Styl);
@@ -149,7 +147,5 @@ class TGlowna : public QWidget {
 
   // The window manager frames the windows only after they are shown; until the frames are
   // known, their outer sizes are guesses, so the pair is centred again once they arrive.
-  QTimer* FCzekanieNaRamki = nullptr;
-  QMargins FRamki[2];
-  int FProbyRamek = 0;
+  TCzekanieNaRamki* FCzekanieNaRamki = nullptr;
 };

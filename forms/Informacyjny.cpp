@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
-#include <QTimer>
 
 #include "Autor.h"
 #include "Czcionka.h"
@@ -75,9 +74,9 @@ TVexURLLabel* Odnosnik(QWidget* rodzic, const char* nazwa, QRect miejsce, TAlign
 }  // namespace
 
 TInformacyjna::TInformacyjna(QWidget* wlasciciel)
-    : QDialog(wlasciciel, FlagiDialogu) {
+    : TOknoDialogu(wlasciciel) {
   Informacyjna = this;
-  UstawDialog(*this, QStringLiteral("Informacje"), 257, 279);
+  UstawDialog(QStringLiteral("Informacje"), 257, 279);
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, KolorQt(clBtnFace));
   setPalette(paleta);
@@ -166,42 +165,6 @@ void TInformacyjna::OKClick() { close(); }
 
 void TInformacyjna::PomocClick() {
   OtworzPomoc(this, PlikPomocy, Glowny::KomunikatBrakuPomocy, Glowny::TytulBledu);
-}
-
-void TInformacyjna::setVisible(bool widoczne) {
-  if (widoczne && !FPokazane) {
-    FPokazane = true;
-    create();
-    WysrodkujNaPulpicie();
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-      FCzekanieNaRamke = new QTimer(this);
-      FCzekanieNaRamke->setInterval(20);
-      connect(FCzekanieNaRamke, &QTimer::timeout, this, Obsluga(this, &TInformacyjna::SprawdzRamke));
-      FCzekanieNaRamke->start();
-    }
-  }
-  QDialog::setVisible(widoczne);
-}
-
-// Centred on the area spanned by all monitors, by the outer size; never left of or above it.
-void TInformacyjna::WysrodkujNaPulpicie() {
-  const QRect pulpit = QGuiApplication::primaryScreen()->virtualGeometry();
-  const QSize zewnatrz = frameGeometry().size();
-  move(std::max(0, (pulpit.width() - zewnatrz.width()) / 2), std::max(0, (pulpit.height() - zewnatrz.height()) / 2));
-}
-
-void TInformacyjna::SprawdzRamke() {
-  const QRect zew = frameGeometry(), wew = geometry();
-  const QMargins teraz(wew.left() - zew.left(), wew.top() - zew.top(), zew.right() - wew.right(),
-                       zew.bottom() - wew.bottom());
-  if (++FProbyRamki > 250 || !isVisible()) {
-    FCzekanieNaRamke->stop();
-    return;
-  }
-  if (teraz == FRamka) return;
-  FRamka = teraz;
-  WysrodkujNaPulpicie();
-  if (!teraz.isNull()) FCzekanieNaRamke->stop();
 }
 
 // The dialog has no keyboard shortcuts: Escape does not close it.

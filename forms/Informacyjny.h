@@ -2,14 +2,13 @@
 // credit, two links, OK and help.
 #pragma once
 #include <QDialog>
-#include <QMargins>
 #include <QString>
 
 #include "Jezyk.h"
+#include "OknoDialogu.h"
 #include "SpeedButton.h"
 
 class QLabel;
-class QTimer;
 class TLabel;
 class TPanel;
 class TVexURLLabel;
@@ -21,7 +20,7 @@ extern TJezyk Jezyk;
 extern QString PlikPomocy;
 }  // namespace Informacyjny
 
-class TInformacyjna : public QDialog {
+class TInformacyjna : public TOknoDialogu {
  public:
   explicit TInformacyjna(QWidget* wlasciciel);
 
@@ -42,20 +41,13 @@ class TInformacyjna : public QDialog {
   void OKClick();
   void PomocClick();
 
-  void setVisible(bool widoczne) override;
 
  protected:
   void keyPressEvent(QKeyEvent* zdarzenie) override;
 
  private:
   void FormCreate();
-  void WysrodkujNaPulpicie();
-  void SprawdzRamke();
 
-  bool FPokazane = false;
   // The window manager frames the dialog only once it is shown: until then its outer size is a
   // guess, so the first centring is done again when the frame is known.
-  QTimer* FCzekanieNaRamke = nullptr;
-  QMargins FRamka;
-  int FProbyRamki = 0;
 };

@@ -49,9 +49,9 @@ void UstawFolderUstawien(const QString& folder) { FolderTestow() = folder; }
 QString FolderUstawien() { return FolderTestow().isEmpty() ? FolderProgramu() : FolderTestow(); }
 
 TTekstowa::TTekstowa(QWidget* wlasciciel)
-    : QDialog(wlasciciel, FlagiDialogu) {
+    : TOknoDialogu(wlasciciel) {
   Tekstowa = this;
-  UstawDialog(*this, QStringLiteral("Wstaw tekst"), 385, 164);
+  UstawDialog(QStringLiteral("Wstaw tekst"), 385, 164);
 
   Podglad = new TPodglad(this);
   Podglad->setGeometry(8, 8, 233, 50);
@@ -88,10 +88,6 @@ TTekstowa::TTekstowa(QWidget* wlasciciel)
   DCzcionka = new TDialogCzcionki(this);
   DKolorTla = new TDialogKoloru(this);
   DKolorCzcionki = new TDialogKoloru(this);
-
-  // The first showing is in the middle of the desktop; later ones keep the last place.
-  const QRect pulpit = QGuiApplication::primaryScreen()->geometry();
-  move(pulpit.x() + SrodekPulpitu(pulpit.width(), width()), pulpit.y() + SrodekPulpitu(pulpit.height(), height()));
 
   connect(Tekst, &QLineEdit::textChanged, this, Obsluga(this, &TTekstowa::TekstChange));
   connect(Czcionka, &TSpeedButton::clicked, this, Obsluga(this, &TTekstowa::CzcionkaClick));

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "Jezyk.h"
+#include "OknoDialogu.h"
 #include "UstawieniaTekstu.h"
 
 class QGroupBox;
@@ -27,7 +28,7 @@ extern QString PrzykladowyTekst;
 void UstawFolderUstawien(const QString& folder);
 QString FolderUstawien();
 
-class TTekstowa : public QDialog {
+class TTekstowa : public TOknoDialogu {
  public:
   explicit TTekstowa(QWidget* wlasciciel);
 

@@ -506,6 +506,9 @@ namespace {
 // The first x in [x, koniec) whose pixel matches and is not marked in the row's map, or koniec.
 inline int PierwszyNieodwiedzony(const std::uint32_t* wiersz, const std::uint64_t* mapa, int x, int koniec,
                                  std::uint32_t ziarno) {
+  // A step along a corridor: the pixel and its bit are read side by side, so that their
+  // cache misses overlap instead of one waiting for the other.
+  if (x < koniec && Zgodny(wiersz[x], ziarno) && !((mapa[(x >> 6) << 3] >> (x & 63)) & 1)) return x;
   for (;;) {
     while (x < koniec) {
       const int w = x >> 6;
@@ -535,6 +538,9 @@ inline int PierwszyNieodwiedzony(const std::uint32_t* wiersz, const std::uint64_
 // is its own mark. Hatched: the gaps keep the seed colour, so runs are marked in the visited
 // map as well; a run's pixels of the seed colour not yet marked are never beside a marked
 // run, so its ends are still found from the colours alone.
+// How many rows ahead a walk along a corridor asks for its pixels.
+constexpr int Wyprzedzenie = 4;
+
 template <bool Kreski>
 #if defined(__GNUC__)
 __attribute__((flatten))
@@ -543,6 +549,11 @@ TProstokat TWypelnianie::WypelnijOdcinkami(const TWidokPikseli& widok, int x0, i
   const std::uint32_t ziarno = FZiarno;
   const int szerokosc = widok.Szerokosc, wysokosc = widok.Wysokosc;
   if constexpr (Kreski) PrzygotujMape(szerokosc, wysokosc);
+  std::uint64_t* const mapa = FMapa.data();
+  const std::size_t slowaPasa = FSlowaWiersza * 8;
+  auto wierszMapy = [&](int y) {
+    return mapa + static_cast<std::size_t>(y >> 3) * slowaPasa + static_cast<std::size_t>(y & 7);
+  };
   std::uint64_t liczba = 0;
   // Paints the run of the matching pixel x in row y, which begins at lewa or, when szukajLewej,
   // maybe before it; returns its right end and sets lewa to its left one.
@@ -553,17 +564,18 @@ TProstokat TWypelnianie::WypelnijOdcinkami(const TWidokPikseli& widok, int x0, i
       const std::uint64_t wzor = FWzor[y & 7];
       prawa = KoniecMalujacWzorem(wiersz, x, szerokosc, ziarno, piksel, wzor) - 1;
       if (lewa < x) MalujOdcinekWzorem(wiersz, lewa, x - 1, szerokosc, wzor, piksel);
-      ZaznaczOdcinek(WierszMapy(y), lewa, prawa);
+      ZaznaczOdcinek(wierszMapy(y), lewa, prawa);
     } else {
       (void)y;
       prawa = KoniecMalujac(wiersz, x, szerokosc, ziarno, piksel) - 1;
       MalujCiag(wiersz + lewa, x - lewa, piksel);
+
     }
     liczba += static_cast<std::uint64_t>(prawa - lewa + 1);
     return prawa;
   };
   auto szukaj = [&](const std::uint32_t* wiersz, int y, int x, int koniec) {
-    if constexpr (Kreski) return PierwszyNieodwiedzony(wiersz, WierszMapy(y), x, koniec, ziarno);
+    if constexpr (Kreski) return PierwszyNieodwiedzony(wiersz, wierszMapy(y), x, koniec, ziarno);
     (void)y;
     return PierwszyZgodny(wiersz, x, koniec, ziarno);
   };
@@ -606,15 +618,9 @@ TProstokat TWypelnianie::WypelnijOdcinkami(const TWidokPikseli& widok, int x0, i
       dol = std::max(dol, y);
       if (dalejLewa < 0) break;
       // Narrow corridors walk from row to row, each step a cache miss of its own; asking for
-      // the next rows early lets those misses overlap.
-      for (int k = 2; k <= 4; ++k) {
-        const int yk = y + k * d;
-        if (yk < 0 || yk >= wysokosc) break;
-        __builtin_prefetch(widok.Wiersz(yk) + dalejLewa);
-        if constexpr (Kreski) {
-          if (k == 4) __builtin_prefetch(WierszMapy(yk) + ((dalejLewa >> 6) << 3));
-        }
-      }
+      // a row a few steps ahead lets those misses overlap.
+      const int przed = y + Wyprzedzenie * d;
+      if (przed >= 0 && przed < wysokosc) __builtin_prefetch(widok.Wiersz(przed) + dalejLewa);
       o = {y + d, dalejLewa, dalejPrawa, d};
     }
   }

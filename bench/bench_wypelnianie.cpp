@@ -24,9 +24,8 @@ void BM_Wypelnij(benchmark::State& stan) {
     stan.PauseTiming();
     std::memcpy(robocza.Piksele.data(), wzor.Piksele.data(), wzor.Piksele.size() * 4);
     stan.ResumeTiming();
-    wypelnianie.ZnajdzObszar(robocza.Widok(), wzor.X, wzor.Y);
+    wypelnianie.Wypelnij(robocza.Widok(), wzor.X, wzor.Y, 0x3366CC, styl);
     piksele = wypelnianie.LiczbaPikseli();
-    wypelnianie.Maluj(0x3366CC, styl);
   }
   stan.SetLabel(wzor.Nazwa);
   stan.SetItemsProcessed(static_cast<std::int64_t>(stan.iterations()) * static_cast<std::int64_t>(piksele));
@@ -53,8 +52,7 @@ void BM_MaleNacisniecie(benchmark::State& stan) {
   for (auto _ : stan) {
     const int numer = (i++ * 7919) % (128 * 128);
     const int x = (numer % 128) * 32 + 16, y = (numer / 128) * 32 + 16;
-    wypelnianie.ZnajdzObszar(komorki.Widok(), x, y);
-    wypelnianie.Maluj(styl == bsSolid ? 0x3366CC + static_cast<TColor>(i & 1) : 0xFFFFFF, styl);
+    wypelnianie.Wypelnij(komorki.Widok(), x, y, 0x3366CC + static_cast<TColor>(i & 1), styl);
   }
 }
 

@@ -62,18 +62,16 @@ void Runda(const TObrazek& wzor, TObrazek& robocza, TWypelnianie& wypelnianie, s
   auto odnow = [&] { std::memcpy(robocza.Piksele.data(), wzor.Piksele.data(), wzor.Piksele.size() * 4); };
   odnow();
   const double pelny = Sekundy([&] {
-    wypelnianie.ZnajdzObszar(robocza.Widok(), wzor.X, wzor.Y);
-    pomiar.Piksele = wypelnianie.LiczbaPikseli();
-    wypelnianie.Maluj(KolorWypelnienia, bsSolid);
+    wypelnianie.Wypelnij(robocza.Widok(), wzor.X, wzor.Y, KolorWypelnienia, bsSolid);
   });
+  pomiar.Piksele = wypelnianie.LiczbaPikseli();
   std::vector<std::uint32_t> wynikPelny;
   if (sprawdz) wynikPelny = robocza.Piksele;
   double kreski = 0;
   for (TBrushStyle styl : Kreskowania) {
     odnow();
     kreski = std::max(kreski, Sekundy([&] {
-                        wypelnianie.ZnajdzObszar(robocza.Widok(), wzor.X, wzor.Y);
-                        wypelnianie.Maluj(KolorWypelnienia, styl);
+                        wypelnianie.Wypelnij(robocza.Widok(), wzor.X, wzor.Y, KolorWypelnienia, styl);
                       }));
   }
   const std::size_t bajty = pomiar.Piksele * 4;
@@ -127,15 +125,13 @@ MalePomiary MaleNacisniecia(int rundy) {
       const int rodzaj = i % 3;
       if (rodzaj == 0) {
         p.push_back(Sekundy([&] {
-          wypelnianie.ZnajdzObszar(robocza.Widok(), x, y);
-          wynik.Piksele = wypelnianie.LiczbaPikseli();
-          wypelnianie.Maluj(KolorWypelnienia, bsSolid);
+          wypelnianie.Wypelnij(robocza.Widok(), x, y, KolorWypelnienia, bsSolid);
         }));
+        wynik.Piksele = wypelnianie.LiczbaPikseli();
       } else if (rodzaj == 1) {
         const TBrushStyle styl = Kreskowania[(i / 3) % 6];
         k.push_back(Sekundy([&] {
-          wypelnianie.ZnajdzObszar(robocza.Widok(), x, y);
-          wypelnianie.Maluj(KolorWypelnienia, styl);
+          wypelnianie.Wypelnij(robocza.Widok(), x, y, KolorWypelnienia, styl);
         }));
       } else {
 #ifdef FILL_BENCH_OPENCV

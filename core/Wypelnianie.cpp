@@ -95,6 +95,197 @@ inline std::uint64_t MaskaZgodnych(const std::uint32_t* wiersz, int x0, int n, s
   return maska;
 }
 
+#ifdef PASTELUNDIA_SSE2
+// The lane mask of four pixels from a nibble of pattern bits.
+alignas(16) constexpr std::uint32_t Maski[16][4] = {
+    {0, 0, 0, 0}, {~0u, 0, 0, 0}, {0, ~0u, 0, 0}, {~0u, ~0u, 0, 0},
+    {0, 0, ~0u, 0}, {~0u, 0, ~0u, 0}, {0, ~0u, ~0u, 0}, {~0u, ~0u, ~0u, 0},
+    {0, 0, 0, ~0u}, {~0u, 0, 0, ~0u}, {0, ~0u, 0, ~0u}, {~0u, ~0u, 0, ~0u},
+    {0, 0, ~0u, ~0u}, {~0u, 0, ~0u, ~0u}, {0, ~0u, ~0u, ~0u}, {~0u, ~0u, ~0u, ~0u}};
+inline __m128i MaskaCzworki(unsigned czworka) {
+  return _mm_load_si128(reinterpret_cast<const __m128i*>(Maski[czworka & 0xFu]));
+}
+#endif
+
+// Paints the pixels whose bits are set among the 64 from p; n of them lie inside the row.
+inline void MalujSlowo(std::uint32_t* p, std::uint64_t bity, int n, std::uint32_t piksel) {
+#ifdef PASTELUNDIA_SSE2
+  const __m128i kolor = _mm_set1_epi32(static_cast<int>(piksel));
+  if (bity == Jedynki && n == 64) {
+    for (int i = 0; i < 64; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), kolor);
+    return;
+  }
+  // A sparse hatch: a plain store for each pixel of the pattern.
+  if (__builtin_popcountll(bity) <= 16) {
+    for (; bity; bity &= bity - 1) p[NajnizszyBit(bity)] = piksel;
+    return;
+  }
+  // Otherwise four pixels at a time: a lane mask from each nibble of the bits.
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const unsigned czworka = static_cast<unsigned>(bity >> i) & 0xFu;
+    if (!czworka) continue;
+    auto* adres = reinterpret_cast<__m128i*>(p + i);
+    if (czworka == 0xF) {
+      _mm_storeu_si128(adres, kolor);
+      continue;
+    }
+    const __m128i m = MaskaCzworki(czworka);
+    _mm_storeu_si128(adres, _mm_or_si128(_mm_andnot_si128(m, _mm_loadu_si128(adres)), _mm_and_si128(m, kolor)));
+  }
+  for (; i < n; ++i)
+    if ((bity >> i) & 1) p[i] = piksel;
+#else
+  for (int i = 0; i < n; ++i)
+    if ((bity >> i) & 1) p[i] = piksel;
+#endif
+}
+
+
+// Paints n pixels from p.
+inline void MalujCiag(std::uint32_t* p, int n, std::uint32_t piksel) {
+  int i = 0;
+#ifdef PASTELUNDIA_SSE2
+  const __m128i kolor = _mm_set1_epi32(static_cast<int>(piksel));
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), kolor);
+#endif
+  for (; i < n; ++i) p[i] = piksel;
+}
+
+// Paints the pixels of [lewa, prawa] in a row of the given width where the pattern row (bit i
+// for columns x with x % 64 == i) has its bits.
+inline void MalujOdcinekWzorem(std::uint32_t* wiersz, int lewa, int prawa, int szerokosc, std::uint64_t wzor,
+                               std::uint32_t piksel) {
+  if (!wzor) return;
+  if (wzor == Jedynki) {
+    MalujCiag(wiersz + lewa, prawa - lewa + 1, piksel);
+    return;
+  }
+  const int w1 = lewa >> 6, w2 = prawa >> 6;
+  for (int w = w1; w <= w2; ++w) {
+    std::uint64_t bity = wzor;
+    if (w == w1) bity &= OdBitu(lewa & 63);
+    if (w == w2) bity &= DoBitu(prawa & 63);
+    if (bity) MalujSlowo(wiersz + (w << 6), bity, std::min(64, szerokosc - (w << 6)), piksel);
+  }
+}
+
+// The first x in [x, koniec) whose pixel matches, or koniec (also when x >= koniec).
+inline int PierwszyZgodny(const std::uint32_t* wiersz, int x, int koniec, std::uint32_t ziarno) {
+  if (x >= koniec || Zgodny(wiersz[x], ziarno)) return std::min(x, koniec);
+  ++x;
+#ifdef PASTELUNDIA_SSE2
+  const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
+  const __m128i zero = _mm_setzero_si128();
+  while (x + 4 <= koniec) {
+    const __m128i r = _mm_and_si128(_mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(wiersz + x)), z), m);
+    const int rowne = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(r, zero)));
+    if (rowne) return x + NajnizszyBit(static_cast<std::uint64_t>(rowne));
+    x += 4;
+  }
+#endif
+  while (x < koniec && !Zgodny(wiersz[x], ziarno)) ++x;
+  return x;
+}
+
+// Paints the matching pixels from x (which matches) on to the first that does not match, or to
+// koniec, and returns where it stopped: the run's end found and painted in one pass.
+inline int KoniecMalujac(std::uint32_t* wiersz, int x, int koniec, std::uint32_t ziarno, std::uint32_t piksel) {
+  wiersz[x] = piksel;
+  ++x;
+  // Runs in narrow corridors end at once; look at the next pixel before loading vectors.
+  if (x >= koniec || !Zgodny(wiersz[x], ziarno)) return x;
+#ifdef PASTELUNDIA_SSE2
+  const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i kolor = _mm_set1_epi32(static_cast<int>(piksel));
+  auto adres = [&](int i) { return reinterpret_cast<__m128i*>(wiersz + i); };
+  auto roznica = [&](int i) { return _mm_and_si128(_mm_xor_si128(_mm_loadu_si128(adres(i)), z), m); };
+  // Sixteen pixels at a time while they all match, then four, then one.
+  while (x + 16 <= koniec) {
+    // Long runs cross page boundaries, where the hardware's stream prefetch stops.
+    __builtin_prefetch(wiersz + x + 256, 1);
+    const __m128i r = _mm_or_si128(_mm_or_si128(roznica(x), roznica(x + 4)),
+                                   _mm_or_si128(roznica(x + 8), roznica(x + 12)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(r, zero)) != 0xFFFF) break;
+    _mm_storeu_si128(adres(x), kolor);
+    _mm_storeu_si128(adres(x + 4), kolor);
+    _mm_storeu_si128(adres(x + 8), kolor);
+    _mm_storeu_si128(adres(x + 12), kolor);
+    x += 16;
+  }
+  while (x + 4 <= koniec) {
+    const int rowne = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(roznica(x), zero)));
+    if (rowne != 0xF) {
+      const int ile = NajnizszyBit(static_cast<std::uint64_t>(~rowne & 0xF));
+      for (int i = 0; i < ile; ++i) wiersz[x + i] = piksel;
+      return x + ile;
+    }
+    _mm_storeu_si128(adres(x), kolor);
+    x += 4;
+  }
+#endif
+  while (x < koniec && Zgodny(wiersz[x], ziarno)) wiersz[x++] = piksel;
+  return x;
+}
+
+// KoniecMalujac for a hatch: paints only the pixels whose bits are set in the pattern row
+// (bit i for the columns x with x % 64 == i; the same 8 bits in every byte).
+inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::uint32_t ziarno, std::uint32_t piksel,
+                               std::uint64_t wzor) {
+  if (wzor == Jedynki) return KoniecMalujac(wiersz, x, koniec, ziarno, piksel);
+  if (!wzor) return KoniecZgodnych(wiersz, x, koniec, ziarno);
+  // Bit k of bajty is the pattern at columns x with x % 8 == k % 8, for k up to 15.
+  const unsigned bajty = static_cast<unsigned>(wzor & 0xFFu) * 0x101u;
+  auto wPlamie = [&](int i) { return (bajty >> (i & 7)) & 1u; };
+  if (wPlamie(x)) wiersz[x] = piksel;
+  ++x;
+  if (x >= koniec || !Zgodny(wiersz[x], ziarno)) return x;
+#ifdef PASTELUNDIA_SSE2
+  const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i kolor = _mm_set1_epi32(static_cast<int>(piksel));
+  auto adres = [&](int i) { return reinterpret_cast<__m128i*>(wiersz + i); };
+  auto maluj = [&](int i, __m128i piksele, __m128i maska) {
+    _mm_storeu_si128(adres(i), _mm_or_si128(_mm_andnot_si128(maska, piksele), _mm_and_si128(maska, kolor)));
+  };
+  // Sixteen pixels at a time keep their phase in the pattern: two lane masks serve them all.
+  const __m128i maskaA = MaskaCzworki(bajty >> (x & 7)), maskaB = MaskaCzworki(bajty >> ((x + 4) & 7));
+  while (x + 16 <= koniec) {
+    __builtin_prefetch(wiersz + x + 256, 1);
+    const __m128i p0 = _mm_loadu_si128(adres(x)), p1 = _mm_loadu_si128(adres(x + 4));
+    const __m128i p2 = _mm_loadu_si128(adres(x + 8)), p3 = _mm_loadu_si128(adres(x + 12));
+    const __m128i r = _mm_and_si128(_mm_or_si128(_mm_or_si128(_mm_xor_si128(p0, z), _mm_xor_si128(p1, z)),
+                                                 _mm_or_si128(_mm_xor_si128(p2, z), _mm_xor_si128(p3, z))),
+                                    m);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(r, zero)) != 0xFFFF) break;
+    maluj(x, p0, maskaA);
+    maluj(x + 4, p1, maskaB);
+    maluj(x + 8, p2, maskaA);
+    maluj(x + 12, p3, maskaB);
+    x += 16;
+  }
+  while (x + 4 <= koniec) {
+    const __m128i p = _mm_loadu_si128(adres(x));
+    const int rowne = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(p, z), m), zero)));
+    if (rowne != 0xF) {
+      const int ile = NajnizszyBit(static_cast<std::uint64_t>(~rowne & 0xF));
+      for (int i = 0; i < ile; ++i)
+        if (wPlamie(x + i)) wiersz[x + i] = piksel;
+      return x + ile;
+    }
+    maluj(x, p, MaskaCzworki(bajty >> (x & 7)));
+    x += 4;
+  }
+#endif
+  for (; x < koniec && Zgodny(wiersz[x], ziarno); ++x)
+    if (wPlamie(x)) wiersz[x] = piksel;
+  return x;
+}
+
 // Pattern row y of a style as 64 bits, bit i for pixel x with x % 64 == i; since 64 is a
 // multiple of 8 the same word serves every word of the row.
 std::uint64_t WierszWzoru64(TBrushStyle styl, int y) {
@@ -277,49 +468,6 @@ void TWypelnianie::Porzuc() {
   FLiczbaPikseli = 0;
 }
 
-namespace {
-
-// Paints the pixels whose bits are set among the 64 from p; n of them lie inside the row.
-inline void MalujSlowo(std::uint32_t* p, std::uint64_t bity, int n, std::uint32_t piksel) {
-#ifdef PASTELUNDIA_SSE2
-  const __m128i kolor = _mm_set1_epi32(static_cast<int>(piksel));
-  if (bity == Jedynki && n == 64) {
-    for (int i = 0; i < 64; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), kolor);
-    return;
-  }
-  // A sparse hatch: a plain store for each pixel of the pattern.
-  if (__builtin_popcountll(bity) <= 16) {
-    for (; bity; bity &= bity - 1) p[NajnizszyBit(bity)] = piksel;
-    return;
-  }
-  // Otherwise four pixels at a time: a lane mask from each nibble of the bits.
-  alignas(16) static const std::uint32_t Maski[16][4] = {
-      {0, 0, 0, 0}, {~0u, 0, 0, 0}, {0, ~0u, 0, 0}, {~0u, ~0u, 0, 0},
-      {0, 0, ~0u, 0}, {~0u, 0, ~0u, 0}, {0, ~0u, ~0u, 0}, {~0u, ~0u, ~0u, 0},
-      {0, 0, 0, ~0u}, {~0u, 0, 0, ~0u}, {0, ~0u, 0, ~0u}, {~0u, ~0u, 0, ~0u},
-      {0, 0, ~0u, ~0u}, {~0u, 0, ~0u, ~0u}, {0, ~0u, ~0u, ~0u}, {~0u, ~0u, ~0u, ~0u}};
-  int i = 0;
-  for (; i + 4 <= n; i += 4) {
-    const unsigned czworka = static_cast<unsigned>(bity >> i) & 0xFu;
-    if (!czworka) continue;
-    auto* adres = reinterpret_cast<__m128i*>(p + i);
-    if (czworka == 0xF) {
-      _mm_storeu_si128(adres, kolor);
-      continue;
-    }
-    const __m128i m = _mm_load_si128(reinterpret_cast<const __m128i*>(Maski[czworka]));
-    _mm_storeu_si128(adres, _mm_or_si128(_mm_andnot_si128(m, _mm_loadu_si128(adres)), _mm_and_si128(m, kolor)));
-  }
-  for (; i < n; ++i)
-    if ((bity >> i) & 1) p[i] = piksel;
-#else
-  for (int i = 0; i < n; ++i)
-    if ((bity >> i) & 1) p[i] = piksel;
-#endif
-}
-
-}  // namespace
-
 TProstokat TWypelnianie::Maluj(TColor kolor, TBrushStyle styl) {
   const TProstokat obszar = FProstokat;
   if (obszar.Pusty()) return {};
@@ -329,11 +477,11 @@ TProstokat TWypelnianie::Maluj(TColor kolor, TBrushStyle styl) {
     wzor[i] = WierszWzoru64(styl, i);
     cosDoMalowania = cosDoMalowania || wzor[i] != 0;
   }
-  if (!cosDoMalowania) {
+  const std::uint32_t piksel = PikselKoloru(kolor);
+  if (!cosDoMalowania || Zgodny(piksel, FZiarno)) {
     Porzuc();
     return {};
   }
-  const std::uint32_t piksel = PikselKoloru(kolor);
   const int w1 = obszar.Lewa >> 6, w2 = (obszar.Prawa - 1) >> 6;
   const int szerokosc = FWidok.Szerokosc;
   // Rows in the order that starts where the search ended, while they may still be cached.
@@ -350,12 +498,158 @@ TProstokat TWypelnianie::Maluj(TColor kolor, TBrushStyle styl) {
     }
   }
   FProstokat = {};
-  FLiczbaPikseli = 0;
+  return obszar;
+}
+
+namespace {
+
+// The first x in [x, koniec) whose pixel matches and is not marked in the row's map, or koniec.
+inline int PierwszyNieodwiedzony(const std::uint32_t* wiersz, const std::uint64_t* mapa, int x, int koniec,
+                                 std::uint32_t ziarno) {
+  // A step along a corridor: the pixel and its bit are read side by side, so that their
+  // cache misses overlap instead of one waiting for the other.
+  if (x < koniec && Zgodny(wiersz[x], ziarno) && !((mapa[(x >> 6) << 3] >> (x & 63)) & 1)) return x;
+  for (;;) {
+    while (x < koniec) {
+      const int w = x >> 6;
+      const std::uint64_t wolne = ~mapa[w << 3] & OdBitu(x & 63);
+      if (wolne) {
+        x = (w << 6) + NajnizszyBit(wolne);
+        break;
+      }
+      x = (w + 1) << 6;
+    }
+    if (x >= koniec) return koniec;
+    const int zgodny = PierwszyZgodny(wiersz, x, koniec, ziarno);
+    if (zgodny == x || zgodny >= koniec) return zgodny;
+    x = zgodny;
+  }
+}
+
+}  // namespace
+
+// The classic span fill, painting every run as soon as it is found. An entry asks for the runs
+// in row Y between Lewa and Prawa, whose neighbours in row Y - Kierunek are all in the area
+// (or, at Lewa - 1 and Prawa + 1, in the area or of another colour). A run that reaches past
+// its entry's ends is searched back in the row it came from only beyond them; the row beyond
+// a run goes on without a trip through the stack.
+//
+// Solid (Kreski false): the colour is not the seed's, so a painted pixel no longer matches and
+// is its own mark. Hatched: the gaps keep the seed colour, so runs are marked in the visited
+// map as well; a run's pixels of the seed colour not yet marked are never beside a marked
+// run, so its ends are still found from the colours alone.
+// How many rows ahead a walk along a corridor asks for its pixels.
+constexpr int Wyprzedzenie = 4;
+
+template <bool Kreski>
+#if defined(__GNUC__)
+__attribute__((flatten))
+#endif
+TProstokat TWypelnianie::WypelnijOdcinkami(const TWidokPikseli& widok, int x0, int y0, std::uint32_t piksel) {
+  const std::uint32_t ziarno = FZiarno;
+  const int szerokosc = widok.Szerokosc, wysokosc = widok.Wysokosc;
+  if constexpr (Kreski) PrzygotujMape(szerokosc, wysokosc);
+  std::uint64_t* const mapa = FMapa.data();
+  const std::size_t slowaPasa = FSlowaWiersza * 8;
+  auto wierszMapy = [&](int y) {
+    return mapa + static_cast<std::size_t>(y >> 3) * slowaPasa + static_cast<std::size_t>(y & 7);
+  };
+  std::uint64_t liczba = 0;
+  // Paints the run of the matching pixel x in row y, which begins at lewa or, when szukajLewej,
+  // maybe before it; returns its right end and sets lewa to its left one.
+  auto malujOdcinek = [&](std::uint32_t* wiersz, int y, int x, bool szukajLewej, int& lewa) {
+    lewa = szukajLewej ? PoczatekZgodnych(wiersz, x, ziarno) : x;
+    int prawa;
+    if constexpr (Kreski) {
+      const std::uint64_t wzor = FWzor[y & 7];
+      prawa = KoniecMalujacWzorem(wiersz, x, szerokosc, ziarno, piksel, wzor) - 1;
+      if (lewa < x) MalujOdcinekWzorem(wiersz, lewa, x - 1, szerokosc, wzor, piksel);
+      ZaznaczOdcinek(wierszMapy(y), lewa, prawa);
+    } else {
+      (void)y;
+      prawa = KoniecMalujac(wiersz, x, szerokosc, ziarno, piksel) - 1;
+      MalujCiag(wiersz + lewa, x - lewa, piksel);
+
+    }
+    liczba += static_cast<std::uint64_t>(prawa - lewa + 1);
+    return prawa;
+  };
+  auto szukaj = [&](const std::uint32_t* wiersz, int y, int x, int koniec) {
+    if constexpr (Kreski) return PierwszyNieodwiedzony(wiersz, wierszMapy(y), x, koniec, ziarno);
+    (void)y;
+    return PierwszyZgodny(wiersz, x, koniec, ziarno);
+  };
+
+  int lewa0 = x0;
+  const int prawa0 = malujOdcinek(widok.Wiersz(y0), y0, x0, true, lewa0);
+  int lewaMin = lewa0, prawaMax = prawa0, gora = y0, dol = y0;
+  FStos.clear();
+  if (y0 > 0) FStos.push_back({y0 - 1, lewa0, prawa0, -1});
+  if (y0 + 1 < wysokosc) FStos.push_back({y0 + 1, lewa0, prawa0, 1});
+  while (!FStos.empty()) {
+    TOdcinek o = FStos.back();
+    FStos.pop_back();
+    for (;;) {
+      const int y = o.Y, d = o.Kierunek;
+      std::uint32_t* wiersz = widok.Wiersz(y);
+      int x = szukaj(wiersz, y, o.Lewa, o.Prawa + 1);
+      if (x > o.Prawa) break;
+      const bool jestDalej = y + d >= 0 && y + d < wysokosc;
+      int dalejLewa = -1, dalejPrawa = -1;
+      int najmniej = x;
+      do {
+        // Only the first pixel of the entry can have its run begin before it.
+        int lewa;
+        const int prawa = malujOdcinek(wiersz, y, x, x == o.Lewa, lewa);
+        najmniej = std::min(najmniej, lewa);
+        if (lewa <= o.Lewa - 2) FStos.push_back({y - d, lewa, o.Lewa - 2, -d});
+        if (prawa >= o.Prawa + 2) FStos.push_back({y - d, o.Prawa + 2, prawa, -d});
+        if (jestDalej) {
+          if (dalejLewa >= 0) FStos.push_back({y + d, dalejLewa, dalejPrawa, d});
+          dalejLewa = lewa;
+          dalejPrawa = prawa;
+        }
+        prawaMax = std::max(prawaMax, prawa);
+        // Pixel prawa + 1 does not match (or lies outside), so the search goes on after it.
+        x = szukaj(wiersz, y, prawa + 2, o.Prawa + 1);
+      } while (x <= o.Prawa);
+      lewaMin = std::min(lewaMin, najmniej);
+      gora = std::min(gora, y);
+      dol = std::max(dol, y);
+      if (dalejLewa < 0) break;
+      // Narrow corridors walk from row to row, each step a cache miss of its own; asking for
+      // a row a few steps ahead lets those misses overlap.
+      const int przed = y + Wyprzedzenie * d;
+      if (przed >= 0 && przed < wysokosc) __builtin_prefetch(widok.Wiersz(przed) + dalejLewa);
+      o = {y + d, dalejLewa, dalejPrawa, d};
+    }
+  }
+  FLiczbaPikseli = liczba;
+  return {lewaMin, gora, prawaMax + 1, dol + 1};
+}
+
+TProstokat TWypelnianie::Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl) {
+  Porzuc();
+  if (!widok.Piksele || !widok.Zawiera(x, y)) return {};
+  const std::uint32_t piksel = PikselKoloru(kolor);
+  FZiarno = widok.Wiersz(y)[x] & MaskaKoloru;
+  bool cosDoMalowania = false;
+  for (int i = 0; i < 8; ++i) {
+    FWzor[i] = WierszWzoru64(styl, i);
+    cosDoMalowania = cosDoMalowania || FWzor[i] != 0;
+  }
+  // The caller still takes its snapshot; there is nothing to repaint.
+  if (!cosDoMalowania || Zgodny(piksel, FZiarno)) return {};
+  if (styl == bsSolid) return WypelnijOdcinkami<false>(widok, x, y, piksel);
+  // The map's bits are cleared again at once, inside the rectangle the fill reached.
+  const TProstokat obszar = WypelnijOdcinkami<true>(widok, x, y, piksel);
+  FProstokat = obszar;
+  WyczyscMape();
+  FProstokat = {};
   return obszar;
 }
 
 TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl) {
   TWypelnianie wypelnianie;
-  if (!wypelnianie.ZnajdzObszar(widok, x, y)) return {};
-  return wypelnianie.Maluj(kolor, styl);
+  return wypelnianie.Wypelnij(widok, x, y, kolor, styl);
 }

@@ -1,19 +1,30 @@
-// The fill tool's flood fill on a view of 32-bit pixels, in two stages:
+// The fill tool's flood fill on a view of 32-bit pixels. In one call, painting as it goes:
 //
 //   TWypelnianie wypelnianie;                       // reusable: keeps its buffers between fills
-//   if (wypelnianie.ZnajdzObszar(widok, x, y)) {    // 1. the area, found before anything changes
-//     TProstokat zmiana = wypelnianie.Prostokat();  //    its bounding rectangle
+//   TProstokat zmiana = wypelnianie.Wypelnij(widok, x, y, kolor, styl);
+//
+// (or the free function Wypelnij, which builds its own object), or in two stages, the area
+// found before anything changes:
+//
+//   if (wypelnianie.ZnajdzObszar(widok, x, y)) {    // 1. the area, recorded in the visited map
+//     TProstokat obszar = wypelnianie.Prostokat();  //    its bounding rectangle
 //     wypelnianie.Maluj(kolor, styl);               // 2. paint it, solid or hatched
 //   }
 //
-// or in one call: Wypelnij(widok, x, y, kolor, styl).
-//
 // The area is the set of pixels 4-connected to the seed through pixels whose colour (the low
-// 24 bits; the fourth byte is no part of it) equals the seed's exactly. It is recorded in a
-// visited map of one bit per picture pixel, found span by span with an explicit stack of spans
-// (never recursion, never an entry per pixel). Painting walks the set bits of the map inside
-// the bounding rectangle and clears them again, so a reused TWypelnianie costs nothing
-// proportional to the picture's size on the next press, only to the area it fills.
+// 24 bits; the fourth byte is no part of it) equals the seed's exactly. It is found span by
+// span with an explicit stack of spans (never recursion, never an entry per pixel).
+//
+// The one-call fill paints every run as soon as it is found, while its pixels are in cache:
+// - solid in another colour: painted pixels no longer match the seed, so they mark themselves
+//   and no visited map is used at all;
+// - hatched: the gaps keep the seed colour, so the runs are recorded in a visited map of one
+//   bit per picture pixel, and each run's pattern pixels are painted when it is found; the
+//   map's bits in the bounding rectangle are cleared afterwards;
+// - in the seed's own colour (low 24 bits), or with bsClear: no pixel can change, so nothing
+//   is searched.
+// A reused TWypelnianie never clears or allocates anything in proportion to the picture on
+// the next press, only to the area it fills (the map is allocated at the first hatched fill).
 //
 // A hatch style paints only the pixels of its 8 x 8 pattern (core/Kreskowanie.h), anchored at
 // the picture's (0, 0), so the hatches of separate fills line up; the other pixels of the area
@@ -39,12 +50,19 @@ struct TProstokat {
 
 class TWypelnianie {
  public:
+  // Finds and paints the area of the pixel (x, y) at once: every pixel for bsSolid, the
+  // pattern's pixels for a hatch style. Returns the rectangle of the pixels that may have
+  // changed: empty when (x, y) is not a pixel of the view, for bsClear, and when the colour is
+  // the seed's own. A previous area not yet painted is dropped.
+  TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl);
+
   // Stage 1: finds the area of the pixel (x, y) in the view and remembers it. False, with an
   // empty area, when (x, y) is not a pixel of the view. A previous area not yet painted is
   // dropped. The view must stay valid and unchanged until Maluj.
   bool ZnajdzObszar(const TWidokPikseli& widok, int x, int y);
 
-  // The area found: the rectangle around it and its size in pixels.
+  // The area found: the rectangle around it and its size in pixels (the size stays after
+  // Maluj or a one-call Wypelnij, until the next fill).
   TProstokat Prostokat() const { return FProstokat; }
   std::uint64_t LiczbaPikseli() const { return FLiczbaPikseli; }
   // Whether pixel (x, y) belongs to the area found (and not yet painted).
@@ -52,7 +70,7 @@ class TWypelnianie {
 
   // Stage 2: paints the area found with the colour, every pixel for bsSolid, the pattern's
   // pixels for a hatch style, none for bsClear; then forgets the area. Returns the rectangle
-  // of the pixels that may have changed (empty when nothing was painted).
+  // of the pixels that may have changed (empty for bsClear and the seed's own colour).
   TProstokat Maluj(TColor kolor, TBrushStyle styl);
 
   // Forgets the area found without painting it.
@@ -75,6 +93,10 @@ class TWypelnianie {
   void ZaznaczOdcinek(std::uint64_t* mapa, int lewa, int prawa);
   // Searches one entry; true when it has turned the entry into the next one to search.
   bool PrzeszukajOdcinek(TOdcinek& odcinek);
+  // The one-call fill from the seed (x, y) of a valid view, with a colour other than the
+  // seed's: solid without the map, or hatched with FWzor and the map. Returns the rectangle.
+  template <bool Kreski>
+  TProstokat WypelnijOdcinkami(const TWidokPikseli& widok, int x, int y, std::uint32_t piksel);
   void WyczyscMape();
 
   TWidokPikseli FWidok;
@@ -88,8 +110,9 @@ class TWypelnianie {
   TProstokat FProstokat;
   std::uint64_t FLiczbaPikseli = 0;
   int FOstatniWiersz = 0;  // the row the search looked at last
+  // The pattern's rows as 64-bit words, bit i for the columns x with x % 64 == i.
+  std::uint64_t FWzor[8] = {};
 };
 
-// Both stages in one call. Returns the rectangle of the pixels that may have changed; empty
-// when (x, y) is not a pixel of the view.
+// TWypelnianie::Wypelnij with an object of its own, for a single press.
 TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl);

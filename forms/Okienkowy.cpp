@@ -12,7 +12,6 @@
 #include "Obraz.h"
 #include "Polozenie.h"
 #include "TitleBar.h"
-#include "Wypelnianie.h"
 
 namespace Okienkowy {
 TOkienko* Okienko = nullptr;
@@ -100,7 +99,7 @@ void TOkienko::ObrazMouseDown(Qt::MouseButton przycisk, int x, int y) {
   ZrobKopie();
   // The fill reads the seed colour itself; taking the view detaches the picture from the
   // snapshot it now shares its pixels with.
-  const TProstokat zmiana = Wypelnij(FBitmapa.Widok(), x, y, kolor, styl);
+  const TProstokat zmiana = FWypelnianie.Wypelnij(FBitmapa.Widok(), x, y, kolor, styl);
   if (!zmiana.Pusty()) Odswiez(QRect(zmiana.Lewa, zmiana.Gora, zmiana.Szerokosc(), zmiana.Wysokosc()));
 }
 

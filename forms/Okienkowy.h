@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "Bitmapa.h"
+#include "Wypelnianie.h"
 
 class TObraz;
 class TOkienko;
@@ -45,4 +46,6 @@ class TOkienko : public QWidget {
   void FormShow();
 
   TBitmapa FBitmapa;
+  // Kept between presses: its buffers are allocated once, so a small press stays cheap.
+  TWypelnianie FWypelnianie;
 };

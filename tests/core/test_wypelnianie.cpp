@@ -54,6 +54,9 @@ struct Obrazek {
 TProstokat FillWzorcowy(TWidokPikseli widok, int x0, int y0, TColor kolor, TBrushStyle styl) {
   if (!widok.Zawiera(x0, y0)) return {};
   const std::uint32_t ziarno = widok.Wiersz(y0)[x0] & 0xFFFFFFu;
+  // Nothing can change with a clear brush or in the seed's own colour: no pixel is touched,
+  // not even its fourth byte.
+  if (styl == bsClear || (PikselKoloru(kolor) & 0xFFFFFFu) == ziarno) return {};
   std::vector<char> obszar(static_cast<std::size_t>(widok.Szerokosc) * widok.Wysokosc, 0);
   auto indeks = [&](int x, int y) { return static_cast<std::size_t>(y) * widok.Szerokosc + x; };
   std::deque<std::pair<int, int>> kolejka{{x0, y0}};
@@ -75,7 +78,7 @@ TProstokat FillWzorcowy(TWidokPikseli widok, int x0, int y0, TColor kolor, TBrus
   for (int y = 0; y < widok.Wysokosc; ++y)
     for (int x = 0; x < widok.Szerokosc; ++x)
       if (obszar[indeks(x, y)] && NalezyDoWzoru(styl, x, y)) widok.Wiersz(y)[x] = PikselKoloru(kolor);
-  return styl == bsClear ? TProstokat{} : r;
+  return r;
 }
 
 const TBrushStyle WszystkieStyle[] = {bsSolid, bsClear, bsHorizontal, bsVertical,
@@ -293,13 +296,14 @@ TEST(Wypelnianie, PoZaPikselamiNicNieCzyta) {
 
 // Random pictures of a few colours (fourth bytes random too), in a wider buffer so that the
 // view's stride differs from its width; the fill must equal the reference fill everywhere,
-// and one reused fill object must stay clean across pictures of every shape.
+// and one reused fill object must stay clean across pictures of every shape, whether it fills
+// in one call or in two stages.
 TEST(Wypelnianie, JakWypelnienieWzorcowe) {
   std::mt19937 los(20261213);
   const TColor kolory[] = {clWhite, clBlack, clRed, 0x00FF00};
   TWypelnianie wypelnianie;
   int lacznie = 0;
-  for (int proba = 0; proba < 400; ++proba) {
+  for (int proba = 0; proba < 600; ++proba) {
     const int szerokosc = 1 + static_cast<int>(los() % 150);
     const int wysokosc = 1 + static_cast<int>(los() % 40);
     const int krok = szerokosc + static_cast<int>(los() % 5);
@@ -313,15 +317,17 @@ TEST(Wypelnianie, JakWypelnienieWzorcowe) {
     auto wzorzec = piksele;
     const int x = static_cast<int>(los() % szerokosc), y = static_cast<int>(los() % wysokosc);
     const TBrushStyle styl = WszystkieStyle[proba % 8];
-    const TColor kolor = (proba % 3 == 0) ? clBlue : kolory[los() % liczbaKolorow];
+    const TColor kolor = (los() % 3 == 0) ? clBlue : kolory[los() % liczbaKolorow];
     SCOPED_TRACE(std::to_string(proba) + ": " + std::to_string(szerokosc) + "x" + std::to_string(wysokosc) +
                  " at " + std::to_string(x) + "," + std::to_string(y) + " style " + std::to_string(styl));
     const TWidokPikseli widok{piksele.data(), szerokosc, wysokosc, krok};
     const TWidokPikseli widokWzorca{wzorzec.data(), szerokosc, wysokosc, krok};
     const TProstokat oczekiwany = FillWzorcowy(widokWzorca, x, y, kolor, styl);
     TProstokat r;
-    if (proba % 2) {
+    if (proba % 3 == 0) {
       r = Wypelnij(widok, x, y, kolor, styl);
+    } else if (proba % 3 == 1) {
+      r = wypelnianie.Wypelnij(widok, x, y, kolor, styl);
     } else {
       ASSERT_TRUE(wypelnianie.ZnajdzObszar(widok, x, y));
       r = wypelnianie.Maluj(kolor, styl);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Bledy.h"
+#include "wspolne/PierwszyPlik.h"
 #include "MiejsceTekstu.h"
 #include "PlikProfilu.h"
 #include "RozmiarCzcionki.h"
@@ -46,26 +47,6 @@ class Folder : public ::testing::Test {
   TUstawieniaTekstu Wczytaj() const { return WczytajUstawienia(FFolder, Przykladowy); }
   std::string FFolder;
 };
-
-const char* const PierwszyPlik =
-    "[Czcionka]\n"
-    "KolorTla=16777215\n"
-    "KolorCzcionki=0\n"
-    "Nazwa=Courier New\n"
-    "Rozmiar=16\n"
-    "ZestawZnakow=238\n"
-    "Pogrubienie=0\n"
-    "Pochylenie=0\n"
-    "Podkreslenie=0\n"
-    "Przekreslenie=0\n"
-    "Tekst=Przykładowy tekst\n"
-    "[Przyciski]\n"
-    "GornyLewy=0\n"
-    "GornySrodkowy=0\n"
-    "GornyPrawy=0\n"
-    "DolnyLewy=0\n"
-    "DolnySrodkowy=1\n"
-    "DolnyPrawy=0\n";
 
 }  // namespace
 

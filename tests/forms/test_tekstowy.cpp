@@ -18,6 +18,7 @@
 #include <functional>
 
 #include "DialogCzcionki.h"
+#include "wspolne/PierwszyPlik.h"
 #include "DialogKoloru.h"
 #include "Glowny.h"
 #include "KoloryQt.h"
@@ -32,26 +33,6 @@ using Okienkowy::Okienko;
 using Tekstowy::Tekstowa;
 
 namespace {
-
-const char* const PierwszyPlik =
-    "[Czcionka]\n"
-    "KolorTla=16777215\n"
-    "KolorCzcionki=0\n"
-    "Nazwa=Courier New\n"
-    "Rozmiar=16\n"
-    "ZestawZnakow=238\n"
-    "Pogrubienie=0\n"
-    "Pochylenie=0\n"
-    "Podkreslenie=0\n"
-    "Przekreslenie=0\n"
-    "Tekst=Przykładowy tekst\n"
-    "[Przyciski]\n"
-    "GornyLewy=0\n"
-    "GornySrodkowy=0\n"
-    "GornyPrawy=0\n"
-    "DolnyLewy=0\n"
-    "DolnySrodkowy=1\n"
-    "DolnyPrawy=0\n";
 
 // Plays the user in the next modal window of type T once it is open; a modal left open by a
 // failing step is closed after a while so that no test hangs.

@@ -31,8 +31,11 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   const QString p = przedrostek.path();
   QProcess instalacja;
   instalacja.setProcessChannelMode(QProcess::MergedChannels);
+  // Named by its component, the install lists its files in install_manifest_Unspecified.txt and
+  // leaves install_manifest.txt, which a real install's uninstall reads, alone.
   instalacja.start(QStringLiteral(PASTELUNDIA_CMAKE),
-                   {QStringLiteral("--install"), QStringLiteral(PASTELUNDIA_BUILD_DIR), QStringLiteral("--prefix"), p});
+                   {QStringLiteral("--install"), QStringLiteral(PASTELUNDIA_BUILD_DIR), QStringLiteral("--prefix"), p,
+                    QStringLiteral("--component"), QStringLiteral("Unspecified")});
   ASSERT_TRUE(instalacja.waitForFinished(120000));
   ASSERT_EQ(instalacja.exitCode(), 0) << instalacja.readAll().toStdString();
 

@@ -32,11 +32,23 @@ void TObraz::paintEvent(QPaintEvent* zdarzenie) {
   p.drawImage(fragment.topLeft(), kopia);
 }
 
+// The scaled picture shows on a device pixel the picture pixel under that device pixel's centre;
+// a centre on the border between two picture pixels shows the first of them. A press is read
+// at the same place, so it takes the pixel that is seen under the brush's tip.
+int PikselPodUrzadzeniem(double logiczna, double skala) {
+  const double urzadzenia = std::round(logiczna * skala);
+  const double srodek = (urzadzenia + 0.5) / skala;
+  return static_cast<int>(std::ceil(srodek - 1e-9)) - 1;
+}
+
 void TObraz::mousePressEvent(QMouseEvent* zdarzenie) {
   if (!FOnMouseDown) return;
-  const QPointF punkt = zdarzenie->position();
-  const int x = static_cast<int>(std::floor(punkt.x()));
-  const int y = static_cast<int>(std::floor(punkt.y()));
+  // position() is rounded to whole logical pixels on its way to the widget, which at a scale
+  // factor of 2 moves a press on the right half of a picture pixel onto the next one; the
+  // position in the window stays exact.
+  const QPointF wOknie = zdarzenie->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+  const int x = PikselPodUrzadzeniem(wOknie.x(), devicePixelRatioF());
+  const int y = PikselPodUrzadzeniem(wOknie.y(), devicePixelRatioF());
   const auto przycisk = zdarzenie->button();
   Chronione([&] { FOnMouseDown(przycisk, x, y); });
 }

@@ -6,6 +6,9 @@
 
 struct TBitmapa;
 
+// The picture pixel a press lands on, from its logical coordinate in the window and the scale.
+int PikselPodUrzadzeniem(double logiczna, double skala);
+
 class TObraz : public QWidget {
  public:
   using TMouseDown = std::function<void(Qt::MouseButton przycisk, int x, int y)>;

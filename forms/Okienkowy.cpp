@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTextStream>
+#include <algorithm>
+#include <cmath>
 
 #include "ErrorBox.h"
 #include "Glowny.h"
@@ -20,8 +22,10 @@ using Okienkowy::Okienko;
 
 namespace {
 
-// The brush cursor from its pixel map; the default arrow when the map cannot be read.
-bool WczytajKursor(QCursor& kursor) {
+// The brush cursor from its pixel map; the default arrow when the map cannot be read. X draws
+// cursors in screen pixels, so at a scale factor of 2 or more the map is enlarged by its whole
+// part, pixel by pixel, to keep the brush's size; the hot spot stays on the tip's block.
+bool WczytajKursor(QCursor& kursor, int skala) {
   QFile plik(QStringLiteral(":/Maluj.txt"));
   if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
   QImage obraz(32, 32, QImage::Format_MonoLSB), maska(32, 32, QImage::Format_MonoLSB);
@@ -40,7 +44,10 @@ bool WczytajKursor(QCursor& kursor) {
     }
     ++y;
   }
-  kursor = QCursor(QBitmap::fromImage(obraz), QBitmap::fromImage(maska), 0, 15);
+  skala = std::max(skala, 1);
+  obraz = obraz.scaled(32 * skala, 32 * skala, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  maska = maska.scaled(32 * skala, 32 * skala, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  kursor = QCursor(QBitmap::fromImage(obraz), QBitmap::fromImage(maska), 0, 15 * skala);
   return true;
 }
 
@@ -65,7 +72,7 @@ void TOkienko::FormCreate() {
     pasek.SetVisible(false);
   }
   QCursor kursor;
-  if (WczytajKursor(kursor)) Obraz->setCursor(kursor);
+  if (WczytajKursor(kursor, static_cast<int>(std::floor(Obraz->devicePixelRatioF())))) Obraz->setCursor(kursor);
   KopiaObrazu = TBitmapa{};
 }
 

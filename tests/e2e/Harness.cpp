@@ -84,7 +84,10 @@ void SesjaX::Uruchom(const QString& lokal, const QStringList& srodowisko) {
   QFile::setPermissions(cel, QFile::permissions(cel) | QFileDevice::ExeOwner);
   for (const QString& nazwa : QDir(binarka.absolutePath()).entryList({QStringLiteral("*.txt")}, QDir::Files))
     QFile::copy(binarka.absolutePath() + QLatin1Char('/') + nazwa, FProgram.filePath(nazwa));
+  UruchomProgram(cel, lokal, srodowisko);
+}
 
+void SesjaX::UruchomProgram(const QString& program, const QString& lokal, const QStringList& srodowisko) {
   auto env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("DISPLAY"), FWyswietlacz);
   for (const char* nazwa : {"LANG", "LC_ALL", "LC_MESSAGES", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"})
@@ -98,7 +101,7 @@ void SesjaX::Uruchom(const QString& lokal, const QStringList& srodowisko) {
   FProces->setProcessEnvironment(env);
   FProces->setWorkingDirectory(FRoboczy.path());
   FProces->setProcessChannelMode(QProcess::ForwardedChannels);
-  FProces->start(cel, {});
+  FProces->start(program, {});
   if (!FProces->waitForStarted(10000)) throw std::runtime_error("cannot start pastelundia");
 }
 

@@ -29,6 +29,8 @@ class SesjaX {
   // Copies the binary (and the help documents beside it) into a fresh folder and starts it there
   // with the locale given, from another working folder.
   void Uruchom(const QString& lokal = QStringLiteral("pl_PL.UTF-8"), const QStringList& srodowisko = {});
+  // Starts a program already laid out somewhere (an installed one) as it stands, the same way.
+  void UruchomProgram(const QString& program, const QString& lokal, const QStringList& srodowisko = {});
   // Folder where the program's copy lives (its settings file goes there).
   QString FolderProgramu() const { return FProgram.path(); }
   QString FolderRoboczy() const { return FRoboczy.path(); }

@@ -1,0 +1,103 @@
+// Installs the build into a fresh prefix with cmake --install and starts the installed program
+// through its link in bin/: both windows show, it finds its help document and writes its
+// settings beside the real executable, and the colouring pages are there.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "Harness.h"
+
+namespace {
+
+QString Tresc(const QString& sciezka) {
+  QFile plik(sciezka);
+  return plik.open(QIODevice::ReadOnly) ? QString::fromUtf8(plik.readAll()) : QString();
+}
+
+QStringList Strony(const QString& folder) {
+  return QDir(folder).entryList({QStringLiteral("*.png"), QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
+}
+
+}  // namespace
+
+TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
+  QTemporaryDir przedrostek;
+  ASSERT_TRUE(przedrostek.isValid());
+  const QString p = przedrostek.path();
+  QProcess instalacja;
+  instalacja.setProcessChannelMode(QProcess::MergedChannels);
+  // Named by its component, the install lists its files in install_manifest_Unspecified.txt and
+  // leaves install_manifest.txt, which a real install's uninstall reads, alone.
+  instalacja.start(QStringLiteral(PASTELUNDIA_CMAKE),
+                   {QStringLiteral("--install"), QStringLiteral(PASTELUNDIA_BUILD_DIR), QStringLiteral("--prefix"), p,
+                    QStringLiteral("--component"), QStringLiteral("Unspecified")});
+  ASSERT_TRUE(instalacja.waitForFinished(120000));
+  ASSERT_EQ(instalacja.exitCode(), 0) << instalacja.readAll().toStdString();
+
+  // The layout.
+  const QString folder = p + QStringLiteral("/lib/pastelundia");
+  const QFileInfo link(p + QStringLiteral("/bin/pastelundia"));
+  ASSERT_TRUE(link.isSymLink()) << "bin/pastelundia is not a link";
+  EXPECT_EQ(link.canonicalFilePath(), QFileInfo(folder + QStringLiteral("/pastelundia")).canonicalFilePath());
+  for (const char* dokument : {"Pomoc.txt", "Help.txt", "Aiuto.txt"})
+    EXPECT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(dokument))) << dokument;
+  const QStringList strony = Strony(folder + QStringLiteral("/Obrazki"));
+  EXPECT_EQ(strony, Strony(QStringLiteral(PASTELUNDIA_SOURCE_DIR "/resources/Obrazki")));
+  EXPECT_GE(strony.size(), 12);
+  for (const QString& strona : strony)
+    EXPECT_FALSE(QImage(folder + QStringLiteral("/Obrazki/") + strona).isNull()) << strona.toStdString();
+  const QString wpis = Tresc(p + QStringLiteral("/share/applications/pastelundia.desktop"));
+  for (const char* wiersz : {"[Desktop Entry]\n", "\nExec=pastelundia\n", "\nIcon=pastelundia\n", "\nTerminal=false\n"})
+    EXPECT_TRUE(wpis.contains(QLatin1String(wiersz))) << wiersz;
+  for (const int bok : {16, 32, 48, 256}) {
+    const QImage ikona(p + QStringLiteral("/share/icons/hicolor/%1x%1/apps/pastelundia.png").arg(bok));
+    EXPECT_EQ(ikona.size(), QSize(bok, bok)) << bok;
+  }
+
+  // The desktop shell is replaced by a script that notes what it was asked to open.
+  QTemporaryDir powloka;
+  const QString zapis = powloka.filePath(QStringLiteral("otwarte.txt"));
+  const QString xdgOpen = powloka.filePath(QStringLiteral("xdg-open"));
+  {
+    QFile skrypt(xdgOpen);
+    ASSERT_TRUE(skrypt.open(QIODevice::WriteOnly));
+    skrypt.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(zapis).toUtf8());
+  }
+  QFile::setPermissions(xdgOpen, QFile::permissions(xdgOpen) | QFileDevice::ExeOwner);
+
+  SesjaX x(QSize(1280, 1024));
+  x.UruchomProgram(link.filePath(), QStringLiteral("pl_PL.UTF-8"),
+                   {QStringLiteral("PATH=") + powloka.path() + QLatin1Char(':') + qEnvironmentVariable("PATH")});
+  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Pastelundia")).Id.isEmpty()) << "toolbar window never shown";
+  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty()) << "picture window never shown";
+  // The toolbar is moved once more when the pair is centred: wait until it stays put.
+  QPoint pasek(-1, -1);
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    const QPoint poprzedni = pasek;
+    SesjaX::Czekaj([] { return false; }, 1000);
+    pasek = x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft();
+    return pasek == poprzedni;
+  }));
+
+  // Help: the Polish document from the real program folder goes to the shell; no error box.
+  x.Kliknij(pasek + QPoint(592 + 16, 54 + 16));
+  const QString oczekiwany = QStringLiteral("file://") + QFileInfo(folder).canonicalFilePath() + QStringLiteral("/Pomoc.txt\n");
+  EXPECT_TRUE(SesjaX::Czekaj([&] { return Tresc(zapis) == oczekiwany; }))
+      << "shell asked to open: '" << Tresc(zapis).toStdString() << "'; " << x.ZapiszZrzut("pomoc").toStdString();
+  EXPECT_TRUE(x.Okno(QStringLiteral("Błąd")).Id.isEmpty() && x.Okno(QStringLiteral("Error")).Id.isEmpty());
+
+  // The text dialog writes its settings beside the real executable when it closes.
+  x.Kliknij(pasek + QPoint(632 + 16, 10 + 16));
+  const TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Wstaw tekst"), 8000);
+  ASSERT_FALSE(dialog.Id.isEmpty()) << x.ZapiszZrzut("tekst").toStdString();
+  x.Kliknij(dialog.Klient.topLeft() + QPoint(121 + 28, 136 + 10));  // OK
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Wstaw tekst")).Id.isEmpty(); }));
+  EXPECT_TRUE(SesjaX::Czekaj([&] { return QFileInfo::exists(folder + QStringLiteral("/Pastelundia.ini")); }))
+      << "no settings file beside the executable";
+  EXPECT_FALSE(QFileInfo::exists(p + QStringLiteral("/bin/Pastelundia.ini")));
+}

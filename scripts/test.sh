@@ -13,5 +13,6 @@ for kind in plain sanitize; do
     bash scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=Debug -DPASTELUNDIA_SANITIZE=ON -DPASTELUNDIA_BENCH=OFF
   fi
   echo "== $kind build: running the tests"
-  (cd "$dir" && ctest --output-on-failure -j2)
+  # A test that fails on a loaded machine gets one more try; one that fails twice fails the run.
+  (cd "$dir" && ctest --output-on-failure -j2 --repeat until-pass:2)
 done

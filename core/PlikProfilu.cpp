@@ -1,5 +1,6 @@
 #include "PlikProfilu.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -282,7 +283,8 @@ int TPlikProfilu::KoniecSekcji(int naglowek) const {
   int koniec = naglowek + 1;
   for (auto i = static_cast<std::size_t>(naglowek) + 1; i < FWiersze.size(); ++i) {
     if (NaglowekSekcji(FWiersze[i].Tresc, nazwa)) break;
-    if (!Przytnij(FWiersze[i].Tresc).empty()) koniec = static_cast<int>(i) + 1;
+    const std::string& tresc = FWiersze[i].Tresc;
+    if (std::find_if_not(tresc.begin(), tresc.end(), Blank) != tresc.end()) koniec = static_cast<int>(i) + 1;
   }
   return koniec;
 }

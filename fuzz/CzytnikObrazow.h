@@ -37,6 +37,17 @@ inline const std::string& Plik() {
   return sciezka;
 }
 
+// True when every pixel has 0xFF in its fourth byte. A plain scan the compiler vectorises, kept
+// out of the sanitizers' reach: a quarter-gigapixel picture is checked in a fraction of a second.
+__attribute__((no_sanitize("address", "undefined"))) inline bool KazdyZapisany(const QImage& obraz) {
+  std::uint32_t wspolny = 0xFFFFFFFFu;
+  for (int y = 0; y < obraz.height(); ++y) {
+    const auto* wiersz = reinterpret_cast<const std::uint32_t*>(obraz.constScanLine(y));
+    for (int x = 0; x < obraz.width(); ++x) wspolny &= wiersz[x];
+  }
+  return (wspolny >> 24) == 0xFFu;
+}
+
 // Reads the bytes with the reader; aborts (a finding) when a picture comes back with another size
 // than its header gives or with a pixel left unwritten. Failures must be EBlad, nothing else.
 template <typename Czytnik>
@@ -55,11 +66,7 @@ void Sprawdz(const std::uint8_t* dane, std::size_t rozmiar, Czytnik czytnik, std
   const QImage& obraz = bitmapa.Piksele;
   if (obraz.format() != QImage::Format_RGB32 || obraz.width() != szerokosc || obraz.height() != wysokosc)
     std::abort();
-  for (int y = 0; y < obraz.height(); ++y) {
-    const auto* wiersz = reinterpret_cast<const std::uint32_t*>(obraz.constScanLine(y));
-    for (int x = 0; x < obraz.width(); ++x)
-      if ((wiersz[x] >> 24) != 0xFF) std::abort();
-  }
+  if (!KazdyZapisany(obraz)) std::abort();
 }
 
 }  // namespace CzytnikObrazow

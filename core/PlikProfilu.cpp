@@ -1,5 +1,6 @@
 #include "PlikProfilu.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -59,8 +60,10 @@ bool NaglowekSekcji(const std::string& wiersz, std::string& nazwa) {
 
 // The key of a key line; comment lines and lines without "=" have none.
 bool KluczWiersza(const std::string& wiersz, std::string& klucz, std::string* wartosc = nullptr) {
-  const std::string przyciety = Przytnij(wiersz);
-  if (przyciety.empty() || przyciety[0] == ';' || przyciety[0] == '#') return false;
+  // Looked at in place: a line may be megabytes long, and every key lookup passes it.
+  std::size_t i = 0;
+  while (i < wiersz.size() && Blank(wiersz[i])) ++i;
+  if (i == wiersz.size() || wiersz[i] == ';' || wiersz[i] == '#') return false;
   const auto rowna = wiersz.find('=');
   if (rowna == std::string::npos) return false;
   klucz = Przytnij(wiersz.substr(0, rowna));
@@ -211,7 +214,18 @@ TPlikProfilu::TPlikProfilu(std::string sciezka) : FSciezka(std::move(sciezka)) {
     FNieczytelny = true;
     return;
   }
-  bajty.assign(std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>());
+  // In one read when the size is known: byte by byte, a file of many megabytes takes seconds.
+  plik.seekg(0, std::ios::end);
+  const std::streamoff dlugosc = plik.tellg();
+  plik.seekg(0, std::ios::beg);
+  if (dlugosc > 0 && plik) {
+    bajty.resize(static_cast<std::size_t>(dlugosc));
+    plik.read(&bajty[0], static_cast<std::streamsize>(dlugosc));
+    bajty.resize(static_cast<std::size_t>(plik.gcount()));
+  }
+  // Whatever is there beyond the size seen (a growing file, a file without a size).
+  plik.clear(plik.rdstate() & std::ios::badbit);
+  bajty.append(std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>());
   if (plik.bad()) {
     FNieczytelny = true;
     return;
@@ -236,10 +250,12 @@ TPlikProfilu::TPlikProfilu(std::string sciezka) : FSciezka(std::move(sciezka)) {
     }
     if (!wiersz.Tresc.empty() && wiersz.Tresc.back() == '\r') {
       wiersz.Tresc.pop_back();
-      wiersz.Zakonczenie = "\r" + wiersz.Zakonczenie;
+      // A carriage return ends a line only before a line feed. The last line's stray one is
+      // dropped: kept as its ending, a key added after that line would join it on the next read.
+      if (!wiersz.Zakonczenie.empty()) wiersz.Zakonczenie = "\r\n";
     }
     // New lines follow the file's own line endings.
-    if (pierwszy && !wiersz.Zakonczenie.empty()) FNowaLinia = wiersz.Zakonczenie == "\r" ? "\n" : wiersz.Zakonczenie;
+    if (pierwszy && !wiersz.Zakonczenie.empty()) FNowaLinia = wiersz.Zakonczenie;
     pierwszy = false;
     FWiersze.push_back(std::move(wiersz));
   }
@@ -267,7 +283,8 @@ int TPlikProfilu::KoniecSekcji(int naglowek) const {
   int koniec = naglowek + 1;
   for (auto i = static_cast<std::size_t>(naglowek) + 1; i < FWiersze.size(); ++i) {
     if (NaglowekSekcji(FWiersze[i].Tresc, nazwa)) break;
-    if (!Przytnij(FWiersze[i].Tresc).empty()) koniec = static_cast<int>(i) + 1;
+    const std::string& tresc = FWiersze[i].Tresc;
+    if (std::find_if_not(tresc.begin(), tresc.end(), Blank) != tresc.end()) koniec = static_cast<int>(i) + 1;
   }
   return koniec;
 }

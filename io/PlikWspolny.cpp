@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #ifdef __linux__
@@ -23,6 +24,17 @@ namespace PlikiObrazowWewn {
 
 std::string Nazwa(const QString& nazwaPliku) { return QDir::toNativeSeparators(nazwaPliku).toStdString(); }
 
+namespace {
+TPrzyNowymObrazie PrzyNowymObrazie = nullptr;
+
+QImage Obserwowany(QImage obraz) {
+  if (PrzyNowymObrazie && !obraz.isNull()) PrzyNowymObrazie(obraz);
+  return obraz;
+}
+}  // namespace
+
+void UstawPrzyNowymObrazie(TPrzyNowymObrazie obserwator) { PrzyNowymObrazie = obserwator; }
+
 QImage NowyObraz32(int szerokosc, int wysokosc) {
 #ifdef __linux__
   // A large picture is written once from top to bottom right after it is made; in huge pages that
@@ -36,10 +48,10 @@ QImage NowyObraz32(int szerokosc, int wysokosc) {
     QImage obraz(static_cast<uchar*>(pamiec), szerokosc, wysokosc, static_cast<qsizetype>(szerokosc) * 4,
                  QImage::Format_RGB32, [](void* p) { std::free(p); }, pamiec);
     if (obraz.isNull()) std::free(pamiec);
-    return obraz;
+    return Obserwowany(std::move(obraz));
   }
 #endif
-  return QImage(szerokosc, wysokosc, QImage::Format_RGB32);
+  return Obserwowany(QImage(szerokosc, wysokosc, QImage::Format_RGB32));
 }
 
 TCalyPlik::TCalyPlik(const QString& nazwaPliku) : FPlik(nazwaPliku) {

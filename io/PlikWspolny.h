@@ -20,6 +20,11 @@ std::string Nazwa(const QString& nazwaPliku);
 // A new w x h RGB32 picture for a reader to fill; null when there is no memory for it.
 QImage NowyObraz32(int szerokosc, int wysokosc);
 
+// Checks may watch every new picture before a reader fills it (fuzzing fills it with a canary to
+// see that the reader writes every pixel). None by default; the program never sets one.
+using TPrzyNowymObrazie = void (*)(QImage& obraz);
+void UstawPrzyNowymObrazie(TPrzyNowymObrazie obserwator);
+
 // The whole file in memory (mapped where possible). Throws "Cannot open file %s".
 class TCalyPlik {
  public:

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libpng-dev libgtest-dev libbenchmark-dev
           xvfb xauth xdotool x11-utils x11-apps imagemagick openbox fonts-dejavu-core fonts-liberation2
-          xdg-utils)
+          xdg-utils clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -21,8 +21,10 @@ for t in "${targets[@]}"; do
   seeds=(fuzz/seeds/$name)
   [ -f "fuzz/seeds/$name.dirs" ] && while read -r extra; do [ -d "$extra" ] && seeds+=("$extra"); done <"fuzz/seeds/$name.dirs"
   echo "== $t for ${seconds}s"
+  # A 100-byte RLE bitmap may rightly ask for the largest picture allowed (1 GiB): on a busy
+  # machine that takes seconds, so only a unit stuck for half a minute counts as a hang.
   if ! "$dir/$t" "$corpus" "${seeds[@]}" -max_total_time="$seconds" -artifact_prefix="$findings/" \
-       -print_final_stats=1 -rss_limit_mb=2048 -timeout=10 2>"$dir/$t.log"; then
+       -print_final_stats=1 -rss_limit_mb=2048 -timeout=30 2>"$dir/$t.log"; then
     status=1
     tail -n 40 "$dir/$t.log"
   fi

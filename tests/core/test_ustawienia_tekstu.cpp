@@ -328,6 +328,52 @@ TEST_F(Ustawienia, ZnakiNowejLiniiNieDodajaKluczy) {
   EXPECT_EQ(std::count(tresc.begin(), tresc.end(), '\n'), 18) << tresc;
 }
 
+// Found by fuzzing: a file whose last line ends in a lone carriage return. The keys the first
+// write adds after that line must stay keys, and the record must read back as it was written.
+TEST_F(Ustawienia, SamotnyPowrotKaretkiNaKoncuPliku) {
+  const char* const pliki[] = {"[Czcionka]\nTekst=x\r", "[Czcionka]\r\nTekst=x\r", "[Czcionka]\nTekst=x\r\r",
+                               "[Czcionka]\nRozmiar=20\nNazwa=Arial\r"};
+  for (const char* tresc : pliki) {
+    Zapisz(tresc);
+    ZapiszUstawienia(FFolder, Wczytaj());
+    const TUstawieniaTekstu po = Wczytaj();
+    EXPECT_EQ(po.Tekst.find("KolorTla"), std::string::npos) << "a key joined the text: " << po.Tekst;
+    EXPECT_EQ(po.Nazwa.find("KolorTla"), std::string::npos) << "a key joined the name: " << po.Nazwa;
+    const std::string zapisany = Tresc();
+    EXPECT_NE(zapisany.find("\nKolorTla=16777215"), std::string::npos) << zapisany;
+    ZapiszUstawienia(FFolder, po);
+    EXPECT_TRUE(Wczytaj() == po) << tresc;
+    EXPECT_EQ(Tresc(), zapisany) << "a second write changed the file";
+  }
+}
+
+// Hostile files: binary garbage and one line of 100 MB. Reading gives what the file's keys allow
+// (defaults here), never a crash, and the next write brings the file back to a readable one.
+TEST_F(Ustawienia, SmieciIJedenWierszStuMegabajtow) {
+  std::string smieci(1 << 16, '\0');
+  std::uint32_t x = 12345;
+  for (char& z : smieci) z = static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  const std::string wiersz(100u << 20, 'a');
+  struct {
+    const char* Opis;
+    std::string Tresc;
+    std::string Tekst;
+  } const przypadki[] = {
+      {"binary garbage", smieci, Przykladowy},
+      {"100 MB of one line", wiersz, Przykladowy},
+      {"100 MB of one value", "[Czcionka]\nTekst=" + wiersz, std::string(NajdluzszaWartosc, 'a')},
+  };
+  for (const auto& p : przypadki) {
+    Zapisz(p.Tresc);
+    const TUstawieniaTekstu u = Wczytaj();
+    EXPECT_EQ(u.Tekst, p.Tekst) << p.Opis;
+    EXPECT_EQ(u.Rozmiar, 16) << p.Opis;
+    EXPECT_EQ(u.PolozenieTekstu, ptDolnySrodkowy) << p.Opis;
+    ZapiszUstawienia(FFolder, u);
+    EXPECT_TRUE(Wczytaj() == u) << p.Opis;
+  }
+}
+
 TEST_F(Ustawienia, WartoscCietaDo2047Znakow) {
   std::string dlugi;
   for (int i = 0; i < 3000; ++i) dlugi += (i % 2 ? "ł" : "a");

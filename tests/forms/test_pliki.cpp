@@ -339,6 +339,27 @@ TEST_F(Pliki, KopiujIWklejWJednymProcesie) {
   EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
 }
 
+// A picture above the size limit on the clipboard is refused from its size alone, before the
+// 32-bit copy (over a gigabyte here) is made; the picture stays as it was. The clipboard holds a
+// 1-bit picture, which is small.
+TEST_F(Pliki, ZaDuzyObrazZeSchowkaOdrzuconyPrzedPrzydzialem) {
+  const TBitmapa a = ObrazZTekstu(ObrazA);
+  ZapiszBMP(a, Sciezka("a.bmp"));
+  Otworz(Sciezka("a.bmp"));
+  const TStan przed = Stan();
+  QImage ogromny(16385, 16385, QImage::Format_Mono);
+  ASSERT_FALSE(ogromny.isNull());
+  ogromny.fill(0);
+  QApplication::clipboard()->setImage(ogromny);
+  Bledy.clear();
+  Kliknij(&TGlowna::Wklej1Click);
+  ASSERT_EQ(Bledy.size(), 1);
+  EXPECT_EQ(Bledy[0].toStdString(),
+            "The picture is too large: 16385 x 16385 pixels; at most 16384 x 16384 pixels in area are allowed.");
+  OczekujStanu(przed, Stan(), "oversized paste");
+  QApplication::clipboard()->clear();
+}
+
 // The dialogs in each interface language: file types, first type chosen, default extension.
 class DialogiJezyka : public Pliki, public ::testing::WithParamInterface<std::tuple<const char*, const char*, const char*>> {
  protected:

@@ -11,8 +11,11 @@
 #include <map>
 #include <random>
 
+#include <sys/wait.h>
+
 #include "Bledy.h"
 #include "ObrazZTekstu.h"
+#include "PlikWspolny.h"
 #include "PlikiObrazow.h"
 
 namespace {
@@ -373,9 +376,21 @@ TEST(Zapis, NieudanyZapisZostawiaStaryPlik) {
   EXPECT_EQ(RoznicaPikseli(WczytajBMP(plik).Piksele, obraz.Piksele), "");
 }
 
-// Oversized pictures are refused from their headers alone; the files here are only a few bytes long.
+// Counts the pictures the readers make while it lives.
+struct TLicznikObrazow {
+  static inline int Ile = 0;
+  TLicznikObrazow() {
+    Ile = 0;
+    PlikiObrazowWewn::UstawPrzyNowymObrazie([](QImage&) { ++Ile; });
+  }
+  ~TLicznikObrazow() { PlikiObrazowWewn::UstawPrzyNowymObrazie(nullptr); }
+};
+
+// Oversized pictures are refused from their headers alone, before any picture is made; the files
+// here are only a few bytes long.
 TEST(Rozmiar, ZaDuzeObrazyOdrzuconeZNaglowka) {
   QTemporaryDir tmp;
+  const TLicznikObrazow licznik;
   QByteArray bmp(54 + 1024, '\0');
   bmp[0] = 'B';
   bmp[1] = 'M';
@@ -405,6 +420,7 @@ TEST(Rozmiar, ZaDuzeObrazyOdrzuconeZNaglowka) {
     const std::string blad = Blad([&] { WczytajPNG(tmp.filePath("duzy.png")); });
     EXPECT_NE(blad.find(p.Fragment), std::string::npos) << p.W << "x" << p.H << ": " << blad;
   }
+  EXPECT_EQ(TLicznikObrazow::Ile, 0) << "a picture was made before the size was refused";
   EXPECT_EQ(Blad([] { SprawdzRozmiarObrazu(16384, 16384); }), "");
   EXPECT_EQ(Blad([] { SprawdzRozmiarObrazu(65535, 4096); }), "");
   EXPECT_NE(Blad([] { SprawdzRozmiarObrazu(16385, 16384); }), "");
@@ -432,4 +448,161 @@ TEST(BMP, PominietePikseleRLEMajaKolorZero) {
   const TBitmapa b = WczytajBMP(tmp.filePath("rle.bmp"));
   // Rows from the top; the file's first row is the bottom one.
   EXPECT_EQ(RoznicaPikseli(b.Piksele, ObrazZTekstu({"GGGG", "GRGG", "RRGG"}).Piksele), "");
+}
+
+namespace {
+
+// A BMP of w x h at the given bits per pixel: 40-byte header, palette, then the pixel bytes as given.
+QByteArray Bitmapa(qint32 w, qint32 h, quint16 bity, const QByteArray& paleta, const QByteArray& piksele,
+                   quint32 kompresja = 0, quint32 uzyteKolory = 0) {
+  QByteArray d(54, '\0');
+  d[0] = 'B';
+  d[1] = 'M';
+  qToLittleEndian<quint32>(static_cast<quint32>(54 + paleta.size() + piksele.size()), d.data() + 2);
+  qToLittleEndian<quint32>(static_cast<quint32>(54 + paleta.size()), d.data() + 10);
+  qToLittleEndian<quint32>(40, d.data() + 14);
+  qToLittleEndian<qint32>(w, d.data() + 18);
+  qToLittleEndian<qint32>(h, d.data() + 22);
+  qToLittleEndian<quint16>(1, d.data() + 26);
+  qToLittleEndian<quint16>(bity, d.data() + 28);
+  qToLittleEndian<quint32>(kompresja, d.data() + 30);
+  qToLittleEndian<quint32>(uzyteKolory, d.data() + 46);
+  return d + paleta + piksele;
+}
+
+const QByteArray DwaKolory = QByteArray::fromHex("00ff0000" "0000ff00");  // green, red (B, G, R, 0)
+
+}  // namespace
+
+// A header that promises more pixel data than the file holds is refused whole, whatever the kind.
+TEST(BMP, NaglowekObiecujacyWiecejDanychNizPlik) {
+  struct {
+    const char* Opis;
+    QByteArray Plik;
+  } const przypadki[] = {
+      {"24 bits, 4x4, three rows", Bitmapa(4, 4, 24, {}, QByteArray(3 * 12, '\x7f'))},
+      {"24 bits, last row one byte short", Bitmapa(4, 4, 24, {}, QByteArray(3 * 12 + 11, '\x7f'))},
+      {"32 bits top-down, 1000x1000, one row", Bitmapa(1000, -1000, 32, {}, QByteArray(4000, '\x7f'))},
+      {"8 bits, 256 colours promised, two given", Bitmapa(2, 1, 8, DwaKolory, QByteArray(4, '\0'))},
+      {"8 bits, pixels start beyond the end", [] {
+         QByteArray d = Bitmapa(2, 1, 8, DwaKolory, QByteArray(4, '\0'), 0, 2);
+         qToLittleEndian<quint32>(5000, d.data() + 10);
+         return d;
+       }()},
+      {"RLE8, absolute run past the end", Bitmapa(4, 2, 8, DwaKolory, QByteArray::fromHex("0004" "0001"), 1, 2)},
+      {"RLE8, no end of bitmap", Bitmapa(4, 2, 8, DwaKolory, QByteArray::fromHex("0401" "0000" "0201"), 1, 2)},
+      {"RLE4, delta cut short", Bitmapa(4, 2, 4, DwaKolory, QByteArray::fromHex("0411" "0002" "01"), 2, 2)},
+  };
+  QTemporaryDir tmp;
+  const TLicznikObrazow licznik;
+  for (const auto& p : przypadki) {
+    ASSERT_TRUE(Zapisz(tmp.filePath("x.bmp"), p.Plik));
+    EXPECT_EQ(Blad([&] { WczytajBMP(tmp.filePath("x.bmp")); }), "Bitmap image is not valid") << p.Opis;
+  }
+  // Only the RLE files get as far as a picture: their length shows only while unpacking.
+  EXPECT_EQ(TLicznikObrazow::Ile, 3);
+}
+
+// Palette indexes beyond the colours the file gives, and RLE that runs or jumps off the picture:
+// the picture opens, such pixels take the first colour or black, and nothing outside is touched.
+TEST(BMP, ZlyIndeksPaletyIZleRLE) {
+  struct {
+    const char* Opis;
+    QByteArray Plik;
+    std::initializer_list<const char*> Obraz;
+  } const przypadki[] = {
+      {"index 200 with two colours", Bitmapa(3, 1, 8, DwaKolory, QByteArray::fromHex("00c80100"), 0, 2), {"GKR"}},
+      {"RLE8 index 9 with two colours", Bitmapa(2, 1, 8, DwaKolory, QByteArray::fromHex("0209" "0001"), 1, 2), {"KK"}},
+      {"RLE8 run longer than the row", Bitmapa(2, 2, 8, DwaKolory, QByteArray::fromHex("ff01" "0000" "0201" "0001"), 1, 2),
+       {"RR", "RR"}},
+      {"RLE8 delta off the picture", Bitmapa(2, 2, 8, DwaKolory, QByteArray::fromHex("0101" "0002ffff" "0101" "0001"), 1, 2),
+       {"GG", "RG"}},
+      {"RLE4 absolute run past the row", Bitmapa(2, 1, 4, DwaKolory, QByteArray::fromHex("0004" "1111" "0001"), 2, 2), {"RR"}},
+  };
+  QTemporaryDir tmp;
+  for (const auto& p : przypadki) {
+    ASSERT_TRUE(Zapisz(tmp.filePath("x.bmp"), p.Plik));
+    TBitmapa b;
+    ASSERT_EQ(Blad([&] { b = WczytajBMP(tmp.filePath("x.bmp")); }), "") << p.Opis;
+    EXPECT_EQ(RoznicaPikseli(b.Piksele, ObrazZTekstu(p.Obraz).Piksele), "") << p.Opis;
+  }
+}
+
+// Early ends and spoilt bytes in a PNG: each has its own message, and no picture comes back.
+TEST(PNG, ObcietyZlaSygnaturaZlaSumaKontrolna) {
+  QTemporaryDir tmp;
+  const QString plik = tmp.filePath("x.png");
+  ZapiszPNG(ObrazZTekstu({"RGBK", "WYKR", "GGGG"}), plik);
+  const QByteArray cale = Zawartosc(plik);
+  const qsizetype idat = cale.indexOf("IDAT");
+  ASSERT_GT(idat, 0);
+  const std::string poczatek = "Cannot read the PNG file " + QDir::toNativeSeparators(plik).toStdString() + ": ";
+  // The last byte of IDAT's checksum.
+  QByteArray zlaSuma = cale;
+  const qsizetype koniecIdat = idat + 8 + static_cast<qsizetype>(qFromBigEndian<quint32>(cale.constData() + idat - 4));
+  zlaSuma[koniecIdat - 1] = static_cast<char>(zlaSuma[koniecIdat - 1] ^ 0x40);
+  QByteArray zlaSygnatura = cale;
+  zlaSygnatura[1] = 'Q';
+  struct {
+    const char* Opis;
+    QByteArray Plik;
+    const char* Opis2;
+  } const przypadki[] = {
+      {"cut inside IDAT", cale.left(idat + 8), "the file is cut short"},
+      {"cut before IEND", cale.left(cale.size() - 12), "the file is cut short"},
+      {"cut inside IHDR", cale.left(20), "the file is cut short"},
+      {"IDAT checksum", zlaSuma, "the file is damaged, a checksum does not match"},
+      {"signature", zlaSygnatura, "it is not a PNG file (invalid header)"},
+      {"empty", QByteArray(), "it is not a PNG file (invalid header)"},
+  };
+  for (const auto& p : przypadki) {
+    ASSERT_TRUE(Zapisz(plik, p.Plik));
+    const std::string blad = Blad([&] { WczytajPNG(plik); });
+    EXPECT_EQ(blad.rfind(poczatek + p.Opis2, 0), 0u) << p.Opis << ": " << blad;
+  }
+}
+
+// What is not a readable file: an empty file, a folder, a file the user may not read.
+TEST(Wejscie, PustyPlikFolderBezPrawaOdczytu) {
+  QTemporaryDir tmp;
+  const QString pusty = tmp.filePath("pusty.bmp"), folder = tmp.filePath("folder.png"),
+                zakazany = tmp.filePath("zakazany.png");
+  ASSERT_TRUE(Zapisz(pusty, {}));
+  ASSERT_TRUE(QDir().mkdir(folder));
+  ZapiszPNG(ObrazZTekstu({"RG"}), zakazany);
+  ASSERT_TRUE(QFile::setPermissions(zakazany, QFile::WriteOwner));
+  auto otwarcie = [](const QString& n) { return "Cannot open file " + QDir::toNativeSeparators(n).toStdString(); };
+  struct {
+    QString Plik;
+    std::string Bmp, Png;
+  } const przypadki[] = {
+      {pusty, "Bitmap image is not valid",
+       "Cannot read the PNG file " + QDir::toNativeSeparators(pusty).toStdString() + ": it is not a PNG file (invalid header)"},
+      {folder, otwarcie(folder), otwarcie(folder)},
+      {zakazany, otwarcie(zakazany), otwarcie(zakazany)},
+  };
+  // Root reads anything, so the unreadable file is tried by a child that has become "nobody".
+  const bool root = ::geteuid() == 0;
+  for (const auto& p : przypadki) {
+    const bool zmienUzytkownika = root && p.Plik == zakazany;
+    auto sprawdz = [&]() -> int {
+      return (Blad([&] { WczytajBMP(p.Plik); }) == p.Bmp ? 0 : 1) | (Blad([&] { WczytajPNG(p.Plik); }) == p.Png ? 0 : 2);
+    };
+    if (!zmienUzytkownika) {
+      EXPECT_EQ(Blad([&] { WczytajBMP(p.Plik); }), p.Bmp);
+      EXPECT_EQ(Blad([&] { WczytajPNG(p.Plik); }), p.Png);
+      continue;
+    }
+    ASSERT_TRUE(QFile::setPermissions(tmp.path(), QFile::permissions(tmp.path()) | QFile::ExeOther | QFile::ReadOther));
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+      if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(4);
+      ::_exit(sprawdz());
+    }
+    int stan = 0;
+    ASSERT_EQ(::waitpid(dziecko, &stan, 0), dziecko);
+    ASSERT_TRUE(WIFEXITED(stan));
+    EXPECT_EQ(WEXITSTATUS(stan), 0) << "1: BMP, 2: PNG gave another message, 3: both, 4: cannot become nobody";
+  }
 }

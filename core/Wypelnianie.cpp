@@ -236,7 +236,8 @@ inline int KoniecMalujac(std::uint32_t* wiersz, int x, int koniec, std::uint32_t
 inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::uint32_t ziarno, std::uint32_t piksel,
                                std::uint64_t wzor) {
   if (wzor == Jedynki) return KoniecMalujac(wiersz, x, koniec, ziarno, piksel);
-  if (!wzor) return KoniecZgodnych(wiersz, x, koniec, ziarno);
+  // A row without pattern pixels takes the same loop with its stores skipped: measured, a
+  // separate read-only search made hatched fills of long corridors a quarter slower.
   // Bit k of bajty is the pattern at columns x with x % 8 == k % 8, for k up to 15.
   const unsigned bajty = static_cast<unsigned>(wzor & 0xFFu) * 0x101u;
   auto wPlamie = [&](int i) { return (bajty >> (i & 7)) & 1u; };
@@ -262,10 +263,12 @@ inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::ui
                                                  _mm_or_si128(_mm_xor_si128(p2, z), _mm_xor_si128(p3, z))),
                                     m);
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(r, zero)) != 0xFFFF) break;
-    maluj(x, p0, maskaA);
-    maluj(x + 4, p1, maskaB);
-    maluj(x + 8, p2, maskaA);
-    maluj(x + 12, p3, maskaB);
+    if (bajty) {
+      maluj(x, p0, maskaA);
+      maluj(x + 4, p1, maskaB);
+      maluj(x + 8, p2, maskaA);
+      maluj(x + 12, p3, maskaB);
+    }
     x += 16;
   }
   while (x + 4 <= koniec) {

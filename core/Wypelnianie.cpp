@@ -236,7 +236,8 @@ inline int KoniecMalujac(std::uint32_t* wiersz, int x, int koniec, std::uint32_t
 inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::uint32_t ziarno, std::uint32_t piksel,
                                std::uint64_t wzor) {
   if (wzor == Jedynki) return KoniecMalujac(wiersz, x, koniec, ziarno, piksel);
-  if (!wzor) return KoniecZgodnych(wiersz, x, koniec, ziarno);
+  // A row without pattern pixels takes the same loop with its stores skipped: measured, a
+  // separate read-only search made hatched fills of long corridors a quarter slower.
   // Bit k of bajty is the pattern at columns x with x % 8 == k % 8, for k up to 15.
   const unsigned bajty = static_cast<unsigned>(wzor & 0xFFu) * 0x101u;
   auto wPlamie = [&](int i) { return (bajty >> (i & 7)) & 1u; };
@@ -252,6 +253,21 @@ inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::ui
   auto maluj = [&](int i, __m128i piksele, __m128i maska) {
     _mm_storeu_si128(adres(i), _mm_or_si128(_mm_andnot_si128(maska, piksele), _mm_and_si128(maska, kolor)));
   };
+  auto rowne4 = [&](int i) {
+    const __m128i r = _mm_and_si128(_mm_xor_si128(_mm_loadu_si128(adres(i)), z), m);
+    return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(r, zero))));
+  };
+  // Most runs in narrow places end within sixteen pixels: one look at them finds the end, and
+  // the pattern's pixels among them get a store each.
+  if (x + 16 <= koniec) {
+    const unsigned rowne = rowne4(x) | rowne4(x + 4) << 4 | rowne4(x + 8) << 8 | rowne4(x + 12) << 12;
+    if (rowne != 0xFFFFu) {
+      const int ile = __builtin_ctz(~rowne);
+      const unsigned wzor16 = ((bajty >> (x & 7)) & 0xFFu) * 0x101u;
+      for (unsigned b = wzor16 & ((1u << ile) - 1u); b; b &= b - 1) wiersz[x + __builtin_ctz(b)] = piksel;
+      return x + ile;
+    }
+  }
   // Sixteen pixels at a time keep their phase in the pattern: two lane masks serve them all.
   const __m128i maskaA = MaskaCzworki(bajty >> (x & 7)), maskaB = MaskaCzworki(bajty >> ((x + 4) & 7));
   while (x + 16 <= koniec) {
@@ -262,10 +278,12 @@ inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::ui
                                                  _mm_or_si128(_mm_xor_si128(p2, z), _mm_xor_si128(p3, z))),
                                     m);
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(r, zero)) != 0xFFFF) break;
-    maluj(x, p0, maskaA);
-    maluj(x + 4, p1, maskaB);
-    maluj(x + 8, p2, maskaA);
-    maluj(x + 12, p3, maskaB);
+    if (bajty) {
+      maluj(x, p0, maskaA);
+      maluj(x + 4, p1, maskaB);
+      maluj(x + 8, p2, maskaA);
+      maluj(x + 12, p3, maskaB);
+    }
     x += 16;
   }
   while (x + 4 <= koniec) {

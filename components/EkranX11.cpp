@@ -3,15 +3,12 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
-#if __has_include(<xcb/xcb.h>) && __has_include(<QtGui/qguiapplication_platform.h>)
+#if defined(PASTELUNDIA_X11) && QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
-#define PASTELUNDIA_X11 1
-#endif
-
-#if defined(PASTELUNDIA_X11) && QT_CONFIG(xcb)
 
 namespace {
 

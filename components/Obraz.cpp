@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "Bitmapa.h"
 #include "ErrorBox.h"
@@ -54,7 +52,6 @@ bool TObraz::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 }
 
 void TObraz::RysujNaEkranie(const QRegion& region) {
-  if (getenv("DBG_OBRAZ")) { const QRect b = region.boundingRect(); fprintf(stderr, "draw %d,%d %dx%d n=%d\n", b.x(), b.y(), b.width(), b.height(), int(region.rectCount())); }
   QWidget* okno = parentWidget();
   if (!FEkran) FEkran = TEkranX11::Utworz(okno);
   if (!FEkran) {
@@ -78,14 +75,15 @@ void TObraz::RysujNaEkranie(const QRegion& region) {
     const int prawa = static_cast<int>(std::ceil((logiczny.right() + 1) * skala));
     const int dol = static_cast<int>(std::ceil((logiczny.bottom() + 1) * skala));
     FEkran->Rysuj(QRect(lewa, gora, prawa - lewa, dol - gora),
-                  [this](int y, int x, int szerokosc, std::uint32_t* piksele) { WierszUrzadzenia(y, x, szerokosc, piksele); });
+                  [this, skala](int y, int x, int szerokosc, std::uint32_t* piksele) {
+                    WierszEkranu(y, x, szerokosc, piksele, skala);
+                  });
   }
 }
 
-// One row of device pixels of the window: the picture pixel under each, chosen as a press
-// reads it, transparent ones and those beside the picture in the background colour.
-void TObraz::WierszUrzadzenia(int y, int x, int szerokosc, std::uint32_t* piksele) const {
-  const double skala = devicePixelRatioF();
+// The picture pixel under each device pixel, chosen as a press reads it; transparent ones and
+// those beside the picture in the background colour.
+void TObraz::WierszEkranu(int y, int x, int szerokosc, std::uint32_t* piksele, double skala) const {
   const std::uint32_t tlo = palette().color(QPalette::Window).rgb();
   const int lewaObrazu = static_cast<int>(std::lround(pos().x() * skala));
   const int goraObrazu = static_cast<int>(std::lround(pos().y() * skala));

@@ -39,6 +39,10 @@ class TObraz : public QWidget {
   // this way returns this control's engine from its own paintEngine().
   QPaintEngine* paintEngine() const override;
 
+  // One row of device pixels of the window as painted on the screen at the scale given: y and x
+  // are device coordinates in the window.
+  void WierszEkranu(int y, int x, int szerokosc, std::uint32_t* piksele, double skala) const;
+
  protected:
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
   void paintEvent(QPaintEvent* zdarzenie) override;
@@ -46,7 +50,6 @@ class TObraz : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* zdarzenie) override;
 
  private:
-  void WierszUrzadzenia(int y, int x, int szerokosc, std::uint32_t* piksele) const;
 
   const TBitmapa* FBitmapa = nullptr;
   TMouseDown FOnMouseDown;

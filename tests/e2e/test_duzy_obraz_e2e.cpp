@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QRegion>
+#include <cstdlib>
 
 #include "Harness.h"
 
@@ -38,8 +39,10 @@ QImage Rysunek() {
 QPoint Przycisk(const TOknoX& glowna, int lewa, int gora) { return glowna.Klient.topLeft() + QPoint(lewa + 16, gora + 16); }
 
 // How many screen pixels of the picture window differ from the picture, over the part of the
-// window on the screen, leaving out the rectangles given (windows above it).
-int Rozne(const QImage& zrzut, const TOknoX& okienko, const QImage& obraz, const QList<QRect>& pomijane) {
+// window on the screen, leaving out the rectangles given (windows above it); only the colour bits
+// the screen keeps are compared.
+int Rozne(const QImage& zrzut, const TOknoX& okienko, const QImage& obraz, const QList<QRect>& pomijane,
+          QRgb bity = 0xFFFFFFu) {
   QRegion sprawdzane = QRegion(okienko.Klient.intersected(zrzut.rect()));
   for (const QRect& r : pomijane) sprawdzane -= r;
   int rozne = 0;
@@ -47,7 +50,7 @@ int Rozne(const QImage& zrzut, const TOknoX& okienko, const QImage& obraz, const
     for (int y = r.top(); y <= r.bottom(); ++y)
       for (int x = r.left(); x <= r.right(); ++x) {
         const QPoint wObrazie = QPoint(x, y) - okienko.Klient.topLeft();
-        rozne += (zrzut.pixel(x, y) & 0xFFFFFFu) != (obraz.pixel(wObrazie) & 0xFFFFFFu);
+        rozne += (zrzut.pixel(x, y) & bity) != (obraz.pixel(wObrazie) & bity);
       }
   return rozne;
 }
@@ -150,4 +153,57 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
   const long wspolna = PamiecWspolna(x.Program().processId());
   ASSERT_GE(wspolna, 0);
   EXPECT_LT(wspolna * 1024, long{Szerokosc} * Wysokosc * 4 / 8) << "resident shared memory " << wspolna << " KiB";
+}
+
+// On a 16-bit screen the window's pixels are laid out otherwise: the picture window paints through
+// the toolkit as before, and still shows every part that comes onto the screen, and a fill.
+TEST(DuzyObrazE2E, EkranSzesnastobitowyMalujePrzezBiblioteke) {
+  SesjaX x(QSize(1024, 768), 16);
+  const QString wejscie = QDir(x.FolderRoboczy()).filePath("duzy.png");
+  const QImage rysunek = Rysunek().copy(600, 800, 1600, 1400);
+  ASSERT_TRUE(rysunek.save(wejscie, "PNG"));
+  // 5 bits of red and blue, 6 of green.
+  const QRgb bity = 0xF8FCF8u;
+  x.Uruchom(QStringLiteral("en_US.UTF-8"));
+  TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
+  ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
+  x.Kliknij(Przycisk(glowna, 512, 10));
+  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Open")).Id.isEmpty()) << x.ZapiszZrzut("otworz-16").toStdString();
+  x.Pisz(wejscie);
+  x.Klawisz(QStringLiteral("Return"));
+  TOknoX okienko;
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    okienko = x.Okno(QStringLiteral("Okienko"));
+    return okienko.Klient.size() == rysunek.size();
+  }));
+  QImage oczekiwany = rysunek;
+  for (const QPoint miejsce : {QPoint(200, 500), QPoint(10, 640)}) {
+    x.Xdotool({"windowmove", glowna.Id, QString::number(miejsce.x()), QString::number(miejsce.y())});
+    ASSERT_TRUE(SesjaX::Czekaj([&] {
+      glowna = x.Okno(QStringLiteral("Pastelundia"));
+      okienko = x.Okno(QStringLiteral("Okienko"));
+      return std::abs(glowna.Ramka.top() - miejsce.y()) < 40 && okienko.Ramka.bottom() + 1 == glowna.Ramka.top();
+    }));
+    int rozne = 0;
+    EXPECT_TRUE(SesjaX::Czekaj([&] { return (rozne = Rozne(x.Zrzut(), okienko, oczekiwany, {glowna.Ramka}, bity)) == 0; }, 10000))
+        << rozne << " pixels differ; screenshot " << x.ZapiszZrzut("ekran-16").toStdString();
+  }
+  // The white field (moved with the cut) filled from a palette colour.
+  x.Kliknij(glowna.Klient.topLeft() + QPoint(184 + 15 * 12 + 7, 16 + 15 * 1 + 7), 1);
+  x.Xdotool({"mousemove", "0", "0"});
+  QRgb lewy = 0xFFFFFFu;
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    lewy = x.Zrzut().pixel(glowna.Klient.topLeft() + QPoint(43 + 10, 24 + 10)) & 0xFFFFFFu;
+    return lewy != 0xFFFFFFu;
+  }));
+  const QRect pole = Pole.translated(-600, -800);
+  const QPoint wPolu = okienko.Klient.topLeft() + pole.center();
+  ASSERT_TRUE(QRect(0, 0, 1024, 768).contains(wPolu) && !glowna.Ramka.contains(wPolu)) << "the white field is not on the screen";
+  for (int y = pole.top() + 2; y <= pole.bottom() - 2; ++y)
+    for (int x0 = pole.left() + 2; x0 <= pole.right() - 2; ++x0) oczekiwany.setPixel(x0, y, lewy | 0xFF000000u);
+  x.Kliknij(wPolu, 1);
+  x.Xdotool({"mousemove", "0", "0"});
+  int rozne = 0;
+  EXPECT_TRUE(SesjaX::Czekaj([&] { return (rozne = Rozne(x.Zrzut(), okienko, oczekiwany, {glowna.Ramka}, bity)) == 0; }, 10000))
+      << rozne << " pixels differ after the fill; screenshot " << x.ZapiszZrzut("wypelnienie-16").toStdString();
 }

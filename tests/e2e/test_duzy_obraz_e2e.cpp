@@ -77,7 +77,7 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty());
 
   x.Kliknij(Przycisk(glowna, 512, 10));
-  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Open")).Id.isEmpty()) << x.ZapiszZrzut("otworz").toStdString();
+  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Open")).Id.isEmpty()) << x.ZapiszZrzut("duzy-otworz").toStdString();
   x.Pisz(wejscie);
   x.Klawisz(QStringLiteral("Return"));
   TOknoX okienko;
@@ -100,17 +100,18 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
     pomijane << glowna.Ramka;
     int rozne = 0;
     const bool zgodne = SesjaX::Czekaj([&] { return (rozne = Rozne(x.Zrzut(), okienko, obraz, pomijane)) == 0; }, 10000);
-    return ::testing::AssertionResult(zgodne) << rozne << " pixels differ at the picture window " << okienko.Klient.x()
-                                              << "," << okienko.Klient.y() << "; screenshot "
-                                              << x.ZapiszZrzut(nazwa).toStdString();
+    if (zgodne) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << rozne << " pixels differ at the picture window " << okienko.Klient.x() << ","
+                                         << okienko.Klient.y() << "; screenshot "
+                                         << x.ZapiszZrzut(QStringLiteral("duzy-") + nazwa).toStdString();
   };
 
-  ASSERT_TRUE(przesun(300, 900)) << x.ZapiszZrzut("przesuniecie-1").toStdString();
+  ASSERT_TRUE(przesun(300, 900)) << x.ZapiszZrzut("duzy-przesuniecie-1").toStdString();
   EXPECT_TRUE(pokazuje(rysunek, "po-otwarciu"));
   // Other parts of the picture come onto the screen: to the right and higher up.
-  ASSERT_TRUE(przesun(20, 980)) << x.ZapiszZrzut("przesuniecie-2").toStdString();
+  ASSERT_TRUE(przesun(20, 980)) << x.ZapiszZrzut("duzy-przesuniecie-2").toStdString();
   EXPECT_TRUE(pokazuje(rysunek, "po-przesunieciu"));
-  ASSERT_TRUE(przesun(600, 400)) << x.ZapiszZrzut("przesuniecie-3").toStdString();
+  ASSERT_TRUE(przesun(600, 400)) << x.ZapiszZrzut("duzy-przesuniecie-3").toStdString();
   EXPECT_TRUE(pokazuje(rysunek, "po-drugim-przesunieciu"));
 
   // A palette colour for the left button, then a press inside the white field.
@@ -139,7 +140,7 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
   // A window opened above the picture and closed again leaves the picture whole.
   x.Kliknij(Przycisk(glowna, 552, 54));
   TOknoX informacje = x.CzekajNaOkno(QStringLiteral("Informations"));
-  ASSERT_FALSE(informacje.Id.isEmpty()) << x.ZapiszZrzut("informacje").toStdString();
+  ASSERT_FALSE(informacje.Id.isEmpty()) << x.ZapiszZrzut("duzy-informacje").toStdString();
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     informacje = x.Okno(QStringLiteral("Informations"));
     return informacje.Ramka.intersects(okienko.Klient);

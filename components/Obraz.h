@@ -50,7 +50,6 @@ class TObraz : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* zdarzenie) override;
 
  private:
-
   const TBitmapa* FBitmapa = nullptr;
   TMouseDown FOnMouseDown;
   std::unique_ptr<TEkranX11> FEkran;

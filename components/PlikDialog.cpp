@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "Pamiec.h"
+
 void TOpenDialog::RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStringList& wzorce) {
   nazwy.clear();
   wzorce.clear();
@@ -48,14 +50,17 @@ bool TOpenDialog::Execute() {
   FDialog = dialog.get();
   const bool potwierdzony = dialog->exec() == QDialog::Accepted;
   FDialog = nullptr;
-  if (!potwierdzony) return false;
-  FileName = dialog->selectedFiles().value(0);
-  // Qt names the chosen type by its shown name when the patterns are hidden.
-  const QString wybrany = dialog->selectedNameFilter();
-  for (int i = 0; i < filtryQt.size(); ++i)
-    if (filtryQt[i] == wybrany || nazwy[i] == wybrany) {
-      FilterIndex = i + 1;
-      break;
-    }
-  return true;
+  if (potwierdzony) {
+    FileName = dialog->selectedFiles().value(0);
+    // Qt names the chosen type by its shown name when the patterns are hidden.
+    const QString wybrany = dialog->selectedNameFilter();
+    for (int i = 0; i < filtryQt.size(); ++i)
+      if (filtryQt[i] == wybrany || nazwy[i] == wybrany) {
+        FilterIndex = i + 1;
+        break;
+      }
+  }
+  dialog.reset();
+  OddajWolnaPamiec();
+  return potwierdzony;
 }

@@ -6,6 +6,7 @@
 #include "Bledy.h"
 #include "Glowny.h"
 #include "Okienkowy.h"
+#include "Pamiec.h"
 #include "PlikDialog.h"
 #include "PlikiObrazow.h"
 #include "Pomoc.h"
@@ -65,6 +66,8 @@ void PrzyjmijObraz(TBitmapa obraz) {
   Okienko->ZrobKopie();
   Okienko->DopasujRozmiar();
   Okienko->WysrodkujGlowna();
+  // The reader's buffers and the old picture are gone by now.
+  OddajWolnaPamiec();
 }
 
 }  // namespace

@@ -62,6 +62,7 @@ TOkienko::TOkienko(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Dialog) {
   Obraz = new TObraz(this);
   Obraz->setGeometry(0, 0, 312, 196);
   Obraz->UstawBitmape(&FBitmapa);
+  Obraz->RysujBezBufora();
   Obraz->UstawOnMouseDown([this](Qt::MouseButton b, int x, int y) { ObrazMouseDown(b, x, y); });
   Chronione([this] { FormCreate(); });
 }
@@ -80,11 +81,13 @@ void TOkienko::resizeEvent(QResizeEvent*) { Obraz->setGeometry(rect()); }
 
 void TOkienko::UstawBitmape(TBitmapa bitmapa) {
   FBitmapa = std::move(bitmapa);
-  Obraz->update();
+  Obraz->Odswiez();
 }
 
-void TOkienko::Odswiez(const QRect& obszar) { Obraz->update(obszar); }
-void TOkienko::Odswiez() { Obraz->update(); }
+void TOkienko::Odswiez(const QRect& obszar) { Obraz->Odswiez(obszar); }
+void TOkienko::Odswiez() { Obraz->Odswiez(); }
+
+QPaintEngine* TOkienko::paintEngine() const { return Obraz->paintEngine(); }
 
 // The fill tool. Pure black is never filled, so the outlines bound every fill.
 void TOkienko::ObrazMouseDown(Qt::MouseButton przycisk, int x, int y) {

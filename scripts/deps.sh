@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, from Debian's packages; quick when all is there.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev libpng-dev libgtest-dev libbenchmark-dev
+packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libpng-dev libgtest-dev libbenchmark-dev
           xvfb xauth xdotool x11-utils x11-apps imagemagick openbox fonts-dejavu-core fonts-liberation2
           xdg-utils clang libclang-rt-14-dev)
 missing=()

@@ -33,7 +33,7 @@ int Liczba(const QString& tekst, const QString& etykieta) {
 
 }  // namespace
 
-SesjaX::SesjaX(QSize ekran) {
+SesjaX::SesjaX(QSize ekran, int glebia) {
   // The first free display from 70 on; a display whose Xvfb fails to start is skipped.
   for (int numer = 70; numer < 170 && !FXvfb; ++numer) {
     if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(numer)) ||
@@ -43,7 +43,7 @@ SesjaX::SesjaX(QSize ekran) {
     xvfb->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     xvfb->start(QStringLiteral("Xvfb"),
                 {QStringLiteral(":%1").arg(numer), QStringLiteral("-screen"), QStringLiteral("0"),
-                 QStringLiteral("%1x%2x24").arg(ekran.width()).arg(ekran.height()), QStringLiteral("-nolisten"),
+                 QStringLiteral("%1x%2x%3").arg(ekran.width()).arg(ekran.height()).arg(glebia), QStringLiteral("-nolisten"),
                  QStringLiteral("tcp")});
     if (!xvfb->waitForStarted(5000)) continue;
     const QString gniazdo = QStringLiteral("/tmp/.X11-unix/X%1").arg(numer);

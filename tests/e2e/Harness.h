@@ -20,8 +20,8 @@ struct TOknoX {
 
 class SesjaX {
  public:
-  // Starts Xvfb (screen size given) and openbox; the program is not started yet.
-  explicit SesjaX(QSize ekran = QSize(1280, 1024));
+  // Starts Xvfb (screen size and colour depth given) and openbox; the program is not started yet.
+  explicit SesjaX(QSize ekran = QSize(1280, 1024), int glebia = 24);
   ~SesjaX();
   SesjaX(const SesjaX&) = delete;
   SesjaX& operator=(const SesjaX&) = delete;

@@ -1,0 +1,210 @@
+// A picture larger than the screen: whatever part of it comes onto the screen shows the right
+// pixels (after opening, after the pair is dragged, after a fill, after undo, after a window
+// above it closes), and the program keeps no copy of the window as large as the picture.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QList>
+#include <QRegion>
+#include <cstdlib>
+
+#include "Harness.h"
+
+namespace {
+
+constexpr int Szerokosc = 3000, Wysokosc = 2200;
+// A white field framed in black, near the bottom and the middle: on the screen once opened.
+const QRect Pole(1300, 1900, 400, 200);
+
+// Blocks of 10 x 10 pixels whose colour tells where they are, so a part shown at a wrong place,
+// stale or not at all cannot match.
+QImage Rysunek() {
+  QImage obraz(Szerokosc, Wysokosc, QImage::Format_RGB32);
+  for (int y = 0; y < Wysokosc; ++y) {
+    auto* wiersz = reinterpret_cast<QRgb*>(obraz.scanLine(y));
+    for (int x = 0; x < Szerokosc; ++x)
+      wiersz[x] = qRgb(40 + (x / 10) % 200, 40 + (y / 10) % 200, 40 + ((x / 10 + y / 10) * 7) % 200);
+  }
+  for (int y = Pole.top(); y <= Pole.bottom(); ++y)
+    for (int x = Pole.left(); x <= Pole.right(); ++x) {
+      const bool ramka = x - Pole.left() < 2 || Pole.right() - x < 2 || y - Pole.top() < 2 || Pole.bottom() - y < 2;
+      obraz.setPixel(x, y, ramka ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    }
+  return obraz;
+}
+
+// The button's centre on the screen, from its place in the toolbar's client area.
+QPoint Przycisk(const TOknoX& glowna, int lewa, int gora) { return glowna.Klient.topLeft() + QPoint(lewa + 16, gora + 16); }
+
+// How many screen pixels of the picture window differ from the picture, over the part of the
+// window on the screen, leaving out the rectangles given (windows above it); only the colour bits
+// the screen keeps are compared.
+int Rozne(const QImage& zrzut, const TOknoX& okienko, const QImage& obraz, const QList<QRect>& pomijane,
+          QRgb bity = 0xFFFFFFu) {
+  QRegion sprawdzane = QRegion(okienko.Klient.intersected(zrzut.rect()));
+  for (const QRect& r : pomijane) sprawdzane -= r;
+  int rozne = 0;
+  for (const QRect& r : sprawdzane)
+    for (int y = r.top(); y <= r.bottom(); ++y)
+      for (int x = r.left(); x <= r.right(); ++x) {
+        const QPoint wObrazie = QPoint(x, y) - okienko.Klient.topLeft();
+        rozne += (zrzut.pixel(x, y) & bity) != (obraz.pixel(wObrazie) & bity);
+      }
+  return rozne;
+}
+
+// Resident kibibytes of shared memory of a process (where the toolkit keeps window pixels).
+long PamiecWspolna(qint64 pid) {
+  QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+  if (!status.open(QIODevice::ReadOnly)) return -1;
+  for (const QByteArray& wiersz : status.readAll().split('\n'))
+    if (wiersz.startsWith("RssShmem:")) return wiersz.mid(9).trimmed().split(' ').value(0).toLong();
+  return -1;
+}
+
+}  // namespace
+
+TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
+  SesjaX x(QSize(1280, 1024));
+  const QString wejscie = QDir(x.FolderRoboczy()).filePath("duzy.png");
+  const QImage rysunek = Rysunek();
+  ASSERT_TRUE(rysunek.save(wejscie, "PNG"));
+  x.Uruchom(QStringLiteral("en_US.UTF-8"));
+  TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
+  ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
+  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty());
+
+  x.Kliknij(Przycisk(glowna, 512, 10));
+  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Open")).Id.isEmpty()) << x.ZapiszZrzut("duzy-otworz").toStdString();
+  x.Pisz(wejscie);
+  x.Klawisz(QStringLiteral("Return"));
+  TOknoX okienko;
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    okienko = x.Okno(QStringLiteral("Okienko"));
+    return okienko.Klient.size() == rysunek.size();
+  })) << "the picture window did not take the picture's size";
+
+  // Drags the toolbar (the picture window follows it) and waits until the pair is together again.
+  auto przesun = [&](int lewa, int gora) {
+    x.Xdotool({"windowmove", glowna.Id, QString::number(lewa), QString::number(gora)});
+    return SesjaX::Czekaj([&] {
+      glowna = x.Okno(QStringLiteral("Pastelundia"));
+      okienko = x.Okno(QStringLiteral("Okienko"));
+      return glowna.Ramka.top() > gora - 40 && glowna.Ramka.top() < gora + 40 && okienko.Ramka.bottom() + 1 == glowna.Ramka.top();
+    });
+  };
+  // Waits until the visible part of the picture window shows the picture given.
+  auto pokazuje = [&](const QImage& obraz, const char* nazwa, QList<QRect> pomijane = {}) {
+    pomijane << glowna.Ramka;
+    int rozne = 0;
+    const bool zgodne = SesjaX::Czekaj([&] { return (rozne = Rozne(x.Zrzut(), okienko, obraz, pomijane)) == 0; }, 10000);
+    if (zgodne) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << rozne << " pixels differ at the picture window " << okienko.Klient.x() << ","
+                                         << okienko.Klient.y() << "; screenshot "
+                                         << x.ZapiszZrzut(QStringLiteral("duzy-") + nazwa).toStdString();
+  };
+
+  ASSERT_TRUE(przesun(300, 900)) << x.ZapiszZrzut("duzy-przesuniecie-1").toStdString();
+  EXPECT_TRUE(pokazuje(rysunek, "po-otwarciu"));
+  // Other parts of the picture come onto the screen: to the right and higher up.
+  ASSERT_TRUE(przesun(20, 980)) << x.ZapiszZrzut("duzy-przesuniecie-2").toStdString();
+  EXPECT_TRUE(pokazuje(rysunek, "po-przesunieciu"));
+  ASSERT_TRUE(przesun(600, 400)) << x.ZapiszZrzut("duzy-przesuniecie-3").toStdString();
+  EXPECT_TRUE(pokazuje(rysunek, "po-drugim-przesunieciu"));
+
+  // A palette colour for the left button, then a press inside the white field.
+  x.Kliknij(glowna.Klient.topLeft() + QPoint(184 + 15 * 12 + 7, 16 + 15 * 1 + 7), 1);
+  x.Xdotool({"mousemove", "0", "0"});
+  QRgb lewy = 0xFFFFFFu;
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    lewy = x.Zrzut().pixel(glowna.Klient.topLeft() + QPoint(43 + 10, 24 + 10)) & 0xFFFFFFu;
+    return lewy != 0xFFFFFFu;
+  })) << "the left preview did not take the palette colour";
+  ASSERT_TRUE(przesun(300, 900));
+  const QPoint wPolu = okienko.Klient.topLeft() + Pole.center();
+  ASSERT_TRUE(QRect(0, 0, 1280, 1024).contains(wPolu) && !glowna.Ramka.contains(wPolu)) << "the white field is not on the screen";
+  QImage wypelniony = rysunek;
+  for (int y = Pole.top() + 2; y <= Pole.bottom() - 2; ++y)
+    for (int x0 = Pole.left() + 2; x0 <= Pole.right() - 2; ++x0) wypelniony.setPixel(x0, y, lewy | 0xFF000000u);
+  x.Kliknij(wPolu, 1);
+  x.Xdotool({"mousemove", "0", "0"});
+  EXPECT_TRUE(pokazuje(wypelniony, "wypelnienie"));
+
+  // Undo shows the whole picture as it was, wherever the pair stands.
+  x.Kliknij(Przycisk(glowna, 592, 10));
+  x.Xdotool({"mousemove", "0", "0"});
+  EXPECT_TRUE(pokazuje(rysunek, "cofnij"));
+
+  // A window opened above the picture and closed again leaves the picture whole.
+  x.Kliknij(Przycisk(glowna, 552, 54));
+  TOknoX informacje = x.CzekajNaOkno(QStringLiteral("Informations"));
+  ASSERT_FALSE(informacje.Id.isEmpty()) << x.ZapiszZrzut("duzy-informacje").toStdString();
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    informacje = x.Okno(QStringLiteral("Informations"));
+    return informacje.Ramka.intersects(okienko.Klient);
+  }));
+  x.Kliknij(informacje.Klient.topLeft() + QPoint(8 + 41, 250 + 12));
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Informations")).Id.isEmpty(); }));
+  EXPECT_TRUE(pokazuje(rysunek, "po-zamknieciu-informacji"));
+
+  // No copy of the window's pixels in the program: a toolkit backing store of this window would
+  // be as large as the picture.
+  const long wspolna = PamiecWspolna(x.Program().processId());
+  ASSERT_GE(wspolna, 0);
+  EXPECT_LT(wspolna * 1024, long{Szerokosc} * Wysokosc * 4 / 8) << "resident shared memory " << wspolna << " KiB";
+}
+
+// On a 16-bit screen the window's pixels are laid out otherwise: the picture window paints through
+// the toolkit as before, and still shows every part that comes onto the screen, and a fill.
+TEST(DuzyObrazE2E, EkranSzesnastobitowyMalujePrzezBiblioteke) {
+  SesjaX x(QSize(1024, 768), 16);
+  const QString wejscie = QDir(x.FolderRoboczy()).filePath("duzy.png");
+  const QImage rysunek = Rysunek().copy(600, 800, 1600, 1400);
+  ASSERT_TRUE(rysunek.save(wejscie, "PNG"));
+  // 5 bits of red and blue, 6 of green.
+  const QRgb bity = 0xF8FCF8u;
+  x.Uruchom(QStringLiteral("en_US.UTF-8"));
+  TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
+  ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
+  x.Kliknij(Przycisk(glowna, 512, 10));
+  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Open")).Id.isEmpty()) << x.ZapiszZrzut("otworz-16").toStdString();
+  x.Pisz(wejscie);
+  x.Klawisz(QStringLiteral("Return"));
+  TOknoX okienko;
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    okienko = x.Okno(QStringLiteral("Okienko"));
+    return okienko.Klient.size() == rysunek.size();
+  }));
+  QImage oczekiwany = rysunek;
+  for (const QPoint miejsce : {QPoint(200, 500), QPoint(10, 640)}) {
+    x.Xdotool({"windowmove", glowna.Id, QString::number(miejsce.x()), QString::number(miejsce.y())});
+    ASSERT_TRUE(SesjaX::Czekaj([&] {
+      glowna = x.Okno(QStringLiteral("Pastelundia"));
+      okienko = x.Okno(QStringLiteral("Okienko"));
+      return std::abs(glowna.Ramka.top() - miejsce.y()) < 40 && okienko.Ramka.bottom() + 1 == glowna.Ramka.top();
+    }));
+    int rozne = 0;
+    EXPECT_TRUE(SesjaX::Czekaj([&] { return (rozne = Rozne(x.Zrzut(), okienko, oczekiwany, {glowna.Ramka}, bity)) == 0; }, 10000))
+        << rozne << " pixels differ; screenshot " << x.ZapiszZrzut("ekran-16").toStdString();
+  }
+  // The white field (moved with the cut) filled from a palette colour.
+  x.Kliknij(glowna.Klient.topLeft() + QPoint(184 + 15 * 12 + 7, 16 + 15 * 1 + 7), 1);
+  x.Xdotool({"mousemove", "0", "0"});
+  QRgb lewy = 0xFFFFFFu;
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    lewy = x.Zrzut().pixel(glowna.Klient.topLeft() + QPoint(43 + 10, 24 + 10)) & 0xFFFFFFu;
+    return lewy != 0xFFFFFFu;
+  }));
+  const QRect pole = Pole.translated(-600, -800);
+  const QPoint wPolu = okienko.Klient.topLeft() + pole.center();
+  ASSERT_TRUE(QRect(0, 0, 1024, 768).contains(wPolu) && !glowna.Ramka.contains(wPolu)) << "the white field is not on the screen";
+  for (int y = pole.top() + 2; y <= pole.bottom() - 2; ++y)
+    for (int x0 = pole.left() + 2; x0 <= pole.right() - 2; ++x0) oczekiwany.setPixel(x0, y, lewy | 0xFF000000u);
+  x.Kliknij(wPolu, 1);
+  x.Xdotool({"mousemove", "0", "0"});
+  int rozne = 0;
+  EXPECT_TRUE(SesjaX::Czekaj([&] { return (rozne = Rozne(x.Zrzut(), okienko, oczekiwany, {glowna.Ramka}, bity)) == 0; }, 10000))
+      << rozne << " pixels differ after the fill; screenshot " << x.ZapiszZrzut("wypelnienie-16").toStdString();
+}

@@ -97,9 +97,17 @@ void TObraz::WierszEkranu(int y, int x, int szerokosc, std::uint32_t* piksele, d
     const int od = std::max(x - lewaObrazu, 0), doX = std::min(x - lewaObrazu + szerokosc, obraz.width());
     if (od < doX) std::copy(wiersz + od, wiersz + doX, piksele + (od - (x - lewaObrazu)));
   } else {
+    const int od = x - lewaObrazu;
+    if (FKolumnySkala != skala || FKolumnyOd != od || FKolumny.size() != static_cast<std::size_t>(szerokosc)) {
+      FKolumny.resize(static_cast<std::size_t>(szerokosc));
+      for (int i = 0; i < szerokosc; ++i) FKolumny[static_cast<std::size_t>(i)] = PikselUrzadzenia(od + i, skala);
+      FKolumnyOd = od;
+      FKolumnySkala = skala;
+    }
+    const int szerokoscObrazu = obraz.width();
     for (int i = 0; i < szerokosc; ++i) {
-      const int px = PikselUrzadzenia(x + i - lewaObrazu, skala);
-      if (px >= 0 && px < obraz.width()) piksele[i] = wiersz[px];
+      const int px = FKolumny[static_cast<std::size_t>(i)];
+      if (px >= 0 && px < szerokoscObrazu) piksele[i] = wiersz[px];
     }
   }
   if (!FBitmapa->Przezroczystosc.Wlaczona) return;

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "EkranX11.h"
 
@@ -54,4 +55,9 @@ class TObraz : public QWidget {
   TMouseDown FOnMouseDown;
   std::unique_ptr<TEkranX11> FEkran;
   bool FTloOkna = false;
+  // The picture column under each device column of the rows being sent, from device column
+  // FKolumnyOd at scale FKolumnySkala: every row of a strip asks for the same columns.
+  mutable std::vector<int> FKolumny;
+  mutable int FKolumnyOd = 0;
+  mutable double FKolumnySkala = 0;
 };

@@ -167,6 +167,17 @@ void SesjaX::Kliknij(QPoint punkt, int przycisk) const {
 void SesjaX::Pisz(const QString& tekst) const { Xdotool({"type", "--delay", "20", tekst}); }
 void SesjaX::Klawisz(const QString& klawisz) const { Xdotool({"key", klawisz}); }
 
+bool SesjaX::OtworzObraz(const QString& plik, int skala) const {
+  Kliknij(SrodekPrzycisku(Okno(QStringLiteral("Pastelundia")), 512, 10, skala));
+  if (CzekajNaOkno(QStringLiteral("Open")).Id.isEmpty()) {
+    ZapiszZrzut(QStringLiteral("brak-okna-otwierania"));
+    return false;
+  }
+  Pisz(plik);
+  Klawisz(QStringLiteral("Return"));
+  return true;
+}
+
 QImage SesjaX::Zrzut() const {
   QProcess proces;
   auto env = QProcessEnvironment::systemEnvironment();

@@ -18,6 +18,12 @@ struct TOknoX {
   bool Widoczne = false;
 };
 
+// The middle of a toolbar button (32 x 32) whose corner lies at (lewa, gora) of the toolbar's
+// layout, on the screen, at the scale factor given.
+inline QPoint SrodekPrzycisku(const TOknoX& glowna, int lewa, int gora, int skala = 1) {
+  return glowna.Klient.topLeft() + QPoint(lewa + 16, gora + 16) * skala;
+}
+
 class SesjaX {
  public:
   // Starts Xvfb (screen size and colour depth given) and openbox; the program is not started yet.
@@ -52,6 +58,9 @@ class SesjaX {
   void Kliknij(QPoint punkt, int przycisk = 1) const;
   void Pisz(const QString& tekst) const;
   void Klawisz(const QString& klawisz) const;
+  // Opens a picture as a person does: the toolbar's open button, the path typed into the open
+  // dialog, Return. False, with a screenshot saved, when the dialog never shows.
+  bool OtworzObraz(const QString& plik, int skala = 1) const;
   QImage Zrzut() const;
   // Saves a screenshot for a person to look at (in the test's temp dir); returns its path.
   QString ZapiszZrzut(const QString& nazwa) const;

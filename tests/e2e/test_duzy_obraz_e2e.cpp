@@ -36,7 +36,6 @@ QImage Rysunek() {
 }
 
 // The button's centre on the screen, from its place in the toolbar's client area.
-QPoint Przycisk(const TOknoX& glowna, int lewa, int gora) { return glowna.Klient.topLeft() + QPoint(lewa + 16, gora + 16); }
 
 // How many screen pixels of the picture window differ from the picture, over the part of the
 // window on the screen, leaving out the rectangles given (windows above it); only the colour bits
@@ -76,10 +75,7 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
   ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty());
 
-  x.Kliknij(Przycisk(glowna, 512, 10));
-  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Open")).Id.isEmpty()) << x.ZapiszZrzut("duzy-otworz").toStdString();
-  x.Pisz(wejscie);
-  x.Klawisz(QStringLiteral("Return"));
+  ASSERT_TRUE(x.OtworzObraz(wejscie)) << "open dialog never shown";
   TOknoX okienko;
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     okienko = x.Okno(QStringLiteral("Okienko"));
@@ -133,12 +129,12 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
   EXPECT_TRUE(pokazuje(wypelniony, "wypelnienie"));
 
   // Undo shows the whole picture as it was, wherever the pair stands.
-  x.Kliknij(Przycisk(glowna, 592, 10));
+  x.Kliknij(SrodekPrzycisku(glowna, 592, 10));
   x.Xdotool({"mousemove", "0", "0"});
   EXPECT_TRUE(pokazuje(rysunek, "cofnij"));
 
   // A window opened above the picture and closed again leaves the picture whole.
-  x.Kliknij(Przycisk(glowna, 552, 54));
+  x.Kliknij(SrodekPrzycisku(glowna, 552, 54));
   TOknoX informacje = x.CzekajNaOkno(QStringLiteral("Informations"));
   ASSERT_FALSE(informacje.Id.isEmpty()) << x.ZapiszZrzut("duzy-informacje").toStdString();
   ASSERT_TRUE(SesjaX::Czekaj([&] {
@@ -168,10 +164,7 @@ TEST(DuzyObrazE2E, EkranSzesnastobitowyMalujePrzezBiblioteke) {
   x.Uruchom(QStringLiteral("en_US.UTF-8"));
   TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
   ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
-  x.Kliknij(Przycisk(glowna, 512, 10));
-  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Open")).Id.isEmpty()) << x.ZapiszZrzut("otworz-16").toStdString();
-  x.Pisz(wejscie);
-  x.Klawisz(QStringLiteral("Return"));
+  ASSERT_TRUE(x.OtworzObraz(wejscie)) << "open dialog never shown";
   TOknoX okienko;
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     okienko = x.Okno(QStringLiteral("Okienko"));

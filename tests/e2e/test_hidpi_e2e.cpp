@@ -55,10 +55,7 @@ TEST(HiDpiE2E, NaciskWypelniaOdPikselaPodKoncemPedzla) {
   ASSERT_EQ(glowna.Klient.width(), 673 * Skala) << "the toolbar is not drawn at twice its size";
   auto naPasku = [&](int xk, int yk) { return glowna.Klient.topLeft() + QPoint(xk, yk) * Skala; };
 
-  x.Kliknij(naPasku(512 + 16, 10 + 16));  // open
-  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Open")).Id.isEmpty()) << x.ZapiszZrzut("otworz").toStdString();
-  x.Pisz(wejscie);
-  x.Klawisz(QStringLiteral("Return"));
+  ASSERT_TRUE(x.OtworzObraz(wejscie, Skala)) << "open dialog never shown";
   TOknoX okienko;
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     okienko = x.Okno(QStringLiteral("Okienko"));

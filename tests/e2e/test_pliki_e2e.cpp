@@ -26,7 +26,6 @@ QImage Rysunek() {
 }
 
 // The button's centre on the screen, from its place in the toolbar's client area.
-QPoint Przycisk(const TOknoX& glowna, int lewa, int gora) { return glowna.Klient.topLeft() + QPoint(lewa + 16, gora + 16); }
 
 bool TakieSamePiksele(const QImage& a, const QImage& b) {
   if (a.size() != b.size()) return false;
@@ -65,11 +64,7 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty());
 
   // Open: the button, then the path typed into the dialog's name box.
-  x.Kliknij(Przycisk(glowna, 512, 10));
-  TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Open"));
-  ASSERT_FALSE(dialog.Id.isEmpty()) << "open dialog never shown; screenshot " << x.ZapiszZrzut("otworz").toStdString();
-  x.Pisz(wejscie);
-  x.Klawisz(QStringLiteral("Return"));
+  ASSERT_TRUE(x.OtworzObraz(wejscie)) << "open dialog never shown";
   TOknoX okienko;
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     okienko = x.Okno(QStringLiteral("Okienko"));
@@ -83,7 +78,7 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
   })) << "picture not shown above the toolbar; screenshot " << x.ZapiszZrzut("obraz").toStdString();
 
   // Undo right after opening changes nothing.
-  x.Kliknij(Przycisk(glowna, 592, 10));
+  x.Kliknij(SrodekPrzycisku(glowna, 592, 10));
   x.Xdotool({"mousemove", "0", "0"});
   SesjaX::Czekaj([] { return false; }, 500);
   EXPECT_TRUE(TakieSamePiksele(Pokazany(x, okienko), rysunek)) << x.ZapiszZrzut("cofnij").toStdString();
@@ -109,15 +104,15 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
   EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSamePiksele(Pokazany(x, okienko), poObu); }))
       << "the two fills are not shown; screenshot " << x.ZapiszZrzut("wypelnienia").toStdString();
   // Undo takes back the last fill only; the saves below keep the first.
-  x.Kliknij(Przycisk(glowna, 592, 10));
+  x.Kliknij(SrodekPrzycisku(glowna, 592, 10));
   x.Xdotool({"mousemove", "0", "0"});
   EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSamePiksele(Pokazany(x, okienko), poLewym); }))
       << "undo did not take back the right fill; screenshot " << x.ZapiszZrzut("cofnij-wypelnienie").toStdString();
 
   // Save with the first type (bitmap) under a .png name: the format follows the type.
   const QString jakoBmp = QDir(x.FolderRoboczy()).filePath("zapis.png");
-  x.Kliknij(Przycisk(glowna, 552, 10));
-  dialog = x.CzekajNaOkno(QStringLiteral("Save As"));
+  x.Kliknij(SrodekPrzycisku(glowna, 552, 10));
+  TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Save As"));
   ASSERT_FALSE(dialog.Id.isEmpty()) << "save dialog never shown; screenshot " << x.ZapiszZrzut("zapisz").toStdString();
   x.Pisz(jakoBmp);
   x.Klawisz(QStringLiteral("Return"));
@@ -130,7 +125,7 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
 
   // Save again, choosing the PNG type from the dialog's type list (its last row), and a name
   // without extension: the dialog adds the default one, still "bmp" from the last save.
-  x.Kliknij(Przycisk(glowna, 552, 10));
+  x.Kliknij(SrodekPrzycisku(glowna, 552, 10));
   dialog = x.CzekajNaOkno(QStringLiteral("Save As"));
   ASSERT_FALSE(dialog.Id.isEmpty());
   x.Klawisz(QStringLiteral("ctrl+a"));

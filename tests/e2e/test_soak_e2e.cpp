@@ -49,11 +49,7 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
   ASSERT_TRUE(SesjaX::Czekaj(sparowane));
 
   // The colouring page through the open dialog, as a child's parent would.
-  const QPoint otworz = x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft() + QPoint(512 + 16, 10 + 16);
-  x.Kliknij(otworz);
-  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Open")).Id.isEmpty()) << x.ZapiszZrzut("otworz").toStdString();
-  x.Pisz(strona);
-  x.Klawisz(QStringLiteral("Return"));
+  ASSERT_TRUE(x.OtworzObraz(strona)) << "open dialog never shown";
   const QSize rozmiar = QImage(strona).size();
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Okienko")).Klient.size() == rozmiar && sparowane(); }))
       << "the page did not open; screenshot " << x.ZapiszZrzut("strona").toStdString();

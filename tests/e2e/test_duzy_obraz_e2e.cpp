@@ -63,6 +63,19 @@ long PamiecWspolna(qint64 pid) {
   return -1;
 }
 
+// Takes a palette colour for the left button and returns it as the left preview shows it;
+// white when the preview never changed.
+QRgb KolorZPalety(const SesjaX& x, const TOknoX& glowna) {
+  x.Kliknij(glowna.Klient.topLeft() + QPoint(184 + 15 * 12 + 7, 16 + 15 * 1 + 7), 1);
+  x.Xdotool({"mousemove", "0", "0"});
+  QRgb lewy = 0xFFFFFFu;
+  SesjaX::Czekaj([&] {
+    lewy = x.Zrzut().pixel(glowna.Klient.topLeft() + QPoint(43 + 10, 24 + 10)) & 0xFFFFFFu;
+    return lewy != 0xFFFFFFu;
+  });
+  return lewy;
+}
+
 }  // namespace
 
 TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
@@ -111,13 +124,8 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
   EXPECT_TRUE(pokazuje(rysunek, "po-drugim-przesunieciu"));
 
   // A palette colour for the left button, then a press inside the white field.
-  x.Kliknij(glowna.Klient.topLeft() + QPoint(184 + 15 * 12 + 7, 16 + 15 * 1 + 7), 1);
-  x.Xdotool({"mousemove", "0", "0"});
-  QRgb lewy = 0xFFFFFFu;
-  ASSERT_TRUE(SesjaX::Czekaj([&] {
-    lewy = x.Zrzut().pixel(glowna.Klient.topLeft() + QPoint(43 + 10, 24 + 10)) & 0xFFFFFFu;
-    return lewy != 0xFFFFFFu;
-  })) << "the left preview did not take the palette colour";
+  const QRgb lewy = KolorZPalety(x, glowna);
+  ASSERT_NE(lewy, 0xFFFFFFu) << "the left preview did not take the palette colour";
   ASSERT_TRUE(przesun(300, 900));
   const QPoint wPolu = okienko.Klient.topLeft() + Pole.center();
   ASSERT_TRUE(QRect(0, 0, 1280, 1024).contains(wPolu) && !glowna.Ramka.contains(wPolu)) << "the white field is not on the screen";
@@ -183,13 +191,8 @@ TEST(DuzyObrazE2E, EkranSzesnastobitowyMalujePrzezBiblioteke) {
         << rozne << " pixels differ; screenshot " << x.ZapiszZrzut("ekran-16").toStdString();
   }
   // The white field (moved with the cut) filled from a palette colour.
-  x.Kliknij(glowna.Klient.topLeft() + QPoint(184 + 15 * 12 + 7, 16 + 15 * 1 + 7), 1);
-  x.Xdotool({"mousemove", "0", "0"});
-  QRgb lewy = 0xFFFFFFu;
-  ASSERT_TRUE(SesjaX::Czekaj([&] {
-    lewy = x.Zrzut().pixel(glowna.Klient.topLeft() + QPoint(43 + 10, 24 + 10)) & 0xFFFFFFu;
-    return lewy != 0xFFFFFFu;
-  }));
+  const QRgb lewy = KolorZPalety(x, glowna);
+  ASSERT_NE(lewy, 0xFFFFFFu) << "the left preview did not take the palette colour";
   const QRect pole = Pole.translated(-600, -800);
   const QPoint wPolu = okienko.Klient.topLeft() + pole.center();
   ASSERT_TRUE(QRect(0, 0, 1024, 768).contains(wPolu) && !glowna.Ramka.contains(wPolu)) << "the white field is not on the screen";

@@ -34,24 +34,24 @@ int Liczba(const QString& tekst, const QString& etykieta) {
 }  // namespace
 
 SesjaX::SesjaX(QSize ekran, int glebia) {
-  // The first free display from 70 on; a display whose Xvfb fails to start is skipped.
-  for (int numer = 70; numer < 170 && !FXvfb; ++numer) {
-    if (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(numer)) ||
-        QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(numer)))
-      continue;
-    auto xvfb = std::make_unique<QProcess>();
-    xvfb->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    xvfb->start(QStringLiteral("Xvfb"),
-                {QStringLiteral(":%1").arg(numer), QStringLiteral("-screen"), QStringLiteral("0"),
-                 QStringLiteral("%1x%2x%3").arg(ekran.width()).arg(ekran.height()).arg(glebia), QStringLiteral("-nolisten"),
-                 QStringLiteral("tcp")});
-    if (!xvfb->waitForStarted(5000)) continue;
-    const QString gniazdo = QStringLiteral("/tmp/.X11-unix/X%1").arg(numer);
-    if (!Czekaj([&] { return QFile::exists(gniazdo) || xvfb->state() == QProcess::NotRunning; }, 10000) ||
-        xvfb->state() == QProcess::NotRunning)
-      continue;
-    FWyswietlacz = QStringLiteral(":%1").arg(numer);
-    FXvfb = std::move(xvfb);
+  // Xvfb takes the first free display itself and names it on its standard output: choosing one
+  // here could race with another session starting at the same moment.
+  auto xvfb = std::make_unique<QProcess>();
+  xvfb->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  xvfb->start(QStringLiteral("Xvfb"),
+              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+               QStringLiteral("%1x%2x%3").arg(ekran.width()).arg(ekran.height()).arg(glebia), QStringLiteral("-nolisten"),
+               QStringLiteral("tcp")});
+  if (xvfb->waitForStarted(5000) &&
+      Czekaj([&] { return xvfb->canReadLine() || (!xvfb->waitForReadyRead(100) && xvfb->state() == QProcess::NotRunning); },
+             20000) &&
+      xvfb->canReadLine()) {
+    bool liczba = false;
+    const int numer = xvfb->readLine().trimmed().toInt(&liczba);
+    if (liczba) {
+      FWyswietlacz = QStringLiteral(":%1").arg(numer);
+      FXvfb = std::move(xvfb);
+    }
   }
   if (!FXvfb) throw std::runtime_error("cannot start Xvfb");
   Czekaj([&] {

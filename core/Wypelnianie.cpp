@@ -253,14 +253,16 @@ inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::ui
   auto maluj = [&](int i, __m128i piksele, __m128i maska) {
     _mm_storeu_si128(adres(i), _mm_or_si128(_mm_andnot_si128(maska, piksele), _mm_and_si128(maska, kolor)));
   };
-  auto rowne4 = [&](int i) {
-    const __m128i r = _mm_and_si128(_mm_xor_si128(_mm_loadu_si128(adres(i)), z), m);
+  // Bit i set when pixel i of the four matches.
+  auto rowne4 = [&](__m128i p) {
+    const __m128i r = _mm_and_si128(_mm_xor_si128(p, z), m);
     return static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(r, zero))));
   };
+  auto rowne4W = [&](int i) { return rowne4(_mm_loadu_si128(adres(i))); };
   // Most runs in narrow places end within sixteen pixels: one look at them finds the end, and
   // the pattern's pixels among them get a store each.
   if (x + 16 <= koniec) {
-    const unsigned rowne = rowne4(x) | rowne4(x + 4) << 4 | rowne4(x + 8) << 8 | rowne4(x + 12) << 12;
+    const unsigned rowne = rowne4W(x) | rowne4W(x + 4) << 4 | rowne4W(x + 8) << 8 | rowne4W(x + 12) << 12;
     if (rowne != 0xFFFFu) {
       const int ile = __builtin_ctz(~rowne);
       const unsigned wzor16 = ((bajty >> (x & 7)) & 0xFFu) * 0x101u;
@@ -288,9 +290,9 @@ inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::ui
   }
   while (x + 4 <= koniec) {
     const __m128i p = _mm_loadu_si128(adres(x));
-    const int rowne = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(p, z), m), zero)));
-    if (rowne != 0xF) {
-      const int ile = NajnizszyBit(static_cast<std::uint64_t>(~rowne & 0xF));
+    const unsigned rowne = rowne4(p);
+    if (rowne != 0xFu) {
+      const int ile = NajnizszyBit(static_cast<std::uint64_t>(~rowne & 0xFu));
       for (int i = 0; i < ile; ++i)
         if (wPlamie(x + i)) wiersz[x + i] = piksel;
       return x + ile;

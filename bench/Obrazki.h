@@ -12,7 +12,7 @@ struct TObrazek {
   std::vector<std::uint32_t> Piksele;  // 0xAARRGGBB, rows without padding
   int X = 0, Y = 0;                    // the press
 
-  TWidokPikseli Widok() { return {Piksele.data(), Szerokosc, Wysokosc, Szerokosc}; }
+  TWidokPikseli Widok() { return {Piksele.data(), Szerokosc, Wysokosc, Szerokosc, true}; }
 };
 
 constexpr std::uint32_t BialyPiksel = 0xFFFFFFFFu;

@@ -8,6 +8,9 @@ struct TWidokPikseli {
   int Szerokosc = 0;
   int Wysokosc = 0;
   std::ptrdiff_t Krok = 0;  // pixels from one row to the next
+  // Every pixel's fourth byte is 0xFF, as Format_RGB32 keeps it (the fourth byte is no part of
+  // a colour either way; this only lets the fill use pixel values no picture pixel can have).
+  bool CzwarteBajtyPelne = false;
 
   std::uint32_t* Wiersz(int y) const { return Piksele + Krok * y; }
   bool Zawiera(int x, int y) const { return x >= 0 && y >= 0 && x < Szerokosc && y < Wysokosc; }

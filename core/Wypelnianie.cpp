@@ -231,11 +231,52 @@ inline int KoniecMalujac(std::uint32_t* wiersz, int x, int koniec, std::uint32_t
   return x;
 }
 
-// KoniecMalujac for a hatch: paints only the pixels whose bits are set in the pattern row
-// (bit i for the columns x with x % 64 == i; the same 8 bits in every byte).
+// Paints from x (which matches) with the row's values (w16[i & 7] for column i, w16 holding the
+// 8 values twice) on to the first pixel that does not match; returns where it stopped.
+inline int KoniecWartosciami(std::uint32_t* wiersz, int x, int koniec, std::uint32_t ziarno, const std::uint32_t* w16) {
+  wiersz[x] = w16[x & 7];
+  ++x;
+  if (x >= koniec || !Zgodny(wiersz[x], ziarno)) return x;
+#ifdef PASTELUNDIA_SSE2
+  const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
+  const __m128i zero = _mm_setzero_si128();
+  auto adres = [&](int i) { return reinterpret_cast<__m128i*>(wiersz + i); };
+  auto wart = [&](int i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(w16 + (i & 7))); };
+  auto roznica = [&](int i) { return _mm_and_si128(_mm_xor_si128(_mm_loadu_si128(adres(i)), z), m); };
+  const __m128i kA = wart(x), kB = wart(x + 4);
+  while (x + 16 <= koniec) {
+    __builtin_prefetch(wiersz + x + 256, 1);
+    const __m128i r = _mm_or_si128(_mm_or_si128(roznica(x), roznica(x + 4)),
+                                   _mm_or_si128(roznica(x + 8), roznica(x + 12)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(r, zero)) != 0xFFFF) break;
+    _mm_storeu_si128(adres(x), kA);
+    _mm_storeu_si128(adres(x + 4), kB);
+    _mm_storeu_si128(adres(x + 8), kA);
+    _mm_storeu_si128(adres(x + 12), kB);
+    x += 16;
+  }
+  while (x + 4 <= koniec) {
+    const int rowne = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(roznica(x), zero)));
+    if (rowne != 0xF) {
+      const int ile = NajnizszyBit(static_cast<std::uint64_t>(~rowne & 0xF));
+      for (int i = 0; i < ile; ++i) wiersz[x + i] = w16[(x + i) & 7];
+      return x + ile;
+    }
+    _mm_storeu_si128(adres(x), wart(x));
+    x += 4;
+  }
+#endif
+  while (x < koniec && Zgodny(wiersz[x], ziarno)) { wiersz[x] = w16[x & 7]; ++x; }
+  return x;
+}
+
+// KoniecMalujac for a hatch row with gaps (bit i of wzor for the columns x with x % 64 == i;
+// the same 8 bits in every byte): only the pattern's pixels are painted. Sixteen pixels that
+// all equal pelne in every byte take the row's values w16 (w16[i & 7] for column i: the colour
+// or pelne, the eight values twice) without loads merged in.
 inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::uint32_t ziarno, std::uint32_t piksel,
-                               std::uint64_t wzor) {
-  if (wzor == Jedynki) return KoniecMalujac(wiersz, x, koniec, ziarno, piksel);
+                               std::uint64_t wzor, std::uint32_t pelne, const std::uint32_t* w16) {
   // A row without pattern pixels takes the same loop with its stores skipped: measured, a
   // separate read-only search made hatched fills of long corridors a quarter slower.
   // Bit k of bajty is the pattern at columns x with x % 8 == k % 8, for k up to 15.
@@ -270,16 +311,34 @@ inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::ui
       return x + ile;
     }
   }
-  // Sixteen pixels at a time keep their phase in the pattern: two lane masks serve them all.
+  // Sixteen pixels at a time keep their phase in the pattern: two lane masks, or two vectors
+  // of values, serve them all.
   const __m128i maskaA = MaskaCzworki(bajty >> (x & 7)), maskaB = MaskaCzworki(bajty >> ((x + 4) & 7));
+  const __m128i pel = _mm_set1_epi32(static_cast<int>(pelne));
+  const __m128i wartA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w16 + (x & 7)));
+  const __m128i wartB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w16 + ((x + 4) & 7)));
   while (x + 16 <= koniec) {
     __builtin_prefetch(wiersz + x + 256, 1);
     const __m128i p0 = _mm_loadu_si128(adres(x)), p1 = _mm_loadu_si128(adres(x + 4));
     const __m128i p2 = _mm_loadu_si128(adres(x + 8)), p3 = _mm_loadu_si128(adres(x + 12));
-    const __m128i r = _mm_and_si128(_mm_or_si128(_mm_or_si128(_mm_xor_si128(p0, z), _mm_xor_si128(p1, z)),
-                                                 _mm_or_si128(_mm_xor_si128(p2, z), _mm_xor_si128(p3, z))),
-                                    m);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(r, zero)) != 0xFFFF) break;
+    const __m128i r = _mm_or_si128(_mm_or_si128(_mm_xor_si128(p0, pel), _mm_xor_si128(p1, pel)),
+                                   _mm_or_si128(_mm_xor_si128(p2, pel), _mm_xor_si128(p3, pel)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(r, zero)) == 0xFFFF) {
+      // An open area of one exact pixel value: the stores need no loads merged in.
+      if (bajty) {
+        _mm_storeu_si128(adres(x), wartA);
+        _mm_storeu_si128(adres(x + 4), wartB);
+        _mm_storeu_si128(adres(x + 8), wartA);
+        _mm_storeu_si128(adres(x + 12), wartB);
+      }
+      x += 16;
+      continue;
+    }
+    // pelne matches the seed, so the colours alone decide whether the run goes on.
+    const __m128i r24 = _mm_and_si128(_mm_or_si128(_mm_or_si128(_mm_xor_si128(p0, z), _mm_xor_si128(p1, z)),
+                                                   _mm_or_si128(_mm_xor_si128(p2, z), _mm_xor_si128(p3, z))),
+                                      m);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(r24, zero)) != 0xFFFF) break;
     if (bajty) {
       maluj(x, p0, maskaA);
       maluj(x + 4, p1, maskaB);
@@ -546,6 +605,40 @@ inline int PierwszyNieodwiedzony(const std::uint32_t* wiersz, const std::uint64_
   }
 }
 
+// Writes w16[i & 7] to every pixel i of [lewa, prawa].
+inline void MalujWartosciami(std::uint32_t* wiersz, int lewa, int prawa, const std::uint32_t* w16) {
+  int i = lewa;
+#ifdef PASTELUNDIA_SSE2
+  for (; i + 4 <= prawa + 1; i += 4)
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(wiersz + i),
+                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(w16 + (i & 7))));
+#endif
+  for (; i <= prawa; ++i) wiersz[i] = w16[i & 7];
+}
+
+// Every pixel of the rectangle equal to znacznik becomes przywrocony.
+void PrzywrocZnaczniki(const TWidokPikseli& widok, const TProstokat& r, std::uint32_t znacznik,
+                       std::uint32_t przywrocony) {
+  const int x1 = r.Prawa;
+  for (int y = r.Gora; y < r.Dol; ++y) {
+    std::uint32_t* wiersz = widok.Wiersz(y);
+    int x = r.Lewa;
+#ifdef PASTELUNDIA_SSE2
+    const __m128i zn = _mm_set1_epi32(static_cast<int>(znacznik));
+    const __m128i pr = _mm_set1_epi32(static_cast<int>(przywrocony));
+    for (; x + 4 <= x1; x += 4) {
+      auto* adres = reinterpret_cast<__m128i*>(wiersz + x);
+      const __m128i p = _mm_loadu_si128(adres);
+      const __m128i rowne = _mm_cmpeq_epi32(p, zn);
+      if (_mm_movemask_epi8(rowne))
+        _mm_storeu_si128(adres, _mm_or_si128(_mm_andnot_si128(rowne, p), _mm_and_si128(rowne, pr)));
+    }
+#endif
+    for (; x < x1; ++x)
+      if (wiersz[x] == znacznik) wiersz[x] = przywrocony;
+  }
+}
+
 }  // namespace
 
 // The classic span fill, painting every run as soon as it is found. An entry asks for the runs
@@ -555,60 +648,99 @@ inline int PierwszyNieodwiedzony(const std::uint32_t* wiersz, const std::uint64_
 // a run goes on without a trip through the stack.
 //
 // Solid (Kreski false): the colour is not the seed's, so a painted pixel no longer matches and
-// is its own mark. Hatched: the gaps keep the seed colour, so runs are marked in the visited
-// map as well; a run's pixels of the seed colour not yet marked are never beside a marked
-// run, so its ends are still found from the colours alone.
+// is its own mark. Hatched: the gaps keep the seed colour, so a visited gap needs a mark of its
+// own, made one of two ways:
+// - markers: the gaps are written with the seed colour's lowest bit flipped and a fourth byte
+//   of 0, which matches no seed, and set back to the seed colour at the end, in one pass over
+//   the rectangle they lie in. Only in a view whose fourth bytes are all 0xFF, so that no pixel
+//   of the picture looks like a marker and no gap loses its fourth byte;
+// - the visited map: the runs are recorded there, the gaps are left alone.
+// Markers suit corridors and cells, where the map's few instructions and cache line per run
+// show; the map suits open areas, where a second pass over the pixels would. So a fill starts
+// with markers and turns to the map for good once its runs prove long; the markers already
+// written stay until the end.
+// Either way a run's pixels of the seed colour not yet visited are never beside a visited run,
+// so its ends are still found from the colours alone.
 // How many rows ahead a walk along a corridor asks for its pixels.
 constexpr int Wyprzedzenie = 4;
+// A hatched fill turns from markers to the map once it has painted this many pixels in runs of
+// at least this many pixels on average (the benchmark's corridors and cells average 2 to 8, its
+// open areas hundreds and more).
+constexpr std::uint64_t ProgMapy = std::uint64_t{1} << 18;
+constexpr std::uint64_t DlugiOdcinek = 32;
 
-template <bool Kreski>
+// One fill's figures, shared by its stages.
+struct TWypelnianie::TPrzebieg {
+  std::uint32_t Piksel = 0;  // the colour as a pixel
+  std::uint32_t Pelne = 0;   // the seed pixel, all four bytes
+  // Hatched: each pattern row as the values its pixels get, twice over (w[i & 7] for column i),
+  // with the marker or the seed pixel in the gaps.
+  alignas(16) std::uint32_t ZeZnacznikiem[8][16];
+  alignas(16) std::uint32_t ZZiarnem[8][16];
+  std::uint64_t Liczba = 0;             // pixels painted
+  std::uint64_t OdcinkiZnacznikow = 0;  // runs painted with markers
+  int LewaMin = 0, PrawaMax = 0, Gora = 0, Dol = 0;
+};
+
+// Works through the stack of entries (an entry of Kierunek 0 is the seed), painting in the one
+// way Sposob says. With markers it stops, true, once the runs prove long, leaving the rest on
+// the stack; otherwise it returns false when the area is done.
+template <TWypelnianie::TSposob Sposob>
 #if defined(__GNUC__)
 __attribute__((flatten))
 #endif
-TProstokat TWypelnianie::WypelnijOdcinkami(const TWidokPikseli& widok, int x0, int y0, std::uint32_t piksel) {
-  const std::uint32_t ziarno = FZiarno;
+bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
+  const std::uint32_t ziarno = FZiarno, piksel = p.Piksel, pelne = p.Pelne;
   const int szerokosc = widok.Szerokosc, wysokosc = widok.Wysokosc;
-  if constexpr (Kreski) PrzygotujMape(szerokosc, wysokosc);
   std::uint64_t* const mapa = FMapa.data();
   const std::size_t slowaPasa = FSlowaWiersza * 8;
   auto wierszMapy = [&](int y) {
     return mapa + static_cast<std::size_t>(y >> 3) * slowaPasa + static_cast<std::size_t>(y & 7);
   };
-  std::uint64_t liczba = 0;
+  std::uint64_t liczba = p.Liczba, odcinkiZnacznikow = p.OdcinkiZnacznikow;
+  int lewaMin = p.LewaMin, prawaMax = p.PrawaMax, gora = p.Gora, dol = p.Dol;
   // Paints the run of the matching pixel x in row y, which begins at lewa or, when szukajLewej,
   // maybe before it; returns its right end and sets lewa to its left one.
   auto malujOdcinek = [&](std::uint32_t* wiersz, int y, int x, bool szukajLewej, int& lewa) {
     lewa = szukajLewej ? PoczatekZgodnych(wiersz, x, ziarno) : x;
     int prawa;
-    if constexpr (Kreski) {
-      const std::uint64_t wzor = FWzor[y & 7];
-      prawa = KoniecMalujacWzorem(wiersz, x, szerokosc, ziarno, piksel, wzor) - 1;
-      if (lewa < x) MalujOdcinekWzorem(wiersz, lewa, x - 1, szerokosc, wzor, piksel);
-      ZaznaczOdcinek(wierszMapy(y), lewa, prawa);
-    } else {
-      (void)y;
+    const std::uint64_t wzor = FWzor[y & 7];
+    if (Sposob == TSposob::Pelny || wzor == Jedynki) {
+      // A row without gaps is painted whole and needs no marks.
       prawa = KoniecMalujac(wiersz, x, szerokosc, ziarno, piksel) - 1;
       MalujCiag(wiersz + lewa, x - lewa, piksel);
-
+    } else if (Sposob == TSposob::Znaczniki) {
+      prawa = KoniecWartosciami(wiersz, x, szerokosc, ziarno, p.ZeZnacznikiem[y & 7]) - 1;
+      MalujWartosciami(wiersz, lewa, x - 1, p.ZeZnacznikiem[y & 7]);
+      ++odcinkiZnacznikow;
+    } else {
+      prawa = KoniecMalujacWzorem(wiersz, x, szerokosc, ziarno, piksel, wzor, pelne, p.ZZiarnem[y & 7]) - 1;
+      if (lewa < x) MalujOdcinekWzorem(wiersz, lewa, x - 1, szerokosc, wzor, piksel);
+      ZaznaczOdcinek(wierszMapy(y), lewa, prawa);
     }
     liczba += static_cast<std::uint64_t>(prawa - lewa + 1);
     return prawa;
   };
   auto szukaj = [&](const std::uint32_t* wiersz, int y, int x, int koniec) {
-    if constexpr (Kreski) return PierwszyNieodwiedzony(wiersz, wierszMapy(y), x, koniec, ziarno);
+    if constexpr (Sposob == TSposob::Mapa) return PierwszyNieodwiedzony(wiersz, wierszMapy(y), x, koniec, ziarno);
     (void)y;
     return PierwszyZgodny(wiersz, x, koniec, ziarno);
   };
 
-  int lewa0 = x0;
-  const int prawa0 = malujOdcinek(widok.Wiersz(y0), y0, x0, true, lewa0);
-  int lewaMin = lewa0, prawaMax = prawa0, gora = y0, dol = y0;
-  FStos.clear();
-  if (y0 > 0) FStos.push_back({y0 - 1, lewa0, prawa0, -1});
-  if (y0 + 1 < wysokosc) FStos.push_back({y0 + 1, lewa0, prawa0, 1});
-  while (!FStos.empty()) {
+  bool doMapy = false;
+  while (!FStos.empty() && !doMapy) {
     TOdcinek o = FStos.back();
     FStos.pop_back();
+    if (o.Kierunek == 0) {
+      int lewa;
+      const int prawa = malujOdcinek(widok.Wiersz(o.Y), o.Y, o.Lewa, true, lewa);
+      lewaMin = lewa;
+      prawaMax = prawa;
+      gora = dol = o.Y;
+      if (o.Y > 0) FStos.push_back({o.Y - 1, lewa, prawa, -1});
+      if (o.Y + 1 < wysokosc) FStos.push_back({o.Y + 1, lewa, prawa, 1});
+      continue;
+    }
     for (;;) {
       const int y = o.Y, d = o.Kierunek;
       std::uint32_t* wiersz = widok.Wiersz(y);
@@ -637,36 +769,69 @@ TProstokat TWypelnianie::WypelnijOdcinkami(const TWidokPikseli& widok, int x0, i
       gora = std::min(gora, y);
       dol = std::max(dol, y);
       if (dalejLewa < 0) break;
+      o = {y + d, dalejLewa, dalejPrawa, d};
+      if constexpr (Sposob == TSposob::Znaczniki)
+        if (liczba >= ProgMapy && liczba >= DlugiOdcinek * odcinkiZnacznikow) {
+          FStos.push_back(o);
+          doMapy = true;
+          break;
+        }
       // Narrow corridors walk from row to row, each step a cache miss of its own; asking for
       // a row a few steps ahead lets those misses overlap.
       const int przed = y + Wyprzedzenie * d;
       if (przed >= 0 && przed < wysokosc) __builtin_prefetch(widok.Wiersz(przed) + dalejLewa);
-      o = {y + d, dalejLewa, dalejPrawa, d};
     }
   }
-  FLiczbaPikseli = liczba;
-  return {lewaMin, gora, prawaMax + 1, dol + 1};
+  p.Liczba = liczba;
+  p.OdcinkiZnacznikow = odcinkiZnacznikow;
+  p.LewaMin = lewaMin;
+  p.PrawaMax = prawaMax;
+  p.Gora = gora;
+  p.Dol = dol;
+  return doMapy;
 }
 
 TProstokat TWypelnianie::Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl) {
   Porzuc();
   if (!widok.Piksele || !widok.Zawiera(x, y)) return {};
-  const std::uint32_t piksel = PikselKoloru(kolor);
-  FZiarno = widok.Wiersz(y)[x] & MaskaKoloru;
+  TPrzebieg p;
+  p.Piksel = PikselKoloru(kolor);
+  p.Pelne = widok.Wiersz(y)[x];
+  FZiarno = p.Pelne & MaskaKoloru;
   bool cosDoMalowania = false;
   for (int i = 0; i < 8; ++i) {
     FWzor[i] = WierszWzoru64(styl, i);
     cosDoMalowania = cosDoMalowania || FWzor[i] != 0;
   }
   // The caller still takes its snapshot; there is nothing to repaint.
-  if (!cosDoMalowania || Zgodny(piksel, FZiarno)) return {};
-  if (styl == bsSolid) return WypelnijOdcinkami<false>(widok, x, y, piksel);
-  // The map's bits are cleared again at once, inside the rectangle the fill reached.
-  const TProstokat obszar = WypelnijOdcinkami<true>(widok, x, y, piksel);
-  FProstokat = obszar;
-  WyczyscMape();
-  FProstokat = {};
-  return obszar;
+  if (!cosDoMalowania || Zgodny(p.Piksel, FZiarno)) return {};
+  FStos.clear();
+  FStos.push_back({y, x, x, 0});
+  if (styl == bsSolid) {
+    Przejdz<TSposob::Pelny>(widok, p);
+  } else {
+    PrzygotujMape(widok.Szerokosc, widok.Wysokosc);
+    const std::uint32_t znacznik = FZiarno ^ 1u;
+    for (int r = 0; r < 8; ++r)
+      for (int i = 0; i < 16; ++i) {
+        const bool wzor = (FWzor[r] >> (i & 7)) & 1;
+        p.ZeZnacznikiem[r][i] = wzor ? p.Piksel : znacznik;
+        p.ZZiarnem[r][i] = wzor ? p.Piksel : p.Pelne;
+      }
+    // Markers first where no picture pixel can look like one; the rectangle they lie in is
+    // the area's when the map is never needed.
+    const bool doMapy = widok.CzwarteBajtyPelne ? Przejdz<TSposob::Znaczniki>(widok, p) : true;
+    TProstokat znaczniki{p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
+    if (doMapy) {
+      Przejdz<TSposob::Mapa>(widok, p);
+      FProstokat = {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
+      WyczyscMape();
+      FProstokat = {};
+    }
+    if (p.OdcinkiZnacznikow) PrzywrocZnaczniki(widok, znaczniki, znacznik, FZiarno | 0xFF000000u);
+  }
+  FLiczbaPikseli = p.Liczba;
+  return {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
 }
 
 TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl) {

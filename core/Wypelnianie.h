@@ -93,10 +93,13 @@ class TWypelnianie {
   void ZaznaczOdcinek(std::uint64_t* mapa, int lewa, int prawa);
   // Searches one entry; true when it has turned the entry into the next one to search.
   bool PrzeszukajOdcinek(TOdcinek& odcinek);
-  // The one-call fill from the seed (x, y) of a valid view, with a colour other than the
-  // seed's: solid without the map, or hatched with FWzor and the map. Returns the rectangle.
-  template <bool Kreski>
-  TProstokat WypelnijOdcinkami(const TWidokPikseli& widok, int x, int y, std::uint32_t piksel);
+  // The one-call fill: how runs are painted and their visited gaps told apart (Pelny: solid,
+  // painted pixels mark themselves; Znaczniki: hatched, gaps hold a marker until the end; Mapa:
+  // hatched, runs recorded in the visited map).
+  enum class TSposob { Pelny, Znaczniki, Mapa };
+  struct TPrzebieg;
+  template <TSposob Sposob>
+  bool Przejdz(const TWidokPikseli& widok, TPrzebieg& przebieg);
   void WyczyscMape();
 
   TWidokPikseli FWidok;

@@ -25,7 +25,7 @@ struct TBitmapa {
   TWidokPikseli Widok() {
     if (Pusta()) return {};
     return {reinterpret_cast<std::uint32_t*>(Piksele.bits()), Piksele.width(), Piksele.height(),
-            Piksele.bytesPerLine() / 4};
+            Piksele.bytesPerLine() / 4, Piksele.format() == QImage::Format_RGB32};
   }
 
   // Reads one pixel as a TColor; false outside the pixels.

@@ -666,7 +666,7 @@ constexpr int Wyprzedzenie = 4;
 // A hatched fill turns from markers to the map once it has painted this many pixels in runs of
 // at least this many pixels on average (the benchmark's corridors and cells average 2 to 8, its
 // open areas hundreds and more).
-constexpr std::uint64_t ProgMapy = std::uint64_t{1} << 18;
+constexpr std::uint64_t ProgMapy = std::uint64_t{1} << 16;
 constexpr std::uint64_t DlugiOdcinek = 32;
 
 // One fill's figures, shared by its stages.

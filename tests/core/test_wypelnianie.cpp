@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -30,7 +31,11 @@ struct Obrazek {
     for (int y = 0; y < Wysokosc; ++y)
       for (int x = 0; x < Szerokosc; ++x) Ustaw(x, y, Legenda.at(wiersze[y][x]));
   }
-  TWidokPikseli Widok() { return {Piksele.data(), Szerokosc, Wysokosc, Szerokosc}; }
+  // Says what the fill may rely on: whether every fourth byte is 0xFF, as drawn.
+  TWidokPikseli Widok() {
+    const bool pelne = std::all_of(Piksele.begin(), Piksele.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; });
+    return {Piksele.data(), Szerokosc, Wysokosc, Szerokosc, pelne};
+  }
   std::uint32_t& Piksel(int x, int y) { return Piksele[static_cast<std::size_t>(y) * Szerokosc + x]; }
   void Ustaw(int x, int y, TColor k) { Piksel(x, y) = PikselKoloru(k); }
   TColor Kolor(int x, int y) { return KolorPiksela(Piksel(x, y)); }
@@ -294,13 +299,17 @@ TEST(Wypelnianie, PoZaPikselamiNicNieCzyta) {
   EXPECT_EQ(obrazek.Wiersze(), (std::vector<std::string>{"...", "..."}));
 }
 
-// Random pictures of a few colours (fourth bytes random too), in a wider buffer so that the
-// view's stride differs from its width; the fill must equal the reference fill everywhere,
-// and one reused fill object must stay clean across pictures of every shape, whether it fills
-// in one call or in two stages.
-TEST(Wypelnianie, JakWypelnienieWzorcowe) {
-  std::mt19937 los(20261213);
-  const TColor kolory[] = {clWhite, clBlack, clRed, 0x00FF00};
+// Random pictures of a few colours, in a wider buffer so that the view's stride differs from
+// its width; the fill must equal the reference fill everywhere, and one reused fill object must
+// stay clean across pictures of every shape, whether it fills in one call or in two stages.
+// With random fourth bytes the view says nothing of them; with fourth bytes all 0xFF it says
+// so, and the hatched fill marks gaps in the pixels themselves, so the colours then include
+// white with its lowest bit flipped, the colour of white's marker, as a picture colour and as
+// the fill's colour.
+void PorownajZWzorcowym(bool pelneBajty, std::uint32_t ziarnoLosowania) {
+  std::mt19937 los(ziarnoLosowania);
+  const TColor prawieBialy = RGB(255, 255, 254);
+  const TColor kolory[] = {clWhite, clBlack, pelneBajty ? prawieBialy : clRed, 0x00FF00};
   TWypelnianie wypelnianie;
   int lacznie = 0;
   for (int proba = 0; proba < 600; ++proba) {
@@ -312,15 +321,15 @@ TEST(Wypelnianie, JakWypelnienieWzorcowe) {
     std::vector<std::uint32_t> piksele(static_cast<std::size_t>(krok) * wysokosc);
     for (auto& p : piksele) {
       const TColor k = (los() % 100 < gestosc) ? kolory[0] : kolory[1 + los() % (liczbaKolorow - 1)];
-      p = (PikselKoloru(k) & 0xFFFFFFu) | static_cast<std::uint32_t>(los() << 24);
+      p = (PikselKoloru(k) & 0xFFFFFFu) | (pelneBajty ? 0xFF000000u : static_cast<std::uint32_t>(los() << 24));
     }
     auto wzorzec = piksele;
     const int x = static_cast<int>(los() % szerokosc), y = static_cast<int>(los() % wysokosc);
     const TBrushStyle styl = WszystkieStyle[proba % 8];
-    const TColor kolor = (los() % 3 == 0) ? clBlue : kolory[los() % liczbaKolorow];
+    const TColor kolor = (los() % 3 == 0) ? (pelneBajty ? prawieBialy : clBlue) : kolory[los() % liczbaKolorow];
     SCOPED_TRACE(std::to_string(proba) + ": " + std::to_string(szerokosc) + "x" + std::to_string(wysokosc) +
                  " at " + std::to_string(x) + "," + std::to_string(y) + " style " + std::to_string(styl));
-    const TWidokPikseli widok{piksele.data(), szerokosc, wysokosc, krok};
+    const TWidokPikseli widok{piksele.data(), szerokosc, wysokosc, krok, pelneBajty};
     const TWidokPikseli widokWzorca{wzorzec.data(), szerokosc, wysokosc, krok};
     const TProstokat oczekiwany = FillWzorcowy(widokWzorca, x, y, kolor, styl);
     TProstokat r;
@@ -337,6 +346,51 @@ TEST(Wypelnianie, JakWypelnienieWzorcowe) {
     lacznie += oczekiwany.Szerokosc() * oczekiwany.Wysokosc();
   }
   EXPECT_GT(lacznie, 20000) << "the pictures made areas worth the name";
+}
+
+TEST(Wypelnianie, JakWypelnienieWzorcowe) {
+  {
+    SCOPED_TRACE("random fourth bytes");
+    PorownajZWzorcowym(false, 20261213);
+  }
+  {
+    SCOPED_TRACE("fourth bytes 0xFF");
+    PorownajZWzorcowym(true, 20261214);
+  }
+}
+
+// Pictures big enough for a hatched fill to find its runs long and turn from marking gaps in
+// the pixels to the visited map part way: an open half above a half of corridors and noise.
+// Pressed in the open half, the fill starts with markers there and goes on with the map among
+// them; pressed at the foot of a corridor, it climbs it in runs of one pixel first. Both must
+// equal the reference.
+TEST(Wypelnianie, OtwartyObszarIKorytarze) {
+  std::mt19937 los(1213);
+  const TColor kolorWypelnienia = RGB(255, 255, 254);  // white's marker colour, as a colour
+  for (int proba = 0; proba < 16; ++proba) {
+    const int szerokosc = 700, wysokosc = 300;
+    std::vector<std::uint32_t> piksele(static_cast<std::size_t>(szerokosc) * wysokosc, PikselKoloru(clWhite));
+    for (int y = wysokosc / 2; y < wysokosc; ++y)
+      for (int x = 0; x < szerokosc; ++x) {
+        // Walls every other column, each with a gap somewhere, and sparse noise between.
+        const bool sciana = x % 2 == 1 && static_cast<int>((x * 7919u) % (wysokosc / 2)) != y - wysokosc / 2;
+        if (sciana || (x > 0 && los() % 100 < 20)) piksele[static_cast<std::size_t>(y) * szerokosc + x] = PikselKoloru(clBlack);
+      }
+    auto wzorzec = piksele;
+    const bool wOtwartym = proba % 2 == 0;
+    const int x = wOtwartym ? 350 : 0, y = wOtwartym ? 100 : wysokosc - 1;
+    piksele[static_cast<std::size_t>(y) * szerokosc + x] = wzorzec[static_cast<std::size_t>(y) * szerokosc + x] =
+        PikselKoloru(clWhite);
+    const TBrushStyle styl = WszystkieStyle[2 + (proba / 2) % 6];
+    SCOPED_TRACE(std::string(wOtwartym ? "open half" : "corridors") + ", style " + std::to_string(styl));
+    const TWidokPikseli widok{piksele.data(), szerokosc, wysokosc, szerokosc, true};
+    const TWidokPikseli widokWzorca{wzorzec.data(), szerokosc, wysokosc, szerokosc};
+    const TProstokat oczekiwany = FillWzorcowy(widokWzorca, x, y, kolorWypelnienia, styl);
+    TWypelnianie wypelnianie;
+    ASSERT_EQ(wypelnianie.Wypelnij(widok, x, y, kolorWypelnienia, styl), oczekiwany);
+    ASSERT_EQ(piksele, wzorzec);
+    EXPECT_GT(wypelnianie.LiczbaPikseli(), 100000u) << "the fill reached both halves";
+  }
 }
 
 // Whole-picture fills at the largest sizes, including a one-pixel serpentine corridor, which

@@ -534,11 +534,12 @@ bool TWypelnianie::NalezyDoObszaru(int x, int y) const {
 
 void TWypelnianie::WyczyscMape() {
   if (FProstokat.Pusty()) return;
-  const int w1 = FProstokat.Lewa >> 6, w2 = (FProstokat.Prawa - 1) >> 6;
-  for (int y = FProstokat.Gora; y < FProstokat.Dol; ++y) {
-    std::uint64_t* mapa = WierszMapy(y);
-    for (int w = w1; w <= w2; ++w) mapa[w << 3] = 0;
-  }
+  // Bits are set only inside the rectangle, so whole tiles can be cleared: the tiles of a band
+  // of eight rows lie side by side, one stretch of memory per band.
+  const std::size_t w1 = static_cast<std::size_t>(FProstokat.Lewa >> 6);
+  const std::size_t w2 = static_cast<std::size_t>((FProstokat.Prawa - 1) >> 6);
+  for (int pas = FProstokat.Gora >> 3; pas <= (FProstokat.Dol - 1) >> 3; ++pas)
+    std::fill_n(FMapa.data() + PoczatekWiersza(pas << 3) + w1 * 8, (w2 - w1 + 1) * 8, std::uint64_t{0});
 }
 
 void TWypelnianie::Porzuc() {
@@ -647,9 +648,9 @@ void PrzywrocZnaczniki(const TWidokPikseli& widok, const TProstokat& r, std::uin
 // its entry's ends is searched back in the row it came from only beyond them; the row beyond
 // a run goes on without a trip through the stack.
 //
-// Solid (Kreski false): the colour is not the seed's, so a painted pixel no longer matches and
-// is its own mark. Hatched: the gaps keep the seed colour, so a visited gap needs a mark of its
-// own, made one of two ways:
+// Solid: the colour is not the seed's, so a painted pixel no longer matches and is its own
+// mark (and so is a hatch row without gaps). Hatched: the gaps keep the seed colour, so a
+// visited gap needs a mark of its own, made one of two ways:
 // - markers: the gaps are written with the seed colour's lowest bit flipped and a fourth byte
 //   of 0, which matches no seed, and set back to the seed colour at the end, in one pass over
 //   the rectangle they lie in. Only in a view whose fourth bytes are all 0xFF, so that no pixel
@@ -661,6 +662,7 @@ void PrzywrocZnaczniki(const TWidokPikseli& widok, const TProstokat& r, std::uin
 // written stay until the end.
 // Either way a run's pixels of the seed colour not yet visited are never beside a visited run,
 // so its ends are still found from the colours alone.
+
 // How many rows ahead a walk along a corridor asks for its pixels.
 constexpr int Wyprzedzenie = 4;
 // A hatched fill turns from markers to the map once it has painted this many pixels in runs of

@@ -18,9 +18,12 @@
 // The one-call fill paints every run as soon as it is found, while its pixels are in cache:
 // - solid in another colour: painted pixels no longer match the seed, so they mark themselves
 //   and no visited map is used at all;
-// - hatched: the gaps keep the seed colour, so the runs are recorded in a visited map of one
-//   bit per picture pixel, and each run's pattern pixels are painted when it is found; the
-//   map's bits in the bounding rectangle are cleared afterwards;
+// - hatched: the gaps keep the seed colour, so a visited gap needs a mark of its own: in a
+//   view whose fourth bytes are all 0xFF (TWidokPikseli::CzwarteBajtyPelne) the gaps hold a
+//   marker value no picture pixel has until the end of the fill, while its runs are short;
+//   otherwise, and once the runs prove long, the runs are recorded in a visited map of one bit
+//   per picture pixel. The markers go back to the seed colour and the map's bits are cleared
+//   inside the area's rectangle at the end;
 // - in the seed's own colour (low 24 bits), or with bsClear: no pixel can change, so nothing
 //   is searched.
 // A reused TWypelnianie never clears or allocates anything in proportion to the picture on

@@ -271,12 +271,11 @@ inline int KoniecWartosciami(std::uint32_t* wiersz, int x, int koniec, std::uint
   return x;
 }
 
-// KoniecMalujac for a hatch row with gaps (bit i of wzor for the columns x with x % 64 == i;
-// the same 8 bits in every byte): only the pattern's pixels are painted. Sixteen pixels that
-// all equal pelne in every byte take the row's values w16 (w16[i & 7] for column i: the colour
-// or pelne, the eight values twice) without loads merged in.
+// KoniecMalujac for a hatch: paints only the pixels whose bits are set in the pattern row
+// (bit i for the columns x with x % 64 == i; the same 8 bits in every byte).
 inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::uint32_t ziarno, std::uint32_t piksel,
-                               std::uint64_t wzor, std::uint32_t pelne, const std::uint32_t* w16) {
+                               std::uint64_t wzor) {
+  if (wzor == Jedynki) return KoniecMalujac(wiersz, x, koniec, ziarno, piksel);
   // A row without pattern pixels takes the same loop with its stores skipped: measured, a
   // separate read-only search made hatched fills of long corridors a quarter slower.
   // Bit k of bajty is the pattern at columns x with x % 8 == k % 8, for k up to 15.
@@ -311,34 +310,16 @@ inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::ui
       return x + ile;
     }
   }
-  // Sixteen pixels at a time keep their phase in the pattern: two lane masks, or two vectors
-  // of values, serve them all.
+  // Sixteen pixels at a time keep their phase in the pattern: two lane masks serve them all.
   const __m128i maskaA = MaskaCzworki(bajty >> (x & 7)), maskaB = MaskaCzworki(bajty >> ((x + 4) & 7));
-  const __m128i pel = _mm_set1_epi32(static_cast<int>(pelne));
-  const __m128i wartA = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w16 + (x & 7)));
-  const __m128i wartB = _mm_loadu_si128(reinterpret_cast<const __m128i*>(w16 + ((x + 4) & 7)));
   while (x + 16 <= koniec) {
     __builtin_prefetch(wiersz + x + 256, 1);
     const __m128i p0 = _mm_loadu_si128(adres(x)), p1 = _mm_loadu_si128(adres(x + 4));
     const __m128i p2 = _mm_loadu_si128(adres(x + 8)), p3 = _mm_loadu_si128(adres(x + 12));
-    const __m128i r = _mm_or_si128(_mm_or_si128(_mm_xor_si128(p0, pel), _mm_xor_si128(p1, pel)),
-                                   _mm_or_si128(_mm_xor_si128(p2, pel), _mm_xor_si128(p3, pel)));
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(r, zero)) == 0xFFFF) {
-      // An open area of one exact pixel value: the stores need no loads merged in.
-      if (bajty) {
-        _mm_storeu_si128(adres(x), wartA);
-        _mm_storeu_si128(adres(x + 4), wartB);
-        _mm_storeu_si128(adres(x + 8), wartA);
-        _mm_storeu_si128(adres(x + 12), wartB);
-      }
-      x += 16;
-      continue;
-    }
-    // pelne matches the seed, so the colours alone decide whether the run goes on.
-    const __m128i r24 = _mm_and_si128(_mm_or_si128(_mm_or_si128(_mm_xor_si128(p0, z), _mm_xor_si128(p1, z)),
-                                                   _mm_or_si128(_mm_xor_si128(p2, z), _mm_xor_si128(p3, z))),
-                                      m);
-    if (_mm_movemask_epi8(_mm_cmpeq_epi32(r24, zero)) != 0xFFFF) break;
+    const __m128i r = _mm_and_si128(_mm_or_si128(_mm_or_si128(_mm_xor_si128(p0, z), _mm_xor_si128(p1, z)),
+                                                 _mm_or_si128(_mm_xor_si128(p2, z), _mm_xor_si128(p3, z))),
+                                    m);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(r, zero)) != 0xFFFF) break;
     if (bajty) {
       maluj(x, p0, maskaA);
       maluj(x + 4, p1, maskaB);
@@ -692,8 +673,9 @@ template <TWypelnianie::TSposob Sposob>
 __attribute__((flatten))
 #endif
 bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
-  const std::uint32_t ziarno = FZiarno, piksel = p.Piksel, pelne = p.Pelne;
+  const std::uint32_t ziarno = FZiarno, piksel = p.Piksel;
   const int szerokosc = widok.Szerokosc, wysokosc = widok.Wysokosc;
+  const bool pelneBajty = widok.CzwarteBajtyPelne;
   std::uint64_t* const mapa = FMapa.data();
   const std::size_t slowaPasa = FSlowaWiersza * 8;
   auto wierszMapy = [&](int y) {
@@ -716,8 +698,15 @@ bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
       MalujWartosciami(wiersz, lewa, x - 1, p.ZeZnacznikiem[y & 7]);
       ++odcinkiZnacznikow;
     } else {
-      prawa = KoniecMalujacWzorem(wiersz, x, szerokosc, ziarno, piksel, wzor, pelne, p.ZZiarnem[y & 7]) - 1;
-      if (lewa < x) MalujOdcinekWzorem(wiersz, lewa, x - 1, szerokosc, wzor, piksel);
+      if (pelneBajty && wzor) {
+        // Every matching pixel equals the seed pixel, so whole vectors of the pattern's values
+        // can be stored, the gaps written with what they hold.
+        prawa = KoniecWartosciami(wiersz, x, szerokosc, ziarno, p.ZZiarnem[y & 7]) - 1;
+        MalujWartosciami(wiersz, lewa, x - 1, p.ZZiarnem[y & 7]);
+      } else {
+        prawa = KoniecMalujacWzorem(wiersz, x, szerokosc, ziarno, piksel, wzor) - 1;
+        if (lewa < x) MalujOdcinekWzorem(wiersz, lewa, x - 1, szerokosc, wzor, piksel);
+      }
       ZaznaczOdcinek(wierszMapy(y), lewa, prawa);
     }
     liczba += static_cast<std::uint64_t>(prawa - lewa + 1);

@@ -43,28 +43,38 @@ void BM_ZnajdzObszar(benchmark::State& stan) {
   stan.SetLabel(wzor.Nazwa);
 }
 
-// A press in a small closed cell of a large picture; two colours in turn keep the area the same.
+// Small presses: each fills one white cell of the 128 x 128 grid, in a scattered order; once every
+// cell has been filled the picture is made white again outside the timing, so that every press
+// fills a whole cell whatever the style.
+template <typename Nacisnij>
+void MaleNacisniecia(benchmark::State& stan, Nacisnij nacisnij) {
+  static const TObrazek wzor = ObrazekKomorki();
+  TObrazek komorki = wzor;
+  constexpr int Komorek = 128 * 128;
+  int n = 0;
+  for (auto _ : stan) {
+    if (n == Komorek) {
+      stan.PauseTiming();
+      komorki.Piksele = wzor.Piksele;
+      n = 0;
+      stan.ResumeTiming();
+    }
+    const int numer = static_cast<int>(static_cast<std::int64_t>(n++) * 7919 % Komorek);
+    nacisnij(komorki.Widok(), (numer % 128) * 32 + 16, (numer / 128) * 32 + 16);
+  }
+}
+
 void BM_MaleNacisniecie(benchmark::State& stan) {
-  static TObrazek komorki = ObrazekKomorki();
   const auto styl = static_cast<TBrushStyle>(stan.range(0));
   TWypelnianie wypelnianie;
-  int i = 0;
-  for (auto _ : stan) {
-    const int numer = (i++ * 7919) % (128 * 128);
-    const int x = (numer % 128) * 32 + 16, y = (numer / 128) * 32 + 16;
-    wypelnianie.Wypelnij(komorki.Widok(), x, y, 0x3366CC + static_cast<TColor>(i & 1), styl);
-  }
+  MaleNacisniecia(stan, [&](const TWidokPikseli& widok, int x, int y) {
+    wypelnianie.Wypelnij(widok, x, y, 0x3366CC, styl);
+  });
 }
 
 // The one-call form, which builds its own visited map: what one press in the window costs.
 void BM_WypelnijJednorazowo(benchmark::State& stan) {
-  static TObrazek komorki = ObrazekKomorki();
-  int i = 0;
-  for (auto _ : stan) {
-    const int numer = (i++ * 7919) % (128 * 128);
-    Wypelnij(komorki.Widok(), (numer % 128) * 32 + 16, (numer / 128) * 32 + 16, 0x3366CC + static_cast<TColor>(i & 1),
-             bsSolid);
-  }
+  MaleNacisniecia(stan, [](const TWidokPikseli& widok, int x, int y) { Wypelnij(widok, x, y, 0x3366CC, bsSolid); });
 }
 
 void Style(benchmark::internal::Benchmark* b) {

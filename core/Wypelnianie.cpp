@@ -801,7 +801,6 @@ TProstokat TWypelnianie::Wypelnij(const TWidokPikseli& widok, int x, int y, TCol
   if (styl == bsSolid) {
     Przejdz<TSposob::Pelny>(widok, p);
   } else {
-    PrzygotujMape(widok.Szerokosc, widok.Wysokosc);
     const std::uint32_t znacznik = FZiarno ^ 1u;
     for (int r = 0; r < 8; ++r)
       for (int i = 0; i < 16; ++i) {
@@ -814,6 +813,8 @@ TProstokat TWypelnianie::Wypelnij(const TWidokPikseli& widok, int x, int y, TCol
     const bool doMapy = widok.CzwarteBajtyPelne ? Przejdz<TSposob::Znaczniki>(widok, p) : true;
     TProstokat znaczniki{p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
     if (doMapy) {
+      // The map is made only for a fill that needs it.
+      PrzygotujMape(widok.Szerokosc, widok.Wysokosc);
       Przejdz<TSposob::Mapa>(widok, p);
       FProstokat = {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
       WyczyscMape();

@@ -27,7 +27,8 @@
 // - in the seed's own colour (low 24 bits), or with bsClear: no pixel can change, so nothing
 //   is searched.
 // A reused TWypelnianie never clears or allocates anything in proportion to the picture on
-// the next press, only to the area it fills (the map is allocated at the first hatched fill).
+// the next press, only to the area it fills (the map is allocated at the first fill that
+// needs it).
 //
 // A hatch style paints only the pixels of its 8 x 8 pattern (core/Kreskowanie.h), anchored at
 // the picture's (0, 0), so the hatches of separate fills line up; the other pixels of the area

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Obrazki.h"
+#include "PlikiObrazow.h"
 #include "Wypelnianie.h"
 
 #ifdef FILL_BENCH_OPENCV
@@ -158,7 +159,8 @@ MalePomiary MaleNacisniecia(int rundy) {
 bool CzytajObrazek(const char* plik, int x, int y, TObrazek& o) {
   QImage obraz(QString::fromLocal8Bit(plik));
   if (obraz.isNull()) return false;
-  obraz = obraz.convertToFormat(QImage::Format_RGB32);
+  // As the program holds its pictures: every fourth byte 0xFF, which the view promises.
+  obraz = Do32Bitow(obraz);
   o.Nazwa = plik;
   o.Szerokosc = obraz.width();
   o.Wysokosc = obraz.height();

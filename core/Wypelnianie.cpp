@@ -732,45 +732,64 @@ bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
       if (o.Y + 1 < wysokosc) FStos.push_back({o.Y + 1, lewa, prawa, 1});
       continue;
     }
+    // A walk: row after row in one direction, as long as each row has runs. The row's pointer
+    // steps along; the rows it covered widen the rectangle once, at its end.
+    const int d = o.Kierunek;
+    const std::ptrdiff_t krok = widok.Krok * d;
+    // How far ahead, in bytes, a walk asks for its pixels; an address outside the picture is
+    // only a hint that goes unused.
+    const std::intptr_t przed = static_cast<std::intptr_t>(krok) * Wyprzedzenie * 4;
+    const int yStart = o.Y;
+    int y = o.Y, lewa0 = o.Lewa, prawa0 = o.Prawa;
+    std::uint32_t* wiersz = widok.Wiersz(y);
     for (;;) {
-      const int y = o.Y, d = o.Kierunek;
-      std::uint32_t* wiersz = widok.Wiersz(y);
-      int x = szukaj(wiersz, y, o.Lewa, o.Prawa + 1);
-      if (x > o.Prawa) break;
-      const bool jestDalej = y + d >= 0 && y + d < wysokosc;
+      int x = szukaj(wiersz, y, lewa0, prawa0 + 1);
+      if (x > prawa0) {
+        y -= d;
+        break;
+      }
+      const bool jestDalej = static_cast<unsigned>(y + d) < static_cast<unsigned>(wysokosc);
       int dalejLewa = -1, dalejPrawa = -1;
-      int najmniej = x;
+      int prawa;
+      bool pierwszy = true;
       do {
         // Only the first pixel of the entry can have its run begin before it.
         int lewa;
-        const int prawa = malujOdcinek(wiersz, y, x, x == o.Lewa, lewa);
-        najmniej = std::min(najmniej, lewa);
-        if (lewa <= o.Lewa - 2) FStos.push_back({y - d, lewa, o.Lewa - 2, -d});
-        if (prawa >= o.Prawa + 2) FStos.push_back({y - d, o.Prawa + 2, prawa, -d});
+        prawa = malujOdcinek(wiersz, y, x, x == lewa0, lewa);
+        if (pierwszy) {
+          lewaMin = std::min(lewaMin, lewa);
+          pierwszy = false;
+        }
+        if (lewa <= lewa0 - 2) FStos.push_back({y - d, lewa, lewa0 - 2, -d});
+        if (prawa >= prawa0 + 2) FStos.push_back({y - d, prawa0 + 2, prawa, -d});
         if (jestDalej) {
           if (dalejLewa >= 0) FStos.push_back({y + d, dalejLewa, dalejPrawa, d});
           dalejLewa = lewa;
           dalejPrawa = prawa;
         }
-        prawaMax = std::max(prawaMax, prawa);
         // Pixel prawa + 1 does not match (or lies outside), so the search goes on after it.
-        x = szukaj(wiersz, y, prawa + 2, o.Prawa + 1);
-      } while (x <= o.Prawa);
-      lewaMin = std::min(lewaMin, najmniej);
-      gora = std::min(gora, y);
-      dol = std::max(dol, y);
+        x = szukaj(wiersz, y, prawa + 2, prawa0 + 1);
+      } while (x <= prawa0);
+      prawaMax = std::max(prawaMax, prawa);
       if (dalejLewa < 0) break;
-      o = {y + d, dalejLewa, dalejPrawa, d};
       if constexpr (Sposob == TSposob::Znaczniki)
         if (liczba >= ProgMapy && liczba >= DlugiOdcinek * odcinkiZnacznikow) {
-          FStos.push_back(o);
+          FStos.push_back({y + d, dalejLewa, dalejPrawa, d});
           doMapy = true;
           break;
         }
       // Narrow corridors walk from row to row, each step a cache miss of its own; asking for
       // a row a few steps ahead lets those misses overlap.
-      const int przed = y + Wyprzedzenie * d;
-      if (przed >= 0 && przed < wysokosc) __builtin_prefetch(widok.Wiersz(przed) + dalejLewa);
+      const std::intptr_t adres = reinterpret_cast<std::intptr_t>(wiersz + dalejLewa) + przed;
+      __builtin_prefetch(reinterpret_cast<const void*>(adres));
+      y += d;
+      wiersz += krok;
+      lewa0 = dalejLewa;
+      prawa0 = dalejPrawa;
+    }
+    if (y != yStart - d) {
+      gora = std::min(gora, std::min(y, yStart));
+      dol = std::max(dol, std::max(y, yStart));
     }
   }
   p.Liczba = liczba;

@@ -760,8 +760,16 @@ bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
           lewaMin = std::min(lewaMin, lewa);
           pierwszy = false;
         }
-        if (lewa <= lewa0 - 2) FStos.push_back({y - d, lewa, lewa0 - 2, -d});
-        if (prawa >= prawa0 + 2) FStos.push_back({y - d, prawa0 + 2, prawa, -d});
+        // The row behind was searched a moment ago and is still in cache: an entry back into
+        // it is made only where it has something to find, and starts there.
+        if (lewa <= lewa0 - 2) {
+          const int od = szukaj(wiersz - krok, y - d, lewa, lewa0 - 1);
+          if (od < lewa0 - 1) FStos.push_back({y - d, od, lewa0 - 2, -d});
+        }
+        if (prawa >= prawa0 + 2) {
+          const int od = szukaj(wiersz - krok, y - d, prawa0 + 2, prawa + 1);
+          if (od <= prawa) FStos.push_back({y - d, od, prawa, -d});
+        }
         if (jestDalej) {
           if (dalejLewa >= 0) FStos.push_back({y + d, dalejLewa, dalejPrawa, d});
           dalejLewa = lewa;

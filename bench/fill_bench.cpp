@@ -4,19 +4,24 @@
 //   fill_bench [--rounds N] [--image FILE --at X,Y]...
 //
 // Every figure is the median over the rounds; every ratio is taken within a round, then the
-// median of those is printed.
+// median of those is printed. The process stays on the processor it started on.
 #include <QImage>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "Obrazki.h"
 #include "PlikiObrazow.h"
 #include "Wypelnianie.h"
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #ifdef FILL_BENCH_OPENCV
 #include <opencv2/core.hpp>
@@ -29,6 +34,22 @@ using Zegar = std::chrono::steady_clock;
 
 const TBrushStyle Kreskowania[] = {bsHorizontal, bsVertical, bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross};
 constexpr TColor KolorWypelnienia = 0x3366CC;
+
+// Keeps the process on the processor it runs on and returns that processor (-1 if it cannot).
+// The fills of large pictures lean on the caches, ours and OpenCV's alike; on a shared machine
+// a move to another processor mid-run made whole runs slower and their ratios bimodal.
+int PrzypnijDoProcesora() {
+#ifdef __linux__
+  const int procesor = sched_getcpu();
+  if (procesor < 0) return -1;
+  cpu_set_t zbior;
+  CPU_ZERO(&zbior);
+  CPU_SET(procesor, &zbior);
+  return sched_setaffinity(0, sizeof zbior, &zbior) == 0 ? procesor : -1;
+#else
+  return -1;
+#endif
+}
 
 template <class F>
 double Sekundy(F&& f) {
@@ -44,8 +65,10 @@ double Mediana(std::vector<double> v) {
 }
 
 struct Pomiar {
-  std::vector<double> Pelny, Kreski, Cv, Memcpy;       // seconds per round
-  std::vector<double> CvDoPelnego, KreskiDoPelnego, PelnyDoMemcpy;  // ratios per round
+  std::vector<double> Pelny, Cv, Memcpy;               // seconds per round
+  std::vector<double> CvDoPelnego, PelnyDoMemcpy;      // ratios per round
+  // Each hatch style's seconds and ratio to the solid fill, per round.
+  std::vector<double> Kreski[std::size(Kreskowania)], KreskiDoPelnego[std::size(Kreskowania)];
   std::uint64_t Piksele = 0;
 };
 
@@ -68,19 +91,18 @@ void Runda(const TObrazek& wzor, TObrazek& robocza, TWypelnianie& wypelnianie, s
   pomiar.Piksele = wypelnianie.LiczbaPikseli();
   std::vector<std::uint32_t> wynikPelny;
   if (sprawdz) wynikPelny = robocza.Piksele;
-  double kreski = 0;
-  for (TBrushStyle styl : Kreskowania) {
+  for (std::size_t s = 0; s < std::size(Kreskowania); ++s) {
     odnow();
-    kreski = std::max(kreski, Sekundy([&] {
-                        wypelnianie.Wypelnij(robocza.Widok(), wzor.X, wzor.Y, KolorWypelnienia, styl);
-                      }));
+    const double kreski = Sekundy([&] {
+      wypelnianie.Wypelnij(robocza.Widok(), wzor.X, wzor.Y, KolorWypelnienia, Kreskowania[s]);
+    });
+    pomiar.Kreski[s].push_back(kreski);
+    pomiar.KreskiDoPelnego[s].push_back(kreski / pelny);
   }
   const std::size_t bajty = pomiar.Piksele * 4;
   const double kopia = Sekundy([&] { std::memcpy(cel.data(), zrodlo.data(), bajty); });
   pomiar.Pelny.push_back(pelny);
-  pomiar.Kreski.push_back(kreski);
   pomiar.Memcpy.push_back(kopia);
-  pomiar.KreskiDoPelnego.push_back(kreski / pelny);
   pomiar.PelnyDoMemcpy.push_back(pelny / kopia);
 #ifdef FILL_BENCH_OPENCV
   odnow();
@@ -202,7 +224,12 @@ int main(int argc, char** argv) {
   cv::setNumThreads(1);
 #endif
 
-  std::printf("fill_bench: %d rounds, medians; hatch = the slowest of the six hatch styles\n\n", rundy);
+  const int procesor = PrzypnijDoProcesora();
+  std::printf("fill_bench: %d rounds, medians; hatch = the slowest of the six hatch styles by its median; ", rundy);
+  if (procesor >= 0)
+    std::printf("kept on processor %d\n\n", procesor);
+  else
+    std::printf("free to move between processors\n\n");
   std::printf("%-16s %10s %9s %9s %9s %9s %8s %8s %8s\n", "picture", "pixels", "solid ms", "hatch ms", "cv ms",
               "memcpy ms", "cv/sol", "hat/sol", "sol/mem");
   Cele cele;
@@ -215,11 +242,17 @@ int main(int argc, char** argv) {
     Pomiar pomiar;
     for (int runda = 0; runda < rundy; ++runda) Runda(wzor, robocza, wypelnianie, zrodlo, cel, pomiar, runda == 0);
     const double cvDoPelnego = pomiar.Cv.empty() ? 0 : Mediana(pomiar.CvDoPelnego);
-    const double kreskiDoPelnego = Mediana(pomiar.KreskiDoPelnego);
+    // The slowest style: the largest of the styles' medians (a largest per round would measure
+    // the round's noise as much as the styles).
+    double kreskiDoPelnego = 0, kreski = 0;
+    for (std::size_t s = 0; s < std::size(Kreskowania); ++s) {
+      kreskiDoPelnego = std::max(kreskiDoPelnego, Mediana(pomiar.KreskiDoPelnego[s]));
+      kreski = std::max(kreski, Mediana(pomiar.Kreski[s]));
+    }
     const double pelnyDoMemcpy = Mediana(pomiar.PelnyDoMemcpy);
     std::printf("%-16s %10llu %9.2f %9.2f %9.2f %9.2f %8.2f %8.2f %8.2f\n", wzor.Nazwa.c_str(),
                 static_cast<unsigned long long>(pomiar.Piksele), Mediana(pomiar.Pelny) * 1e3,
-                Mediana(pomiar.Kreski) * 1e3, pomiar.Cv.empty() ? 0.0 : Mediana(pomiar.Cv) * 1e3,
+                kreski * 1e3, pomiar.Cv.empty() ? 0.0 : Mediana(pomiar.Cv) * 1e3,
                 Mediana(pomiar.Memcpy) * 1e3, cvDoPelnego, kreskiDoPelnego, pelnyDoMemcpy);
     const std::string n = wzor.Nazwa;
     const bool szybkiWzorzec = n == "white" || n == "colouring page";

@@ -217,10 +217,13 @@ inline int KoniecMalujac(std::uint32_t* wiersz, int x, int koniec, std::uint32_t
     x += 16;
   }
   while (x + 4 <= koniec) {
-    const int rowne = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(roznica(x), zero)));
+    const __m128i p = _mm_loadu_si128(adres(x));
+    const int rowne = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(p, z), m), zero)));
     if (rowne != 0xF) {
+      // The run's last pixels among the four: one masked store, whatever their number.
       const int ile = NajnizszyBit(static_cast<std::uint64_t>(~rowne & 0xF));
-      for (int i = 0; i < ile; ++i) wiersz[x + i] = piksel;
+      const __m128i maska = MaskaCzworki((1u << ile) - 1u);
+      _mm_storeu_si128(adres(x), _mm_or_si128(_mm_andnot_si128(maska, p), _mm_and_si128(maska, kolor)));
       return x + ile;
     }
     _mm_storeu_si128(adres(x), kolor);
@@ -228,6 +231,57 @@ inline int KoniecMalujac(std::uint32_t* wiersz, int x, int koniec, std::uint32_t
   }
 #endif
   while (x < koniec && Zgodny(wiersz[x], ziarno)) wiersz[x++] = piksel;
+  return x;
+}
+
+// What a run's pixels get: one colour, or a pattern row's values (w16[i & 7] for column i, the
+// 8 values twice over).
+struct TJedenKolor {
+  std::uint32_t Piksel;
+  std::uint32_t operator()(int) const { return Piksel; }
+#ifdef PASTELUNDIA_SSE2
+  __m128i Cztery(int) const { return _mm_set1_epi32(static_cast<int>(Piksel)); }
+#endif
+};
+struct TWartosciWiersza {
+  const std::uint32_t* W16;
+  std::uint32_t operator()(int i) const { return W16[i & 7]; }
+#ifdef PASTELUNDIA_SSE2
+  __m128i Cztery(int i) const { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(W16 + (i & 7))); }
+#endif
+};
+
+// Paints the matching pixels left of x (which matches) back to the first that does not match,
+// and returns the leftmost: the run's start found and painted in one pass (pixel x is left as
+// it is).
+template <class TWartosci>
+inline int PoczatekMalujac(std::uint32_t* wiersz, int x, std::uint32_t ziarno, TWartosci wartosci) {
+  if (x == 0 || !Zgodny(wiersz[x - 1], ziarno)) return x;
+#ifdef PASTELUNDIA_SSE2
+  const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
+  const __m128i zero = _mm_setzero_si128();
+  // Pixels x - 4 .. x - 1 at a time; the last of the run among four get one masked store.
+  while (x >= 4) {
+    auto* adres = reinterpret_cast<__m128i*>(wiersz + x - 4);
+    const __m128i p = _mm_loadu_si128(adres);
+    const unsigned rowne = static_cast<unsigned>(
+        _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(p, z), m), zero))));
+    const __m128i nowe = wartosci.Cztery(x - 4);
+    if (rowne != 0xFu) {
+      const int ile = __builtin_clz((~rowne & 0xFu) << 28);
+      const __m128i maska = MaskaCzworki((0xFu << (4 - ile)) & 0xFu);
+      _mm_storeu_si128(adres, _mm_or_si128(_mm_andnot_si128(maska, p), _mm_and_si128(maska, nowe)));
+      return x - ile;
+    }
+    _mm_storeu_si128(adres, nowe);
+    x -= 4;
+  }
+#endif
+  while (x > 0 && Zgodny(wiersz[x - 1], ziarno)) {
+    --x;
+    wiersz[x] = wartosci(x);
+  }
   return x;
 }
 
@@ -257,10 +311,12 @@ inline int KoniecWartosciami(std::uint32_t* wiersz, int x, int koniec, std::uint
     x += 16;
   }
   while (x + 4 <= koniec) {
-    const int rowne = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(roznica(x), zero)));
+    const __m128i p = _mm_loadu_si128(adres(x));
+    const int rowne = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(_mm_xor_si128(p, z), m), zero)));
     if (rowne != 0xF) {
       const int ile = NajnizszyBit(static_cast<std::uint64_t>(~rowne & 0xF));
-      for (int i = 0; i < ile; ++i) wiersz[x + i] = w16[(x + i) & 7];
+      const __m128i maska = MaskaCzworki((1u << ile) - 1u);
+      _mm_storeu_si128(adres(x), _mm_or_si128(_mm_andnot_si128(maska, p), _mm_and_si128(maska, wart(x))));
       return x + ile;
     }
     _mm_storeu_si128(adres(x), wart(x));
@@ -607,13 +663,25 @@ void PrzywrocZnaczniki(const TWidokPikseli& widok, const TProstokat& r, std::uin
     int x = r.Lewa;
 #ifdef PASTELUNDIA_SSE2
     const __m128i zn = _mm_set1_epi32(static_cast<int>(znacznik));
-    const __m128i pr = _mm_set1_epi32(static_cast<int>(przywrocony));
+    const __m128i roznica = _mm_set1_epi32(static_cast<int>(znacznik ^ przywrocony));
+    auto adres = [&](int i) { return reinterpret_cast<__m128i*>(wiersz + i); };
+    // Sixteen pixels (a cache line's worth) per look; only those holding a marker are written.
+    for (; x + 16 <= x1; x += 16) {
+      const __m128i p0 = _mm_loadu_si128(adres(x)), p1 = _mm_loadu_si128(adres(x + 4));
+      const __m128i p2 = _mm_loadu_si128(adres(x + 8)), p3 = _mm_loadu_si128(adres(x + 12));
+      const __m128i r0 = _mm_cmpeq_epi32(p0, zn), r1 = _mm_cmpeq_epi32(p1, zn);
+      const __m128i r2 = _mm_cmpeq_epi32(p2, zn), r3 = _mm_cmpeq_epi32(p3, zn);
+      if (!_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(r0, r1), _mm_or_si128(r2, r3)))) continue;
+      // A marker and its restored value differ in the lowest colour bit and the fourth byte only.
+      _mm_storeu_si128(adres(x), _mm_xor_si128(p0, _mm_and_si128(r0, roznica)));
+      _mm_storeu_si128(adres(x + 4), _mm_xor_si128(p1, _mm_and_si128(r1, roznica)));
+      _mm_storeu_si128(adres(x + 8), _mm_xor_si128(p2, _mm_and_si128(r2, roznica)));
+      _mm_storeu_si128(adres(x + 12), _mm_xor_si128(p3, _mm_and_si128(r3, roznica)));
+    }
     for (; x + 4 <= x1; x += 4) {
-      auto* adres = reinterpret_cast<__m128i*>(wiersz + x);
-      const __m128i p = _mm_loadu_si128(adres);
+      const __m128i p = _mm_loadu_si128(adres(x));
       const __m128i rowne = _mm_cmpeq_epi32(p, zn);
-      if (_mm_movemask_epi8(rowne))
-        _mm_storeu_si128(adres, _mm_or_si128(_mm_andnot_si128(rowne, p), _mm_and_si128(rowne, pr)));
+      if (_mm_movemask_epi8(rowne)) _mm_storeu_si128(adres(x), _mm_xor_si128(p, _mm_and_si128(rowne, roznica)));
     }
 #endif
     for (; x < x1; ++x)
@@ -686,18 +754,18 @@ bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
   // Paints the run of the matching pixel x in row y, which begins at lewa or, when szukajLewej,
   // maybe before it; returns its right end and sets lewa to its left one.
   auto malujOdcinek = [&](std::uint32_t* wiersz, int y, int x, bool szukajLewej, int& lewa) {
-    lewa = szukajLewej ? PoczatekZgodnych(wiersz, x, ziarno) : x;
     int prawa;
     const std::uint64_t wzor = FWzor[y & 7];
     if (Sposob == TSposob::Pelny || wzor == Jedynki) {
       // A row without gaps is painted whole and needs no marks.
+      lewa = szukajLewej ? PoczatekMalujac(wiersz, x, ziarno, TJedenKolor{piksel}) : x;
       prawa = KoniecMalujac(wiersz, x, szerokosc, ziarno, piksel) - 1;
-      MalujCiag(wiersz + lewa, x - lewa, piksel);
     } else if (Sposob == TSposob::Znaczniki) {
+      lewa = szukajLewej ? PoczatekMalujac(wiersz, x, ziarno, TWartosciWiersza{p.ZeZnacznikiem[y & 7]}) : x;
       prawa = KoniecWartosciami(wiersz, x, szerokosc, ziarno, p.ZeZnacznikiem[y & 7]) - 1;
-      MalujWartosciami(wiersz, lewa, x - 1, p.ZeZnacznikiem[y & 7]);
       ++odcinkiZnacznikow;
     } else {
+      lewa = szukajLewej ? PoczatekZgodnych(wiersz, x, ziarno) : x;
       if (pelneBajty && wzor) {
         // Every matching pixel equals the seed pixel, so whole vectors of the pattern's values
         // can be stored, the gaps written with what they hold.

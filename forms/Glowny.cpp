@@ -432,7 +432,13 @@ void TGlowna::showEvent(QShowEvent*) {
   TOkienko* okienko = Okienkowy::Okienko;
   if (FCzekanieNaRamki || !okienko) return;
   // The pair was centred before the window manager framed it: centre again once frames are known.
-  FCzekanieNaRamki = new TCzekanieNaRamki(this, {this, okienko}, [okienko] { okienko->WysrodkujGlowna(); });
+  // The picture window is put back above the toolbar as well: it followed the toolbar's moves by
+  // a frame still unknown then, and the toolbar may already stand where it belongs, so that no
+  // move comes to correct it.
+  FCzekanieNaRamki = new TCzekanieNaRamki(this, {this, okienko}, [this, okienko] {
+    okienko->WysrodkujGlowna();
+    FormMove();
+  });
   FCzekanieNaRamki->Start();
 }
 

@@ -105,6 +105,10 @@ alignas(16) constexpr std::uint32_t Maski[16][4] = {
 inline __m128i MaskaCzworki(unsigned czworka) {
   return _mm_load_si128(reinterpret_cast<const __m128i*>(Maski[czworka & 0xFu]));
 }
+// The lanes of nowe where maska is set, of stare elsewhere.
+inline __m128i Wmieszaj(__m128i stare, __m128i nowe, __m128i maska) {
+  return _mm_or_si128(_mm_andnot_si128(maska, stare), _mm_and_si128(maska, nowe));
+}
 #endif
 
 // Paints the pixels whose bits are set among the 64 from p; n of them lie inside the row.
@@ -131,7 +135,7 @@ inline void MalujSlowo(std::uint32_t* p, std::uint64_t bity, int n, std::uint32_
       continue;
     }
     const __m128i m = MaskaCzworki(czworka);
-    _mm_storeu_si128(adres, _mm_or_si128(_mm_andnot_si128(m, _mm_loadu_si128(adres)), _mm_and_si128(m, kolor)));
+    _mm_storeu_si128(adres, Wmieszaj(_mm_loadu_si128(adres), kolor, m));
   }
   for (; i < n; ++i)
     if ((bity >> i) & 1) p[i] = piksel;
@@ -223,7 +227,7 @@ inline int KoniecMalujac(std::uint32_t* wiersz, int x, int koniec, std::uint32_t
       // The run's last pixels among the four: one masked store, whatever their number.
       const int ile = NajnizszyBit(static_cast<std::uint64_t>(~rowne & 0xF));
       const __m128i maska = MaskaCzworki((1u << ile) - 1u);
-      _mm_storeu_si128(adres(x), _mm_or_si128(_mm_andnot_si128(maska, p), _mm_and_si128(maska, kolor)));
+      _mm_storeu_si128(adres(x), Wmieszaj(p, kolor, maska));
       return x + ile;
     }
     _mm_storeu_si128(adres(x), kolor);
@@ -271,7 +275,7 @@ inline int PoczatekMalujac(std::uint32_t* wiersz, int x, std::uint32_t ziarno, T
     if (rowne != 0xFu) {
       const int ile = __builtin_clz((~rowne & 0xFu) << 28);
       const __m128i maska = MaskaCzworki((0xFu << (4 - ile)) & 0xFu);
-      _mm_storeu_si128(adres, _mm_or_si128(_mm_andnot_si128(maska, p), _mm_and_si128(maska, nowe)));
+      _mm_storeu_si128(adres, Wmieszaj(p, nowe, maska));
       return x - ile;
     }
     _mm_storeu_si128(adres, nowe);
@@ -316,7 +320,7 @@ inline int KoniecWartosciami(std::uint32_t* wiersz, int x, int koniec, std::uint
     if (rowne != 0xF) {
       const int ile = NajnizszyBit(static_cast<std::uint64_t>(~rowne & 0xF));
       const __m128i maska = MaskaCzworki((1u << ile) - 1u);
-      _mm_storeu_si128(adres(x), _mm_or_si128(_mm_andnot_si128(maska, p), _mm_and_si128(maska, wart(x))));
+      _mm_storeu_si128(adres(x), Wmieszaj(p, wart(x), maska));
       return x + ile;
     }
     _mm_storeu_si128(adres(x), wart(x));
@@ -327,13 +331,12 @@ inline int KoniecWartosciami(std::uint32_t* wiersz, int x, int koniec, std::uint
   return x;
 }
 
-// KoniecMalujac for a hatch: paints only the pixels whose bits are set in the pattern row
-// (bit i for the columns x with x % 64 == i; the same 8 bits in every byte).
+// KoniecMalujac for a hatch row with both pattern pixels and gaps: paints only the pixels whose
+// bits are set in the pattern row (bit i for the columns x with x % 64 == i; the same 8 bits in
+// every byte). Rows without gaps go to KoniecMalujac, rows without pattern pixels to
+// KoniecZgodnych.
 inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::uint32_t ziarno, std::uint32_t piksel,
                                std::uint64_t wzor) {
-  if (wzor == Jedynki) return KoniecMalujac(wiersz, x, koniec, ziarno, piksel);
-  // A row without pattern pixels takes the same loop with its stores skipped (the fill gives
-  // such rows of the map's long runs to KoniecZgodnych, which measured faster there).
   // Bit k of bajty is the pattern at columns x with x % 8 == k % 8, for k up to 15.
   const unsigned bajty = static_cast<unsigned>(wzor & 0xFFu) * 0x101u;
   auto wPlamie = [&](int i) { return (bajty >> (i & 7)) & 1u; };
@@ -346,9 +349,7 @@ inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::ui
   const __m128i zero = _mm_setzero_si128();
   const __m128i kolor = _mm_set1_epi32(static_cast<int>(piksel));
   auto adres = [&](int i) { return reinterpret_cast<__m128i*>(wiersz + i); };
-  auto maluj = [&](int i, __m128i piksele, __m128i maska) {
-    _mm_storeu_si128(adres(i), _mm_or_si128(_mm_andnot_si128(maska, piksele), _mm_and_si128(maska, kolor)));
-  };
+  auto maluj = [&](int i, __m128i piksele, __m128i maska) { _mm_storeu_si128(adres(i), Wmieszaj(piksele, kolor, maska)); };
   // Bit i set when pixel i of the four matches.
   auto rowne4 = [&](__m128i p) {
     const __m128i r = _mm_and_si128(_mm_xor_si128(p, z), m);
@@ -376,12 +377,10 @@ inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::ui
                                                  _mm_or_si128(_mm_xor_si128(p2, z), _mm_xor_si128(p3, z))),
                                     m);
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(r, zero)) != 0xFFFF) break;
-    if (bajty) {
-      maluj(x, p0, maskaA);
-      maluj(x + 4, p1, maskaB);
-      maluj(x + 8, p2, maskaA);
-      maluj(x + 12, p3, maskaB);
-    }
+    maluj(x, p0, maskaA);
+    maluj(x + 4, p1, maskaB);
+    maluj(x + 8, p2, maskaA);
+    maluj(x + 12, p3, maskaB);
     x += 16;
   }
   while (x + 4 <= koniec) {
@@ -643,17 +642,6 @@ inline int PierwszyNieodwiedzony(const std::uint32_t* wiersz, const std::uint64_
   }
 }
 
-// Writes w16[i & 7] to every pixel i of [lewa, prawa].
-inline void MalujWartosciami(std::uint32_t* wiersz, int lewa, int prawa, const std::uint32_t* w16) {
-  int i = lewa;
-#ifdef PASTELUNDIA_SSE2
-  for (; i + 4 <= prawa + 1; i += 4)
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(wiersz + i),
-                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(w16 + (i & 7))));
-#endif
-  for (; i <= prawa; ++i) wiersz[i] = w16[i & 7];
-}
-
 // Every pixel of the rectangle equal to znacznik becomes przywrocony.
 void PrzywrocZnaczniki(const TWidokPikseli& widok, const TProstokat& r, std::uint32_t znacznik,
                        std::uint32_t przywrocony) {
@@ -765,17 +753,18 @@ bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
       prawa = KoniecWartosciami(wiersz, x, szerokosc, ziarno, p.ZeZnacznikiem[y & 7]) - 1;
       ++odcinkiZnacznikow;
     } else {
-      lewa = szukajLewej ? PoczatekZgodnych(wiersz, x, ziarno) : x;
       if (pelneBajty && wzor) {
         // Every matching pixel equals the seed pixel, so whole vectors of the pattern's values
         // can be stored, the gaps written with what they hold.
+        lewa = szukajLewej ? PoczatekMalujac(wiersz, x, ziarno, TWartosciWiersza{p.ZZiarnem[y & 7]}) : x;
         prawa = KoniecWartosciami(wiersz, x, szerokosc, ziarno, p.ZZiarnem[y & 7]) - 1;
-        MalujWartosciami(wiersz, lewa, x - 1, p.ZZiarnem[y & 7]);
       } else if (!wzor) {
+        lewa = szukajLewej ? PoczatekZgodnych(wiersz, x, ziarno) : x;
         // Nothing to paint in this row: a plain search for the run's end (a tenth faster on
         // the long runs the map gets than the pattern's loop with its stores skipped).
         prawa = KoniecZgodnych(wiersz, x, szerokosc, ziarno) - 1;
       } else {
+        lewa = szukajLewej ? PoczatekZgodnych(wiersz, x, ziarno) : x;
         prawa = KoniecMalujacWzorem(wiersz, x, szerokosc, ziarno, piksel, wzor) - 1;
         if (lewa < x) MalujOdcinekWzorem(wiersz, lewa, x - 1, szerokosc, wzor, piksel);
       }
@@ -823,15 +812,11 @@ bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
       const bool jestDalej = static_cast<unsigned>(y + d) < static_cast<unsigned>(wysokosc);
       int dalejLewa = -1, dalejPrawa = -1;
       int prawa;
-      bool pierwszy = true;
       do {
         // Only the first pixel of the entry can have its run begin before it.
         int lewa;
         prawa = malujOdcinek(wiersz, y, x, x == lewa0, lewa);
-        if (pierwszy) {
-          lewaMin = std::min(lewaMin, lewa);
-          pierwszy = false;
-        }
+        lewaMin = std::min(lewaMin, lewa);
         // The row behind was searched a moment ago and is still in cache: an entry back into
         // it is made only where it has something to find, and starts there.
         if (lewa <= lewa0 - 2) {

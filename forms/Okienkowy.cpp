@@ -74,20 +74,76 @@ void TOkienko::FormCreate() {
   }
   QCursor kursor;
   if (WczytajKursor(kursor, static_cast<int>(std::floor(Obraz->devicePixelRatioF())))) Obraz->setCursor(kursor);
-  KopiaObrazu = TBitmapa{};
+  KopiaObrazu.Zresetuj(FBitmapa);
 }
 
 void TOkienko::resizeEvent(QResizeEvent*) { Obraz->setGeometry(rect()); }
 
+QRect TNowyObraz::Wykonaj(TBitmapa& obraz) {
+  obraz = std::move(FObraz);
+  return obraz.Piksele.rect();
+}
+
+void TOkienko::Zmien(TZmianaObrazu& zmiana) {
+  if (zmiana.NowyObraz()) {
+    zmiana.Wykonaj(FBitmapa);
+    KopiaObrazu.Zresetuj(FBitmapa);
+    // The old picture may have been larger: what it covered shows the background now.
+    Odswiez();
+    return;
+  }
+  const QRect obraz = FBitmapa.Piksele.rect();
+  const QRect obszar = zmiana.Obszar(FBitmapa).intersected(obraz);
+  KopiaObrazu.PrzedZmiana(FBitmapa, obszar);
+  const QRect zmienione = zmiana.Wykonaj(FBitmapa).intersected(obszar);
+  KopiaObrazu.PoZmianie(FBitmapa, zmienione);
+  if (!zmienione.isEmpty()) Odswiez(zmienione);
+}
+
 void TOkienko::UstawBitmape(TBitmapa bitmapa) {
-  FBitmapa = std::move(bitmapa);
-  Obraz->Odswiez();
+  TNowyObraz nowy(std::move(bitmapa));
+  Zmien(nowy);
+}
+
+void TOkienko::Cofnij() {
+  const QSize przed = FBitmapa.Piksele.size();
+  const QRect zmienione = KopiaObrazu.Przywroc(FBitmapa);
+  if (FBitmapa.Piksele.size() != przed)
+    Odswiez();
+  else if (!zmienione.isEmpty())
+    Odswiez(zmienione);
 }
 
 void TOkienko::Odswiez(const QRect& obszar) { Obraz->Odswiez(obszar); }
 void TOkienko::Odswiez() { Obraz->Odswiez(); }
 
 QPaintEngine* TOkienko::paintEngine() const { return Obraz->paintEngine(); }
+
+namespace {
+
+// A press of the fill tool. The area is known only once it is filled, so it may touch the whole
+// picture.
+class TWypelnienieObrazu : public TZmianaObrazu {
+ public:
+  TWypelnienieObrazu(TWypelnianie& wypelnianie, int x, int y, TColor kolor, TBrushStyle styl)
+      : FWypelnianie(wypelnianie), FX(x), FY(y), FKolor(kolor), FStyl(styl) {}
+  QRect Obszar(const TBitmapa& obraz) override { return obraz.Piksele.rect(); }
+  QRect Wykonaj(TBitmapa& obraz) override {
+    // The fill reads the seed colour itself; taking the view detaches the picture from any copy
+    // that shares its pixels.
+    const TProstokat zmiana = FWypelnianie.Wypelnij(obraz.Widok(), FX, FY, FKolor, FStyl);
+    if (zmiana.Pusty()) return {};
+    return QRect(zmiana.Lewa, zmiana.Gora, zmiana.Szerokosc(), zmiana.Wysokosc());
+  }
+
+ private:
+  TWypelnianie& FWypelnianie;
+  int FX, FY;
+  TColor FKolor;
+  TBrushStyle FStyl;
+};
+
+}  // namespace
 
 // The fill tool. Pure black is never filled, so the outlines bound every fill.
 void TOkienko::ObrazMouseDown(Qt::MouseButton przycisk, int x, int y) {
@@ -106,11 +162,8 @@ void TOkienko::ObrazMouseDown(Qt::MouseButton przycisk, int x, int y) {
   } else {
     return;
   }
-  ZrobKopie();
-  // The fill reads the seed colour itself; taking the view detaches the picture from the
-  // snapshot it now shares its pixels with.
-  const TProstokat zmiana = FWypelnianie.Wypelnij(FBitmapa.Widok(), x, y, kolor, styl);
-  if (!zmiana.Pusty()) Odswiez(QRect(zmiana.Lewa, zmiana.Gora, zmiana.Szerokosc(), zmiana.Wysokosc()));
+  TWypelnienieObrazu wypelnienie(FWypelnianie, x, y, kolor, styl);
+  Zmien(wypelnienie);
 }
 
 void TOkienko::DopasujRozmiar() {

@@ -20,17 +20,25 @@ TOkienko* Okienko = nullptr;
 }
 using Okienkowy::Okienko;
 
-namespace {
-
-// The brush cursor from its pixel map; the default arrow when the map cannot be read. X draws
-// cursors in screen pixels, so at a scale factor of 2 or more the map is enlarged by its whole
-// part, pixel by pixel, to keep the brush's size; the hot spot stays on the tip's block.
+// Qt's cursor convention: bitmap 1 + mask 1 black, bitmap 0 + mask 1 white, bitmap 0 + mask 0
+// transparent, bitmap 1 + mask 0 inverts the screen where the window system can (X11 cannot, and
+// would show it black: there the inverting pixel stays transparent). The bitmaps are built with
+// an explicit colour table (0 white, 1 black): a mono QImage without one turns every bit over on
+// its way into a QBitmap. X draws cursors in screen pixels, so at a scale factor of 2 or more the
+// map is enlarged by its whole part, pixel by pixel, to keep the brush's size; the hot spot stays
+// on the tip's block.
 bool WczytajKursor(QCursor& kursor, int skala) {
   QFile plik(QStringLiteral(":/Maluj.txt"));
   if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-  QImage obraz(32, 32, QImage::Format_MonoLSB), maska(32, 32, QImage::Format_MonoLSB);
+  skala = std::max(skala, 1);
+  const int bok = 32 * skala;
+  const QList<QRgb> tabela = {qRgb(255, 255, 255), qRgb(0, 0, 0)};
+  QImage obraz(bok, bok, QImage::Format_MonoLSB), maska(bok, bok, QImage::Format_MonoLSB);
+  obraz.setColorTable(tabela);
+  maska.setColorTable(tabela);
   obraz.fill(0);
   maska.fill(0);
+  const bool odwraca = QGuiApplication::platformName() != QLatin1String("xcb");
   QTextStream tekst(&plik);
   int y = 0;
   while (!tekst.atEnd() && y < 32) {
@@ -38,20 +46,19 @@ bool WczytajKursor(QCursor& kursor, int skala) {
     if (wiersz.startsWith(QLatin1Char('#')) || wiersz.isEmpty()) continue;
     for (int x = 0; x < wiersz.size() && x < 32; ++x) {
       const QChar znak = wiersz[x];
-      // Qt's convention: bitmap 1 + mask 1 black, bitmap 0 + mask 1 white, bitmap 1 + mask 0 inverts.
-      if (znak == QLatin1Char('B') || znak == QLatin1Char('I')) obraz.setPixel(x, y, 1);
-      if (znak == QLatin1Char('B') || znak == QLatin1Char('W')) maska.setPixel(x, y, 1);
+      const bool bit = znak == QLatin1Char('B') || (odwraca && znak == QLatin1Char('I'));
+      const bool widoczny = znak == QLatin1Char('B') || znak == QLatin1Char('W');
+      for (int dy = 0; dy < skala; ++dy)
+        for (int dx = 0; dx < skala; ++dx) {
+          obraz.setPixel(x * skala + dx, y * skala + dy, bit ? 1 : 0);
+          maska.setPixel(x * skala + dx, y * skala + dy, widoczny ? 1 : 0);
+        }
     }
     ++y;
   }
-  skala = std::max(skala, 1);
-  obraz = obraz.scaled(32 * skala, 32 * skala, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  maska = maska.scaled(32 * skala, 32 * skala, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   kursor = QCursor(QBitmap::fromImage(obraz), QBitmap::fromImage(maska), 0, 15 * skala);
   return true;
 }
-
-}  // namespace
 
 TOkienko::TOkienko(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Dialog) {
   Okienko = this;

@@ -7,8 +7,13 @@
 #include "Migawka.h"
 #include "Wypelnianie.h"
 
+class QCursor;
 class TObraz;
 class TOkienko;
+
+// The brush cursor from its pixel map (resources/Maluj.txt) at a whole scale factor; false, and
+// the cursor untouched, when the map cannot be read.
+bool WczytajKursor(QCursor& kursor, int skala);
 
 namespace Okienkowy {
 extern TOkienko* Okienko;

@@ -18,8 +18,29 @@ for t in "${targets[@]}"; do
   corpus=$dir/corpus/$name
   findings=fuzz/findings/$t
   mkdir -p "$corpus" "$findings"
-  seeds=(fuzz/seeds/$name)
-  [ -f "fuzz/seeds/$name.dirs" ] && while read -r extra; do [ -d "$extra" ] && seeds+=("$extra"); done <"fuzz/seeds/$name.dirs"
+  seeds=()
+  if [ -d "fuzz/seeds/$name" ]; then
+    seeds+=("fuzz/seeds/$name")
+  elif [ "${CI:-}" = true ]; then
+    echo "== $t: seed folder fuzz/seeds/$name is missing (CI=true: an error)"
+    status=1
+  else
+    echo "== $t: seed folder fuzz/seeds/$name is missing, left out"
+  fi
+  # Further seed folders (the shared test pictures): outside CI a missing one is left out with a
+  # message; with CI=true it fails the run, so CI never fuzzes from a thinner corpus unnoticed.
+  if [ -f "fuzz/seeds/$name.dirs" ]; then
+    while read -r extra; do
+      if [ -d "$extra" ]; then
+        seeds+=("$extra")
+      elif [ "${CI:-}" = true ]; then
+        echo "== $t: seed folder $extra is missing (CI=true: an error)"
+        status=1
+      else
+        echo "== $t: seed folder $extra is missing, left out"
+      fi
+    done <"fuzz/seeds/$name.dirs"
+  fi
   echo "== $t for ${seconds}s"
   # A 100-byte RLE bitmap may rightly ask for the largest picture allowed (1 GiB): on a busy
   # machine that takes seconds, so only a unit stuck for half a minute counts as a hang.

@@ -112,7 +112,9 @@ TEST_F(Glowna_, UkladBezNakladaniaPrzyciskow) {
     EXPECT_FALSE(prostokat(a).intersects(prostokat(U::Rozdzielacz2))) << a.Nazwa;
     EXPECT_GT(a.Lewo, U::Rozdzielacz2.Lewo) << a.Nazwa << " lies left of the buttons' separator";
     for (const auto& b : przyciski)
-      if (&a != &b) EXPECT_FALSE(prostokat(a).intersects(prostokat(b))) << a.Nazwa << " overlaps " << b.Nazwa;
+      if (&a != &b) {
+        EXPECT_FALSE(prostokat(a).intersects(prostokat(b))) << a.Nazwa << " overlaps " << b.Nazwa;
+      }
   }
   const U::TMiejsce ramki[] = {U::RamkaZolta,   U::RamkaPomaranczowa, U::RamkaCzerwona, U::RamkaZielona,
                                U::RamkaNiebieska, U::RamkaFioletowa,  U::RamkaSzara};
@@ -122,7 +124,9 @@ TEST_F(Glowna_, UkladBezNakladaniaPrzyciskow) {
     EXPECT_TRUE(prostokat(ramki[i]).contains(zakladka)) << U::Zakladki[i].Nazwa;
     EXPECT_GE(zakladka.top(), palety.bottom()) << U::Zakladki[i].Nazwa;
     EXPECT_TRUE(zakladka.left() >= palety.left() && zakladka.right() <= palety.right()) << U::Zakladki[i].Nazwa;
-    if (i > 0) EXPECT_GT(zakladka.left(), prostokat(U::Zakladki[i - 1]).right()) << U::Zakladki[i].Nazwa;
+    if (i > 0) {
+      EXPECT_GT(zakladka.left(), prostokat(U::Zakladki[i - 1]).right()) << U::Zakladki[i].Nazwa;
+    }
   }
 }
 

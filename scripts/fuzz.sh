@@ -13,33 +13,28 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=($(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//'))
 cmake --build "$dir" --target "${targets[@]}"
 status=0
+# Adds a seed folder of target $t. Outside CI a missing one is left out with a message; with
+# CI=true it fails the run, so CI never fuzzes from a thinner corpus unnoticed.
+add_seeds() {
+  if [ -d "$1" ]; then
+    seeds+=("$1")
+  elif [ "${CI:-}" = true ]; then
+    echo "== $t: seed folder $1 is missing (CI=true: an error)"
+    status=1
+  else
+    echo "== $t: seed folder $1 is missing, left out"
+  fi
+}
 for t in "${targets[@]}"; do
   name=${t#fuzz_}
   corpus=$dir/corpus/$name
   findings=fuzz/findings/$t
   mkdir -p "$corpus" "$findings"
   seeds=()
-  if [ -d "fuzz/seeds/$name" ]; then
-    seeds+=("fuzz/seeds/$name")
-  elif [ "${CI:-}" = true ]; then
-    echo "== $t: seed folder fuzz/seeds/$name is missing (CI=true: an error)"
-    status=1
-  else
-    echo "== $t: seed folder fuzz/seeds/$name is missing, left out"
-  fi
-  # Further seed folders (the shared test pictures): outside CI a missing one is left out with a
-  # message; with CI=true it fails the run, so CI never fuzzes from a thinner corpus unnoticed.
+  add_seeds "fuzz/seeds/$name"
+  # Further seed folders, the shared test pictures.
   if [ -f "fuzz/seeds/$name.dirs" ]; then
-    while read -r extra; do
-      if [ -d "$extra" ]; then
-        seeds+=("$extra")
-      elif [ "${CI:-}" = true ]; then
-        echo "== $t: seed folder $extra is missing (CI=true: an error)"
-        status=1
-      else
-        echo "== $t: seed folder $extra is missing, left out"
-      fi
-    done <"fuzz/seeds/$name.dirs"
+    while read -r extra; do add_seeds "$extra"; done <"fuzz/seeds/$name.dirs"
   fi
   echo "== $t for ${seconds}s"
   # A 100-byte RLE bitmap may rightly ask for the largest picture allowed (1 GiB): on a busy

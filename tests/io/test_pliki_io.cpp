@@ -15,6 +15,7 @@
 
 #include "Bledy.h"
 #include "ObrazZTekstu.h"
+#include "wspolne/DaneTestowe.h"
 #include "PlikWspolny.h"
 #include "PlikiObrazow.h"
 
@@ -22,9 +23,7 @@ namespace {
 
 const QString DaneTestowe = QStringLiteral(PASTELUNDIA_TESTDATA);
 
-#define WYMAGAJ_FOLDERU(folder)                                                                         \
-  if (!QDir(folder).exists())                                                                          \
-  GTEST_SKIP() << "test pictures not found in " << (folder).toStdString() << " (../shared/testdata)"
+#define WYMAGAJ_FOLDERU(folder) WYMAGAJ_DANYCH_TESTOWYCH((folder).toStdString())
 
 // The message of the failure a call ends with; empty when it succeeds.
 template <class F>
@@ -181,6 +180,7 @@ TEST(BmpSuite, DobrePlikiJakObrazyWzorcowe) {
 
 // The suite's questionable and bad sets, where present: no crash, a picture or the message.
 TEST(BmpSuite, WatpliweIZleNieWywracaja) {
+  WYMAGAJ_FOLDERU(DaneTestowe + "/bmpsuite");
   int sprawdzone = 0;
   for (const QString& podfolder : {QStringLiteral("q"), QStringLiteral("b")}) {
     const QString folder = DaneTestowe + "/bmpsuite/" + podfolder;

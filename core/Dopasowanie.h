@@ -38,37 +38,48 @@ constexpr bool Wewnatrz(const TObszar& a, int lewa, int gora, int szerokosc, int
 // area, that is the result. Otherwise the picture is shown at the largest size of its own aspect
 // ratio (never above its own size) with which the pair fits the available area, and the pair is
 // centred in that area by the same rule.
+// Where the toolbar goes for a picture window of outer size `okienko`: by the centring rule on the
+// whole screen when the pair then lies inside the available area, otherwise by the same rule
+// within the available area.
+// Whether the pair, the toolbar's outer top-left corner at `miejsce`, lies inside the area.
+inline bool ParaWewnatrz(TRozmiar glowna, TRozmiar okienko, TPunkt miejsce, const TObszar& dostepny) {
+  return Wewnatrz(dostepny, miejsce.X, miejsce.Y, glowna.Szerokosc, glowna.Wysokosc) &&
+         Wewnatrz(dostepny, LewaOkienka(miejsce.X, glowna.Szerokosc, okienko.Szerokosc),
+                  GoraOkienka(miejsce.Y, okienko.Wysokosc), okienko.Szerokosc, okienko.Wysokosc);
+}
+
+inline TPunkt MiejsceGlownej(TRozmiar glowna, TRozmiar okienko, TRozmiar ekran, TObszar dostepny) {
+  const TPunkt naEkranie{LewaGlownej(ekran.Szerokosc, glowna.Szerokosc),
+                         GoraGlownej(ekran.Wysokosc, glowna.Wysokosc, okienko.Wysokosc)};
+  if (ParaWewnatrz(glowna, okienko, naEkranie, dostepny)) return naEkranie;
+  return {dostepny.Lewa + LewaGlownej(dostepny.Szerokosc, glowna.Szerokosc),
+          dostepny.Gora + GoraGlownej(dostepny.Wysokosc, glowna.Wysokosc, okienko.Wysokosc)};
+}
+
 inline TUlozenie Uloz(TRozmiar obraz, TRozmiar glowna, TRozmiar ramka, TRozmiar ekran, TObszar dostepny) {
-  auto ulozNa = [&](TRozmiar klient, int lewa, int gora, int szerokosc, int wysokosc) {
-    TUlozenie u;
-    u.Klient = klient;
-    const int okW = klient.Szerokosc + ramka.Szerokosc, okH = klient.Wysokosc + ramka.Wysokosc;
-    u.Glowna = {lewa + LewaGlownej(szerokosc, glowna.Szerokosc), gora + GoraGlownej(wysokosc, glowna.Wysokosc, okH)};
-    u.Okienko = {LewaOkienka(u.Glowna.X, glowna.Szerokosc, okW), GoraOkienka(u.Glowna.Y, okH)};
-    return u;
-  };
-  const TUlozenie naEkranie = ulozNa(obraz, 0, 0, ekran.Szerokosc, ekran.Wysokosc);
-  const bool miesci =
-      Wewnatrz(dostepny, naEkranie.Glowna.X, naEkranie.Glowna.Y, glowna.Szerokosc, glowna.Wysokosc) &&
-      Wewnatrz(dostepny, naEkranie.Okienko.X, naEkranie.Okienko.Y, obraz.Szerokosc + ramka.Szerokosc,
-               obraz.Wysokosc + ramka.Wysokosc);
-  if (miesci || obraz.Szerokosc <= 0 || obraz.Wysokosc <= 0) return naEkranie;
-  // The room left for the client area above the toolbar.
-  const long long w = std::max(1, dostepny.Szerokosc - ramka.Szerokosc);
-  const long long h = std::max(1, dostepny.Wysokosc - glowna.Wysokosc - ramka.Wysokosc);
-  const long long pw = obraz.Szerokosc, ph = obraz.Wysokosc;
-  TRozmiar klient = obraz;
-  if (pw > w || ph > h) {
-    // The tighter side takes all its room; the other follows the aspect ratio, rounded.
-    if (w * ph <= h * pw)
-      klient = {static_cast<int>(w), static_cast<int>((w * ph * 2 + pw) / (pw * 2))};
-    else
-      klient = {static_cast<int>((h * pw * 2 + ph) / (ph * 2)), static_cast<int>(h)};
-    klient.Szerokosc = std::max(1, klient.Szerokosc);
-    klient.Wysokosc = std::max(1, klient.Wysokosc);
+  TUlozenie u;
+  u.Klient = obraz;
+  auto okienko = [&] { return TRozmiar{u.Klient.Szerokosc + ramka.Szerokosc, u.Klient.Wysokosc + ramka.Wysokosc}; };
+  const TPunkt naEkranie{LewaGlownej(ekran.Szerokosc, glowna.Szerokosc),
+                         GoraGlownej(ekran.Wysokosc, glowna.Wysokosc, okienko().Wysokosc)};
+  if (!ParaWewnatrz(glowna, okienko(), naEkranie, dostepny) && obraz.Szerokosc > 0 && obraz.Wysokosc > 0) {
+    // The room left for the client area above the toolbar.
+    const long long w = std::max(1, dostepny.Szerokosc - ramka.Szerokosc);
+    const long long h = std::max(1, dostepny.Wysokosc - glowna.Wysokosc - ramka.Wysokosc);
+    const long long pw = obraz.Szerokosc, ph = obraz.Wysokosc;
+    if (pw > w || ph > h) {
+      // The tighter side takes all its room; the other follows the aspect ratio, rounded.
+      if (w * ph <= h * pw)
+        u.Klient = {static_cast<int>(w), static_cast<int>((w * ph * 2 + pw) / (pw * 2))};
+      else
+        u.Klient = {static_cast<int>((h * pw * 2 + ph) / (ph * 2)), static_cast<int>(h)};
+      u.Klient.Szerokosc = std::max(1, u.Klient.Szerokosc);
+      u.Klient.Wysokosc = std::max(1, u.Klient.Wysokosc);
+    }
   }
-  TUlozenie u = ulozNa(klient, dostepny.Lewa, dostepny.Gora, dostepny.Szerokosc, dostepny.Wysokosc);
-  u.Pomniejszony = !(klient == obraz);
+  u.Pomniejszony = !(u.Klient == obraz);
+  u.Glowna = MiejsceGlownej(glowna, okienko(), ekran, dostepny);
+  u.Okienko = {LewaOkienka(u.Glowna.X, glowna.Szerokosc, okienko().Szerokosc), GoraOkienka(u.Glowna.Y, okienko().Wysokosc)};
   return u;
 }
 

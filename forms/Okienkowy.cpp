@@ -12,6 +12,7 @@
 #include "ErrorBox.h"
 #include "Glowny.h"
 #include "Obraz.h"
+#include "Dopasowanie.h"
 #include "Polozenie.h"
 #include "TitleBar.h"
 
@@ -173,20 +174,47 @@ void TOkienko::ObrazMouseDown(Qt::MouseButton przycisk, int x, int y) {
   Zmien(wypelnienie);
 }
 
+namespace {
+
+TRozmiar Rozmiar(QSize r) { return {r.width(), r.height()}; }
+
+// The screen, its available area and the frames of both windows, as the fitting rule takes them.
+struct TEkran {
+  TRozmiar Ekran, Glowna, Ramka;
+  TObszar Dostepny;
+};
+
+TEkran Ekran(const QWidget* okienko, const QWidget* glowna) {
+  const QScreen* ekran = QGuiApplication::primaryScreen();
+  const QRect dostepny = ekran->availableGeometry();
+  return {Rozmiar(ekran->size()), Rozmiar(glowna->frameGeometry().size()),
+          Rozmiar(okienko->frameGeometry().size() - okienko->size()),
+          {dostepny.x(), dostepny.y(), dostepny.width(), dostepny.height()}};
+}
+
+}  // namespace
+
+// The client area takes the picture's size, or, when the pair would not fit the screen's
+// available area, the largest size of the picture's shape that lets it fit.
 void TOkienko::DopasujRozmiar() {
-  resize(FBitmapa.Szerokosc(), height());
-  resize(width(), FBitmapa.Wysokosc());
+  QSize klient = FBitmapa.Piksele.size();
+  if (Glowny::Glowna && !FBitmapa.Pusta()) {
+    const TEkran e = Ekran(this, Glowny::Glowna);
+    const TUlozenie u = Uloz(Rozmiar(klient), e.Glowna, e.Ramka, e.Ekran, e.Dostepny);
+    klient = QSize(u.Klient.Szerokosc, u.Klient.Wysokosc);
+  }
+  Obraz->UstawWidok(klient);
+  resize(klient.width(), height());
+  resize(width(), klient.height());
 }
 
 void TOkienko::WysrodkujGlowna() {
   TGlowna* glowna = Glowny::Glowna;
   if (!glowna) return;
-  const QSize ekran = QGuiApplication::primaryScreen()->size();
-  const QRect ramkaGlownej = glowna->frameGeometry();
-  const int gora = GoraGlownej(ekran.height(), ramkaGlownej.height(), frameGeometry().height());
-  glowna->move(ramkaGlownej.x(), gora);
-  const int lewa = LewaGlownej(ekran.width(), glowna->frameGeometry().width());
-  glowna->move(lewa, glowna->frameGeometry().y());
+  const TEkran e = Ekran(this, glowna);
+  const TPunkt miejsce = MiejsceGlownej(e.Glowna, Rozmiar(frameGeometry().size()), e.Ekran, e.Dostepny);
+  glowna->move(glowna->frameGeometry().x(), miejsce.Y);
+  glowna->move(miejsce.X, glowna->frameGeometry().y());
 }
 
 void TOkienko::showEvent(QShowEvent*) { Chronione([this] { FormShow(); }); }

@@ -14,6 +14,7 @@
 #include "Obraz.h"
 #include "Polozenie.h"
 #include "TitleBar.h"
+#include "WskazowkiOkien.h"
 
 namespace Okienkowy {
 TOkienko* Okienko = nullptr;
@@ -122,11 +123,12 @@ void TOkienko::WysrodkujGlowna() {
   TGlowna* glowna = Glowny::Glowna;
   if (!glowna) return;
   const QSize ekran = QGuiApplication::primaryScreen()->size();
-  const QRect ramkaGlownej = glowna->frameGeometry();
-  const int gora = GoraGlownej(ekran.height(), ramkaGlownej.height(), frameGeometry().height());
-  glowna->move(ramkaGlownej.x(), gora);
-  const int lewa = LewaGlownej(ekran.width(), glowna->frameGeometry().width());
-  glowna->move(lewa, glowna->frameGeometry().y());
+  // Outer frames as the window manager reports them (Qt may not know a frame yet).
+  const QRect ramkaGlownej = WskazowkiOkien::RamkaZewnetrzna(glowna);
+  const int gora = GoraGlownej(ekran.height(), ramkaGlownej.height(), WskazowkiOkien::RamkaZewnetrzna(this).height());
+  WskazowkiOkien::PrzesunRamke(glowna, QPoint(ramkaGlownej.x(), gora));
+  const int lewa = LewaGlownej(ekran.width(), WskazowkiOkien::RamkaZewnetrzna(glowna).width());
+  WskazowkiOkien::PrzesunRamke(glowna, QPoint(lewa, WskazowkiOkien::RamkaZewnetrzna(glowna).y()));
 }
 
 void TOkienko::showEvent(QShowEvent*) { Chronione([this] { FormShow(); }); }

@@ -68,6 +68,12 @@ void UstawMotif(QWidget* okno, std::uint32_t funkcje, std::uint32_t dekoracje) {
 }
 
 bool RamkaBezTytulu(QWidget* okno) {
+  // Under a scale factor Qt places windows in scaled pixels: a border of one screen pixel would
+  // leave the pair half a pixel apart, so the window goes without a frame there.
+  if (okno->devicePixelRatioF() != 1.0) {
+    UstawMotif(okno, FunkcjaPrzesun, 0);
+    return false;
+  }
   if (!okno->testAttribute(Qt::WA_WState_Created) || !okno->isVisible()) {
     UstawMotif(okno, FunkcjaPrzesun, DekoracjaRamka);
     return true;

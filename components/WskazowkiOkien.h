@@ -29,7 +29,8 @@ void UstawMotif(QWidget* okno, std::uint32_t funkcje, std::uint32_t dekoracje);
 
 // A border without a caption. A manager that cannot draw one gives a caption instead (xfwm4): the
 // caption is what must not be there, so such a window then goes without a frame at all. Call it
-// again once the frame is known; true when it changed the hints.
+// again once the frame is known; true when it changed the hints. Under a scale factor other than
+// 1 there is no frame (Qt cannot place a window to a single screen pixel there).
 bool RamkaBezTytulu(QWidget* okno);
 
 // Writes WM_TRANSIENT_FOR again (cleared, then set to the parent's window). A manager links a

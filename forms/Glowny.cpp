@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 #include <utility>
 
 #include "CzekanieNaRamki.h"
@@ -20,6 +21,7 @@
 #include "Polozenie.h"
 #include "Tekstowy.h"
 #include "UkladGlownej.h"
+#include "WskazowkiOkien.h"
 
 namespace Glowny {
 TGlowna* Glowna = nullptr;
@@ -41,6 +43,13 @@ TGlowna::TGlowna()
   UtworzMenu();
   PodlaczZdarzenia();
   Chronione([this] { FormCreate(); });
+  // Hints show while the program is in the foreground, whichever of its windows is active (after
+  // a fill it is the picture window): Qt alone shows them only in the active window.
+  auto podpowiedzi = [this](Qt::ApplicationState stan) {
+    setAttribute(Qt::WA_AlwaysShowToolTips, stan == Qt::ApplicationActive);
+  };
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, podpowiedzi);
+  podpowiedzi(QGuiApplication::applicationState());
 }
 
 namespace {
@@ -438,19 +447,26 @@ void TGlowna::showEvent(QShowEvent*) {
   // a frame still unknown then, and the toolbar may already stand where it belongs, so that no
   // move comes to correct it.
   FCzekanieNaRamki = new TCzekanieNaRamki(this, {this, okienko}, [this, okienko] {
+    // A manager that gave the picture window a caption takes the whole frame away again: watch on.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && WskazowkiOkien::RamkaBezTytulu(okienko))
+      QTimer::singleShot(0, FCzekanieNaRamki, [this] { FCzekanieNaRamki->Start(); });
     okienko->WysrodkujGlowna();
     FormMove();
   });
   FCzekanieNaRamki->Start();
 }
 
+// Outer frames as the window manager reports them now: Qt learns of a frame late under some
+// managers (mutter), and a guess would put the picture window over the toolbar's caption.
 void TGlowna::FormMove() {
   TOkienko* okienko = Okienkowy::Okienko;
   if (!okienko) return;
-  const QRect ramka = frameGeometry();
-  const QRect ramkaOkienka = okienko->frameGeometry();
-  okienko->move(ramkaOkienka.x(), GoraOkienka(ramka.y(), ramkaOkienka.height()));
-  okienko->move(LewaOkienka(ramka.x(), ramka.width(), ramkaOkienka.width()), okienko->frameGeometry().y());
+  const QRect ramka = WskazowkiOkien::RamkaZewnetrzna(this);
+  const QRect ramkaOkienka = WskazowkiOkien::RamkaZewnetrzna(okienko);
+  WskazowkiOkien::PrzesunRamke(okienko, QPoint(ramkaOkienka.x(), GoraOkienka(ramka.y(), ramkaOkienka.height())));
+  WskazowkiOkien::PrzesunRamke(
+      okienko, QPoint(LewaOkienka(ramka.x(), ramka.width(), ramkaOkienka.width()),
+                      WskazowkiOkien::RamkaZewnetrzna(okienko).y()));
 }
 
 void TGlowna::ZamknijClick() { close(); }

@@ -429,3 +429,24 @@ INSTANTIATE_TEST_SUITE_P(Jezyki, DrukowanieJezyk,
                                            std::array<const char*, 3>{"en_US.UTF-8", "Print…", "Printing failed"},
                                            std::array<const char*, 3>{"it_IT.UTF-8", "Stampa…", "Stampa non riuscita"}),
                          [](const auto& parametr) { return std::string(parametr.param[0]).substr(0, 2); });
+
+// The help documents tell how to print, and how to print a blank page to colour by hand.
+TEST(DokumentyPomocyDrukowanie, OpisujaDrukowanieIPustaStrone) {
+  // Beside the pictures folder of the sources (a compiler cache may make __FILE__ relative).
+  const QDir pomoc(QStringLiteral(PASTELUNDIA_OBRAZKI "/../help"));
+  const struct {
+    const char* plik;
+    QStringList slowa;
+  } dokumenty[] = {
+      {"Pomoc.txt", {"Narzędzia", "Drukuj…", "PDF", "Pusta kolorowanka", "zanim cokolwiek pokolorujesz", "poziomo"}},
+      {"Help.txt", {"Tools", "Print…", "PDF", "blank page", "before colouring anything", "landscape"}},
+      {"Aiuto.txt", {"Strumenti", "Stampa…", "PDF", "disegno vuoto", "prima di colorare", "orizzontale"}},
+  };
+  for (const auto& d : dokumenty) {
+    SCOPED_TRACE(d.plik);
+    QFile plik(pomoc.filePath(QString::fromLatin1(d.plik)));
+    ASSERT_TRUE(plik.open(QIODevice::ReadOnly)) << plik.fileName().toStdString();
+    const QString tekst = QString::fromUtf8(plik.readAll());
+    for (const QString& slowo : d.slowa) EXPECT_TRUE(tekst.contains(slowo)) << slowo.toStdString();
+  }
+}

@@ -218,7 +218,6 @@ TEST_F(Drukowanie, PDFJednaStronaWysrodkowanyKonturyCzarnePrzezroczysteBiale) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
     Okienko->UstawBitmape(p.obraz);
-    Okienko->ZrobKopie();
     const QString plik = Tmp.filePath(QStringLiteral("wydruk%1.pdf").arg(++numer));
     const TDialogDruku widziany = Drukuj(plik);
     ASSERT_TRUE(widziany.Pokazany);
@@ -286,7 +285,7 @@ TEST_F(Drukowanie, PDFJednaStronaWysrodkowanyKonturyCzarnePrzezroczysteBiale) {
     // Printing changed neither the picture nor the snapshot.
     EXPECT_EQ(Okienko->Bitmapa().Piksele, p.obraz.Piksele);
     EXPECT_EQ(Okienko->Bitmapa().Przezroczystosc, p.obraz.Przezroczystosc);
-    EXPECT_EQ(Okienko->KopiaObrazu.Piksele, p.obraz.Piksele);
+    EXPECT_EQ(Okienko->KopiaObrazu.Obraz().Piksele, p.obraz.Piksele);
   }
 }
 
@@ -341,7 +340,6 @@ TEST_F(Drukowanie, ZaDuzyObrazZmniejszonyUsrednianiem) {
 TEST_F(Drukowanie, BledyWOknieBleduNicNieZmieniaja) {
   const TBitmapa rysunek = Rysunek(true);
   Okienko->UstawBitmape(rysunek);
-  Okienko->ZrobKopie();
   const QString brakFolderu = Tmp.filePath(QStringLiteral("brak/wydruk.pdf"));
   const struct {
     const char* opis;
@@ -380,7 +378,7 @@ TEST_F(Drukowanie, BledyWOknieBleduNicNieZmieniaja) {
     EXPECT_EQ(Tytuly, QStringList(Bledy.size(), QStringLiteral("Pastelundia")));
     Tytuly.clear();
     EXPECT_EQ(Okienko->Bitmapa().Piksele, rysunek.Piksele);
-    EXPECT_EQ(Okienko->KopiaObrazu.Piksele, rysunek.Piksele);
+    EXPECT_EQ(Okienko->KopiaObrazu.Obraz().Piksele, rysunek.Piksele);
   }
   EXPECT_FALSE(QFile::exists(brakFolderu));
 }

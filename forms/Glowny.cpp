@@ -29,6 +29,7 @@ TJezyk Jezyk = jzPolski;
 QString KomunikatBrakuPomocy;
 QString TytulBledu;
 QString PlikPomocy;
+QString KomunikatBleduDrukowania;
 }  // namespace Glowny
 using namespace Glowny;
 
@@ -158,6 +159,8 @@ void TGlowna::UtworzMenu() {
   Kopiuj1->setObjectName(QStringLiteral("Kopiuj1"));
   Wklej1 = NarzedziaMenu->addAction(QStringLiteral("Wklej"));
   Wklej1->setObjectName(QStringLiteral("Wklej1"));
+  Drukuj1 = NarzedziaMenu->addAction(QStringLiteral("Drukuj…"));
+  Drukuj1->setObjectName(QStringLiteral("Drukuj1"));
 }
 
 void TGlowna::PodlaczZdarzenia() {
@@ -210,6 +213,7 @@ void TGlowna::PodlaczZdarzenia() {
   connect(Zamknij, &QToolButton::clicked, this, Obsluga(this, &TGlowna::ZamknijClick));
   connect(Kopiuj1, &QAction::triggered, this, Obsluga(this, &TGlowna::Kopiuj1Click));
   connect(Wklej1, &QAction::triggered, this, Obsluga(this, &TGlowna::Wklej1Click));
+  connect(Drukuj1, &QAction::triggered, this, Obsluga(this, &TGlowna::Drukuj1Click));
 }
 
 void TGlowna::FormCreate() {
@@ -228,11 +232,13 @@ void TGlowna::UstawJezyk() {
       KomunikatBrakuPomocy = QStringLiteral("Nie można odnaleźć pliku Pomoc.txt !");
       TytulBledu = QStringLiteral("Błąd");
       PlikPomocy = QStringLiteral("Pomoc.txt");
+      KomunikatBleduDrukowania = QStringLiteral("Drukowanie nie powiodło się");
       return;
     case jzAngielski:
       KomunikatBrakuPomocy = QStringLiteral("Can't find Help.txt file!");
       TytulBledu = QStringLiteral("Error");
       PlikPomocy = QStringLiteral("Help.txt");
+      KomunikatBleduDrukowania = QStringLiteral("Printing failed");
       Zamien->setToolTip(QStringLiteral("Change colors and styles"));
       Otworz->setToolTip(QStringLiteral("Open"));
       Zapisz->setToolTip(QStringLiteral("Save"));
@@ -245,11 +251,13 @@ void TGlowna::UstawJezyk() {
       // The file dialogs take their filters for the language when they are built.
       Kopiuj1->setText(QStringLiteral("Copy"));
       Wklej1->setText(QStringLiteral("Paste"));
+      Drukuj1->setText(QStringLiteral("Print…"));
       break;
     case jzWloski:
       KomunikatBrakuPomocy = QStringLiteral(" Non trovo il file Aiuto.txt!");
       TytulBledu = QStringLiteral("Errore");
       PlikPomocy = QStringLiteral("Aiuto.txt");
+      KomunikatBleduDrukowania = QStringLiteral("Stampa non riuscita");
       Zamien->setToolTip(QStringLiteral("Cambia colori e stili"));
       Otworz->setToolTip(QStringLiteral("Apri"));
       Zapisz->setToolTip(QStringLiteral("Salva"));
@@ -261,6 +269,7 @@ void TGlowna::UstawJezyk() {
       Zamknij->setToolTip(QStringLiteral("Chiudi"));
       Kopiuj1->setText(QStringLiteral("Copia"));
       Wklej1->setText(QStringLiteral("Incolla"));
+      Drukuj1->setText(QStringLiteral("Stampa…"));
       break;
   }
 }

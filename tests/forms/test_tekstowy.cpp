@@ -490,7 +490,7 @@ TEST_F(Tekst, CzcionkaZasadyZestawuZnakowIKoloru) {
   WModalnym<TDialogCzcionki>([](TDialogCzcionki* d) {
     EXPECT_EQ(d->EdycjaKroju->text(), "Courier New");
     EXPECT_EQ(d->EdycjaRozmiaru->text(), "16");
-    EXPECT_EQ(d->Kolor->currentText(), "Custom");
+    EXPECT_EQ(d->Kolor->currentText(), "Niestandardowy");
     d->accept();
   });
   Tekstowa->CzcionkaClick();
@@ -543,7 +543,7 @@ TEST_F(Tekst, CzcionkaZasadyZestawuZnakowIKoloru) {
   });
   Tekstowa->CzcionkaClick();
   EXPECT_EQ(Font().Nazwa, "DejaVu Sans");
-  EXPECT_EQ(skrypt, "Western");
+  EXPECT_EQ(skrypt, "Zachodni");
   EXPECT_EQ(Font().ZestawZnakow, 0);
 
   // The script list touched: its byte.

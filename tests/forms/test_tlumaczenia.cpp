@@ -183,6 +183,15 @@ TEST_P(Tlumaczenia, DialogiPlikowKoloruICzcionki) {
             Lista(j.otworz, 6));
   EXPECT_EQ((QStringList{zapisz.Tytul, zapisz.Szukaj, zapisz.Nazwa, zapisz.Typ, zapisz.Potwierdz, zapisz.Anuluj}),
             Lista(j.zapisz, 6));
+  // The side bar of the open dialog leads to the pages; the save dialog's does not.
+  const QUrl strony = QUrl::fromLocalFile(QFileInfo(FStrony).absoluteFilePath());
+  EXPECT_EQ(otworz.Pasek.count(strony), 1) << "side bar without Obrazki, or with it twice";
+  EXPECT_GE(otworz.Pasek.size(), 2) << "the usual places are gone";
+  EXPECT_FALSE(zapisz.Pasek.contains(strony));
+  NaModalnym<QFileDialog>([&](QFileDialog* d) { otworz = Odczytaj(d); });
+  Chronione([] { Glowna->OtworzClick(); });
+  EXPECT_EQ(otworz.Pasek.count(strony), 1) << "the second open dialog";
+
   QStringList kolor;
   NaModalnym<QColorDialog>([&](QColorDialog* d) { kolor = Napisy(d); });
   TDialogKoloru dialogKoloru;

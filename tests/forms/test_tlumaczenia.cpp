@@ -136,6 +136,8 @@ const TJezykDialogow Jezyki[] = {
       "Regular", "Italic", "Bold", "Bold Italic", "Black", "White", "Western", "Central European", "Abbrechen"}},
 };
 
+void PrintTo(const TJezykDialogow& j, std::ostream* os) { *os << j.lokal; }
+
 bool TlumaczeniaQtSa() {
   return QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_pl.qm"));
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Harness.h"
+#include "Pasek.h"
 
 namespace {
 
@@ -102,11 +103,11 @@ long PamiecWspolna(qint64 pid) {
 // Takes a palette colour for the left button and returns it as the left preview shows it;
 // white when the preview never changed.
 QRgb KolorZPalety(const SesjaX& x, const TOknoX& glowna) {
-  x.Kliknij(glowna.Klient.topLeft() + QPoint(184 + 15 * 12 + 7, 16 + 15 * 1 + 7), 1);
+  x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1), 1);
   x.Xdotool({"mousemove", "0", "0"});
   QRgb lewy = 0xFFFFFFu;
   SesjaX::Czekaj([&] {
-    lewy = x.Zrzut().pixel(glowna.Klient.topLeft() + QPoint(43 + 10, 24 + 10)) & 0xFFFFFFu;
+    lewy = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), UkladGlownej::LewyPodglad, 10, 10)) & 0xFFFFFFu;
     return lewy != 0xFFFFFFu;
   });
   return lewy;
@@ -180,12 +181,12 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
   EXPECT_TRUE(pokazuje(Pomniejszony(wypelniony, widok), "wypelnienie"));
 
   // Undo shows the whole picture as it was, wherever the pair stands.
-  x.Kliknij(SrodekPrzycisku(glowna, 592, 10));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Cofnij));
   x.Xdotool({"mousemove", "0", "0"});
   EXPECT_TRUE(pokazuje(Pomniejszony(rysunek, widok), "cofnij"));
 
   // A window opened above the picture and closed again leaves the picture whole.
-  x.Kliknij(SrodekPrzycisku(glowna, 552, 54));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Informacje));
   TOknoX informacje = x.CzekajNaOkno(QStringLiteral("Informations"));
   ASSERT_FALSE(informacje.Id.isEmpty()) << x.ZapiszZrzut("duzy-informacje").toStdString();
   ASSERT_TRUE(SesjaX::Czekaj([&] {

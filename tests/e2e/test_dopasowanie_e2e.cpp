@@ -1,5 +1,7 @@
-// A4 colouring pages on family screens: the page is shown whole with the toolbar in reach, and
-// a press fills the area of the picture pixel under the pointer, as the saved file shows.
+// Colouring pages on family screens (a 1280 x 1024 monitor, a 1366 x 768 laptop; a dock, when a
+// case has one, reserves the bottom of the screen): the page is shown whole with the toolbar in reach, at the largest size that fits or at
+// its own size, and a press fills the area of the page pixel under the pointer, as the saved file
+// shows.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,10 +13,10 @@
 
 namespace {
 
-// An A4 page at 96 dpi: cells of 40 x 40 pixels between one-pixel black lines, so that a press
-// one cell off fills another cell.
-QImage Strona() {
-  QImage obraz(794, 1123, QImage::Format_RGB32);
+// A page of cells of 40 x 40 pixels between one-pixel black lines, so that a press one cell off
+// fills another cell.
+QImage Strona(QSize rozmiar) {
+  QImage obraz(rozmiar, QImage::Format_RGB32);
   obraz.fill(qRgb(255, 255, 255));
   for (int y = 0; y < obraz.height(); ++y)
     for (int x = 0; x < obraz.width(); ++x)
@@ -46,39 +48,52 @@ int Rozne(const QImage& a, const QImage& b) {
 struct TEkranRodziny {
   const char* Nazwa;
   QSize Ekran;
+  int Dok;
+  QSize Strona;
+  bool Pomniejszona;
 };
 
 }  // namespace
 
-TEST(DopasowanieE2E, StronaA4WCalosciIWypelnienieWPikselu) {
-  for (const TEkranRodziny e : {TEkranRodziny{"1280x1024", QSize(1280, 1024)}, TEkranRodziny{"laptop", QSize(1366, 768)}}) {
+TEST(DopasowanieE2E, StronaWCalosciIWypelnienieWPikselu) {
+  const TEkranRodziny przypadki[] = {
+      {"A4 on 1280x1024", QSize(1280, 1024), 0, QSize(794, 1123), true},
+      {"A4 on a laptop", QSize(1366, 768), 0, QSize(794, 1123), true},
+      {"800x600 on a laptop", QSize(1366, 768), 0, QSize(800, 600), false},
+  };
+  for (const TEkranRodziny& e : przypadki) {
     SCOPED_TRACE(e.Nazwa);
-    SesjaX x(e.Ekran);
-    const QImage strona = Strona();
-    const QString wejscie = QDir(x.FolderRoboczy()).filePath("a4.png");
+    SesjaX x(e.Ekran, 24, TMenedzerOkien::Openbox, e.Dok);
+    const QRect roboczy = x.ObszarRoboczy();
+    ASSERT_EQ(roboczy.height(), e.Ekran.height() - e.Dok);
+    const QImage strona = Strona(e.Strona);
+    const int pw = strona.width(), ph = strona.height();
+    const QString wejscie = QDir(x.FolderRoboczy()).filePath("strona.png");
     ASSERT_TRUE(strona.save(wejscie, "PNG"));
     x.Uruchom(QStringLiteral("en_US.UTF-8"));
     TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
     ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
     ASSERT_TRUE(x.OtworzObraz(wejscie)) << "open dialog never shown";
-    // The largest size above the toolbar: the height takes all the room, the width follows
-    // the page's shape within a pixel.
+    // Reduced: the height takes all the room above the toolbar, the width follows the page's
+    // shape within a pixel. Otherwise the page's own size.
     TOknoX okienko;
     const bool dopasowane = SesjaX::Czekaj([&] {
       okienko = x.Okno(QStringLiteral("Okienko"));
       glowna = x.Okno(QStringLiteral("Pastelundia"));
       const int ramka = okienko.Ramka.height() - okienko.Klient.height();
-      return okienko.Klient.height() == e.Ekran.height() - glowna.Ramka.height() - ramka &&
-             std::abs(okienko.Klient.width() - double(okienko.Klient.height()) * 794 / 1123) <= 1.0 &&
-             okienko.Ramka.bottom() + 1 == glowna.Ramka.top();
+      const bool rozmiar =
+          e.Pomniejszona ? okienko.Klient.height() == roboczy.height() - glowna.Ramka.height() - ramka &&
+                               std::abs(okienko.Klient.width() - double(okienko.Klient.height()) * pw / ph) <= 1.0
+                         : okienko.Klient.size() == e.Strona;
+      return rozmiar && okienko.Ramka.bottom() + 1 == glowna.Ramka.top() && roboczy.contains(glowna.Ramka);
     });
     ASSERT_TRUE(dopasowane) << "picture window " << okienko.Klient.width() << " x " << okienko.Klient.height()
-                            << "; screenshot " << x.ZapiszZrzut(QStringLiteral("a4-") + e.Nazwa).toStdString();
-    const QRect ekran(QPoint(0, 0), e.Ekran);
-    EXPECT_TRUE(ekran.contains(glowna.Ramka)) << "the toolbar is out of reach";
-    EXPECT_TRUE(ekran.contains(okienko.Ramka));
-    // Centred: the pair's middle on the screen's vertical centre line.
-    EXPECT_LE(std::abs(glowna.Ramka.center().x() - ekran.center().x()), 1);
+                            << " at " << okienko.Ramka.y() << ", toolbar at " << glowna.Ramka.y() << "; screenshot "
+                            << x.ZapiszZrzut(QStringLiteral("strona")).toStdString();
+    EXPECT_TRUE(roboczy.contains(glowna.Ramka)) << "the toolbar is out of reach";
+    EXPECT_TRUE(roboczy.contains(okienko.Ramka));
+    // Centred on the screen's vertical centre line.
+    EXPECT_LE(std::abs(glowna.Ramka.center().x() - roboczy.center().x()), 1);
 
     // A palette colour for the left button, then a press well inside the window.
     x.Kliknij(glowna.Klient.topLeft() + QPoint(184 + 15 * 12 + 7, 16 + 15 * 1 + 7), 1);
@@ -90,21 +105,21 @@ TEST(DopasowanieE2E, StronaA4WCalosciIWypelnienieWPikselu) {
     })) << "the left preview did not take the palette colour";
     const QPoint wOknie(okienko.Klient.width() * 3 / 7, okienko.Klient.height() * 5 / 9);
     // The page pixel nearest to the centre of the screen pixel pressed.
-    const QPoint piksel(int((wOknie.x() + 0.5) * 794 / okienko.Klient.width()),
-                        int((wOknie.y() + 0.5) * 1123 / okienko.Klient.height()));
+    const QPoint piksel(int((wOknie.x() + 0.5) * pw / okienko.Klient.width()),
+                        int((wOknie.y() + 0.5) * ph / okienko.Klient.height()));
     ASSERT_NE(strona.pixel(piksel) & 0xFFFFFFu, 0u) << "the press would land on an outline";
     x.Kliknij(okienko.Klient.topLeft() + wOknie, 1);
     x.Xdotool({"mousemove", "0", "0"});
     const QImage oczekiwany = Wypelniony(strona, piksel, lewy);
 
     // Saved with the first type: the whole page, the fill at the pressed cell.
-    const QString wyjscie = QDir(x.FolderRoboczy()).filePath("a4.bmp");
+    const QString wyjscie = QDir(x.FolderRoboczy()).filePath("strona.bmp");
     x.Kliknij(SrodekPrzycisku(glowna, 552, 10));
-    ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Save As")).Id.isEmpty()) << x.ZapiszZrzut("a4-zapis").toStdString();
+    ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Save As")).Id.isEmpty()) << x.ZapiszZrzut("zapis").toStdString();
     x.Pisz(wyjscie);
     x.Klawisz(QStringLiteral("Return"));
-    ASSERT_TRUE(SesjaX::Czekaj([&] { return QFile(wyjscie).size() == 54 + 794 * 1123 * 4; }))
-        << "page not written; screenshot " << x.ZapiszZrzut("a4-zapis-bmp").toStdString();
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return QFile(wyjscie).size() == 54 + qint64(pw) * ph * 4; }))
+        << "page not written; screenshot " << x.ZapiszZrzut("zapis-bmp").toStdString();
     const QImage zapisany(wyjscie, "BMP");
     EXPECT_EQ(Rozne(zapisany, oczekiwany), 0) << "the fill is not at page pixel " << piksel.x() << "," << piksel.y();
     EXPECT_GT(Rozne(zapisany, strona), 1000) << "nothing was filled";

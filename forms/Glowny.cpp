@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
+#include <QTimer>
 #include <utility>
 
 #include "CzekanieNaRamki.h"
@@ -20,6 +21,7 @@
 #include "Polozenie.h"
 #include "Tekstowy.h"
 #include "UkladGlownej.h"
+#include "WskazowkiOkien.h"
 
 namespace Glowny {
 TGlowna* Glowna = nullptr;
@@ -27,6 +29,7 @@ TJezyk Jezyk = jzPolski;
 QString KomunikatBrakuPomocy;
 QString TytulBledu;
 QString PlikPomocy;
+QString KomunikatBleduDrukowania;
 }  // namespace Glowny
 using namespace Glowny;
 
@@ -41,6 +44,13 @@ TGlowna::TGlowna()
   UtworzMenu();
   PodlaczZdarzenia();
   Chronione([this] { FormCreate(); });
+  // Hints show while the program is in the foreground, whichever of its windows is active (after
+  // a fill it is the picture window): Qt alone shows them only in the active window.
+  auto podpowiedzi = [this](Qt::ApplicationState stan) {
+    setAttribute(Qt::WA_AlwaysShowToolTips, stan == Qt::ApplicationActive);
+  };
+  connect(qApp, &QGuiApplication::applicationStateChanged, this, podpowiedzi);
+  podpowiedzi(QGuiApplication::applicationState());
 }
 
 namespace {
@@ -149,6 +159,8 @@ void TGlowna::UtworzMenu() {
   Kopiuj1->setObjectName(QStringLiteral("Kopiuj1"));
   Wklej1 = NarzedziaMenu->addAction(QStringLiteral("Wklej"));
   Wklej1->setObjectName(QStringLiteral("Wklej1"));
+  Drukuj1 = NarzedziaMenu->addAction(QStringLiteral("Drukuj…"));
+  Drukuj1->setObjectName(QStringLiteral("Drukuj1"));
 }
 
 void TGlowna::PodlaczZdarzenia() {
@@ -201,6 +213,7 @@ void TGlowna::PodlaczZdarzenia() {
   connect(Zamknij, &QToolButton::clicked, this, Obsluga(this, &TGlowna::ZamknijClick));
   connect(Kopiuj1, &QAction::triggered, this, Obsluga(this, &TGlowna::Kopiuj1Click));
   connect(Wklej1, &QAction::triggered, this, Obsluga(this, &TGlowna::Wklej1Click));
+  connect(Drukuj1, &QAction::triggered, this, Obsluga(this, &TGlowna::Drukuj1Click));
 }
 
 void TGlowna::FormCreate() {
@@ -219,11 +232,13 @@ void TGlowna::UstawJezyk() {
       KomunikatBrakuPomocy = QStringLiteral("Nie można odnaleźć pliku Pomoc.txt !");
       TytulBledu = QStringLiteral("Błąd");
       PlikPomocy = QStringLiteral("Pomoc.txt");
+      KomunikatBleduDrukowania = QStringLiteral("Drukowanie nie powiodło się");
       return;
     case jzAngielski:
       KomunikatBrakuPomocy = QStringLiteral("Can't find Help.txt file!");
       TytulBledu = QStringLiteral("Error");
       PlikPomocy = QStringLiteral("Help.txt");
+      KomunikatBleduDrukowania = QStringLiteral("Printing failed");
       Zamien->setToolTip(QStringLiteral("Change colors and styles"));
       Otworz->setToolTip(QStringLiteral("Open"));
       Zapisz->setToolTip(QStringLiteral("Save"));
@@ -236,11 +251,13 @@ void TGlowna::UstawJezyk() {
       // The file dialogs take their filters for the language when they are built.
       Kopiuj1->setText(QStringLiteral("Copy"));
       Wklej1->setText(QStringLiteral("Paste"));
+      Drukuj1->setText(QStringLiteral("Print…"));
       break;
     case jzWloski:
       KomunikatBrakuPomocy = QStringLiteral(" Non trovo il file Aiuto.txt!");
       TytulBledu = QStringLiteral("Errore");
       PlikPomocy = QStringLiteral("Aiuto.txt");
+      KomunikatBleduDrukowania = QStringLiteral("Stampa non riuscita");
       Zamien->setToolTip(QStringLiteral("Cambia colori e stili"));
       Otworz->setToolTip(QStringLiteral("Apri"));
       Zapisz->setToolTip(QStringLiteral("Salva"));
@@ -252,6 +269,7 @@ void TGlowna::UstawJezyk() {
       Zamknij->setToolTip(QStringLiteral("Chiudi"));
       Kopiuj1->setText(QStringLiteral("Copia"));
       Wklej1->setText(QStringLiteral("Incolla"));
+      Drukuj1->setText(QStringLiteral("Stampa…"));
       break;
   }
 }
@@ -438,19 +456,26 @@ void TGlowna::showEvent(QShowEvent*) {
   // a frame still unknown then, and the toolbar may already stand where it belongs, so that no
   // move comes to correct it.
   FCzekanieNaRamki = new TCzekanieNaRamki(this, {this, okienko}, [this, okienko] {
+    // A manager that gave the picture window a caption takes the whole frame away again: watch on.
+    if (QGuiApplication::platformName() == QLatin1String("xcb") && WskazowkiOkien::RamkaBezTytulu(okienko))
+      QTimer::singleShot(0, FCzekanieNaRamki, [this] { FCzekanieNaRamki->Start(); });
     okienko->WysrodkujGlowna();
     FormMove();
   });
   FCzekanieNaRamki->Start();
 }
 
+// Outer frames as the window manager reports them now: Qt learns of a frame late under some
+// managers (mutter), and a guess would put the picture window over the toolbar's caption.
 void TGlowna::FormMove() {
   TOkienko* okienko = Okienkowy::Okienko;
   if (!okienko) return;
-  const QRect ramka = frameGeometry();
-  const QRect ramkaOkienka = okienko->frameGeometry();
-  okienko->move(ramkaOkienka.x(), GoraOkienka(ramka.y(), ramkaOkienka.height()));
-  okienko->move(LewaOkienka(ramka.x(), ramka.width(), ramkaOkienka.width()), okienko->frameGeometry().y());
+  const QRect ramka = WskazowkiOkien::RamkaZewnetrzna(this);
+  const QRect ramkaOkienka = WskazowkiOkien::RamkaZewnetrzna(okienko);
+  WskazowkiOkien::PrzesunRamke(okienko, QPoint(ramkaOkienka.x(), GoraOkienka(ramka.y(), ramkaOkienka.height())));
+  WskazowkiOkien::PrzesunRamke(
+      okienko, QPoint(LewaOkienka(ramka.x(), ramka.width(), ramkaOkienka.width()),
+                      WskazowkiOkien::RamkaZewnetrzna(okienko).y()));
 }
 
 void TGlowna::ZamknijClick() { close(); }

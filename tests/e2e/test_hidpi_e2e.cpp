@@ -49,7 +49,8 @@ TEST(HiDpiE2E, NaciskWypelniaOdPikselaPodKoncemPedzla) {
   const QString wejscie = QDir(x.FolderRoboczy()).filePath("dwa-pola.png");
   const QImage rysunek = Rysunek();
   ASSERT_TRUE(rysunek.save(wejscie, "PNG"));
-  x.Uruchom(QStringLiteral("pl_PL.UTF-8"), {QStringLiteral("QT_SCALE_FACTOR=2")});
+  // English: the harness's open helper knows the open dialog by its English title.
+  x.Uruchom(QStringLiteral("en_US.UTF-8"), {QStringLiteral("QT_SCALE_FACTOR=2")});
   TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
   ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty());

@@ -59,7 +59,8 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
   const QString wejscie = QDir(x.FolderRoboczy()).filePath("rysunek.png");
   const QImage rysunek = Rysunek();
   ASSERT_TRUE(rysunek.save(wejscie, "PNG"));
-  x.Uruchom();
+  // English: the harness's open helper and the waits below know the dialogs by their English titles.
+  x.Uruchom(QStringLiteral("en_US.UTF-8"));
   TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
   ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty());

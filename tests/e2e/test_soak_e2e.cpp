@@ -41,7 +41,8 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
   SesjaX x(QSize(1280, 1024));
   // Under AddressSanitizer freed memory waits in a quarantine of 256 MiB before reuse, which
   // would look like growth; without it the reading means what it means in a normal build.
-  x.Uruchom(QStringLiteral("pl_PL.UTF-8"), {QStringLiteral("ASAN_OPTIONS=quarantine_size_mb=0:thread_local_quarantine_size_kb=0")});
+  // English: the harness's open helper knows the open dialog by its English title.
+  x.Uruchom(QStringLiteral("en_US.UTF-8"), {QStringLiteral("ASAN_OPTIONS=quarantine_size_mb=0:thread_local_quarantine_size_kb=0")});
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Pastelundia")).Id.isEmpty()) << "toolbar window never shown";
   auto sparowane = [&] {
     const TOknoX o = x.Okno(QStringLiteral("Okienko")), g = x.Okno(QStringLiteral("Pastelundia"));

@@ -404,9 +404,10 @@ TEST_F(Glowna_, NarzedziaOtwierajaMenuWRoguPrzycisku) {
     ZamknijMenu();
   }
   const auto akcje = Glowna->NarzedziaMenu->actions();
-  ASSERT_EQ(akcje.size(), 2);
+  ASSERT_EQ(akcje.size(), 3);
   EXPECT_EQ(akcje[0], Glowna->Kopiuj1);
   EXPECT_EQ(akcje[1], Glowna->Wklej1);
+  EXPECT_EQ(akcje[2], Glowna->Drukuj1);
 }
 
 TEST_F(Glowna_, PrzyciskiDialogowPokazujaJeModalnie) {

@@ -4,7 +4,7 @@
 # core tests once more with the fill's SIMD code turned off (the scalar path).
 # A test fails the run when it fails. Only an end-to-end test (label e2e) gets one more try; every
 # test that needed it is listed at the end, and with CI=true more than two such tests fail the run.
-# The soak test (label soak) runs in the normal build only.
+# The soak test (SoakE2E.*) runs in the normal build only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
@@ -32,7 +32,7 @@ for kind in plain sanitize; do
     soak=()
   else
     bash scripts/build.sh "$dir" -DCMAKE_BUILD_TYPE=Debug -DPASTELUNDIA_SANITIZE=ON -DPASTELUNDIA_BENCH=OFF
-    soak=(-LE soak)
+    soak=(-E '^SoakE2E[.]')
   fi
   echo "== $kind build: running the tests"
   pushd "$dir" >/dev/null

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "Harness.h"
+#include "Pasek.h"
 
 // Readable failures: the names left behind.
 static void PrintTo(const QStringList& s, std::ostream* os) { *os << '[' << s.join(", ").toStdString() << ']'; }
@@ -70,14 +71,14 @@ TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
 
   // Copy, then paste (the tools menu: Copy first, Paste second).
   for (const QStringList& klawisze : {QStringList{"Down", "Return"}, QStringList{"Down", "Down", "Return"}}) {
-    x.Kliknij(SrodekPrzycisku(pasek(), 512, 54));
+    x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), UkladGlownej::Narzedzia));
     Czekaj(700);
     for (const QString& k : klawisze) x.Klawisz(k);
     Czekaj(500);
   }
 
   // The text dialog: the font dialog and both colour dialogs, each cancelled, then OK stamps.
-  x.Kliknij(SrodekPrzycisku(pasek(), 632, 10));
+  x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), UkladGlownej::WstawTekst));
   const TOknoX tekst = x.CzekajNaOkno(QStringLiteral("Insert text"), 8000);
   ASSERT_FALSE(tekst.Id.isEmpty()) << x.ZapiszZrzut(QStringLiteral("slady-tekst")).toStdString();
   struct TDialog {
@@ -98,14 +99,14 @@ TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
 
   // Save.
   const QString zapis = QDir(x.FolderRoboczy()).filePath("zapis.bmp");
-  x.Kliknij(SrodekPrzycisku(pasek(), 552, 10));
+  x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), UkladGlownej::Zapisz));
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Save As")).Id.isEmpty());
   x.Pisz(zapis);
   x.Klawisz(QStringLiteral("Return"));
   ASSERT_TRUE(SesjaX::Czekaj([&] { return QFile::exists(zapis); }));
 
   // Close, and let the program end by itself: what Qt writes at exit is written by then.
-  x.Kliknij(SrodekPrzycisku(pasek(), 632, 54));
+  x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), UkladGlownej::Zamknij));
   ASSERT_TRUE(x.Program().waitForFinished(20000)) << "the program did not end";
   EXPECT_EQ(x.Program().exitCode(), 0);
 

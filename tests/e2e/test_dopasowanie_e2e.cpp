@@ -10,6 +10,7 @@
 #include <QList>
 
 #include "Harness.h"
+#include "Pasek.h"
 
 namespace {
 
@@ -96,11 +97,11 @@ TEST(DopasowanieE2E, StronaWCalosciIWypelnienieWPikselu) {
     EXPECT_LE(std::abs(glowna.Ramka.center().x() - roboczy.center().x()), 1);
 
     // A palette colour for the left button, then a press well inside the window.
-    x.Kliknij(glowna.Klient.topLeft() + QPoint(184 + 15 * 12 + 7, 16 + 15 * 1 + 7), 1);
+    x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1), 1);
     x.Xdotool({"mousemove", "0", "0"});
     QRgb lewy = 0xFFFFFFu;
     ASSERT_TRUE(SesjaX::Czekaj([&] {
-      lewy = x.Zrzut().pixel(glowna.Klient.topLeft() + QPoint(43 + 10, 24 + 10)) & 0xFFFFFFu;
+      lewy = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), UkladGlownej::LewyPodglad, 10, 10)) & 0xFFFFFFu;
       return lewy != 0xFFFFFFu;
     })) << "the left preview did not take the palette colour";
     const QPoint wOknie(okienko.Klient.width() * 3 / 7, okienko.Klient.height() * 5 / 9);
@@ -114,7 +115,7 @@ TEST(DopasowanieE2E, StronaWCalosciIWypelnienieWPikselu) {
 
     // Saved with the first type: the whole page, the fill at the pressed cell.
     const QString wyjscie = QDir(x.FolderRoboczy()).filePath("strona.bmp");
-    x.Kliknij(SrodekPrzycisku(glowna, 552, 10));
+    x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Zapisz));
     ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Save As")).Id.isEmpty()) << x.ZapiszZrzut("zapis").toStdString();
     x.Pisz(wyjscie);
     x.Klawisz(QStringLiteral("Return"));

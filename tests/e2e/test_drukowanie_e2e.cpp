@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 
 #include "Harness.h"
+#include "Pasek.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_P(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
       << "picture not opened; screenshot " << x.ZapiszZrzut("druk-otwarcie").toStdString();
 
   // The tools menu, its third item.
-  x.Kliknij(SrodekPrzycisku(x.Okno(QStringLiteral("Pastelundia")), 512, 54));
+  x.Kliknij(SrodekNaPasku(x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft(), UkladGlownej::Narzedzia));
   x.Xdotool({"sleep", "0.3", "key", "Down", "key", "Down", "key", "Down", "key", "Return"});
   const TOknoX dialog = x.CzekajNaOkno(tytul);
   ASSERT_FALSE(dialog.Id.isEmpty()) << "print dialog never shown; screenshot "

@@ -249,9 +249,10 @@ TEST_F(Glowna_, PodgladyPokazujaSloty) {
   // Where the left preview's last column lies over the right preview, the right one shows.
   Glowna->KolorPrawy = RGB(200, 30, 40);
   Glowna->StylPrawy = bsSolid;
-  EXPECT_EQ(Piksel(QPoint(43 + 48, 50)), RGB(200, 30, 40));
-  EXPECT_EQ(Piksel(QPoint(43 + 47, 50)), clBlack);
-  EXPECT_EQ(Piksel(QPoint(43 + 48, 30)), tlo);
+  const int lewyKoniec = UkladGlownej::LewyPodglad.Lewo + UkladGlownej::LewyPodglad.Szerokosc - 1;
+  EXPECT_EQ(Piksel(QPoint(lewyKoniec, 50)), RGB(200, 30, 40));
+  EXPECT_EQ(Piksel(QPoint(lewyKoniec - 1, 50)), clBlack);
+  EXPECT_EQ(Piksel(QPoint(lewyKoniec, 30)), tlo);
 }
 
 TEST_F(Glowna_, MenuStylowOtwieraSieZPodgladu) {
@@ -378,7 +379,7 @@ TEST_F(Glowna_, GlifyPrzyciskowIStrzalka) {
   }
   // The inside of the letter T shows the button face.
   EXPECT_EQ(KolorPiksela(Glowna->WstawTekst->Glif().pixel(15, 7)), RGB(255, 0, 255));
-  EXPECT_EQ(Piksel(QPoint(632 + 16, 10 + 8)), tlo);
+  EXPECT_EQ(Piksel(QPoint(UkladGlownej::WstawTekst.Lewo + 16, UkladGlownej::WstawTekst.Gora + 8)), tlo);
   // The swap arrow: black on the window's background, its white made transparent.
   const QImage strzalka = Glowna->Zamien->Obraz();
   ASSERT_EQ(strzalka.size(), QSize(15, 15));

@@ -123,10 +123,12 @@ TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
 TEST(BezSladowE2E, ZakonczonySygnalemUsuwaFolderUstawienQt) {
   QTemporaryDir dom;
   ASSERT_TRUE(dom.isValid());
-  for (const char* f : {"home", "config", "tmp"}) ASSERT_TRUE(QDir(dom.path()).mkdir(QString::fromLatin1(f)));
+  for (const char* f : {"home", "config", "tmp", "run"}) ASSERT_TRUE(QDir(dom.path()).mkdir(QString::fromLatin1(f)));
+  QFile::setPermissions(dom.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   SesjaX x(QSize(1280, 1024));
+  // A runtime folder of its own, or Qt would make one under TMPDIR.
   x.Uruchom(QStringLiteral("en_US.UTF-8"), {"HOME=" + dom.filePath("home"), "XDG_CONFIG_HOME=" + dom.filePath("config"),
-                                            "TMPDIR=" + dom.filePath("tmp")});
+                                            "TMPDIR=" + dom.filePath("tmp"), "XDG_RUNTIME_DIR=" + dom.filePath("run")});
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Pastelundia")).Id.isEmpty());
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     const TOknoX o = x.Okno(QStringLiteral("Okienko")), g = x.Okno(QStringLiteral("Pastelundia"));

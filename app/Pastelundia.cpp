@@ -1,9 +1,12 @@
 // Program entry: the application object, the four windows in their order, the message loop.
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 
@@ -31,11 +34,39 @@ bool JestEkran() {
 // settings, written when a dialog goes and at exit. The program keeps nothing between runs but its
 // own settings file, so Qt's user settings go to a private folder of this run, removed at exit.
 // A static made first is destroyed last: after Qt's own, which may still write there.
+#ifndef _WIN32
+// Ended by a signal (a session's logout, a terminal closed), the program skips its destructors:
+// the folder's files and the folder are removed in the handler (unlink and rmdir are safe there),
+// then the signal ends the program as it would have.
+char PlikUstawienQt[2][4096];
+char FolderUstawienQt[4096];
+
+void UsunPoSygnale(int sygnal) {
+  for (const char* plik : PlikUstawienQt) unlink(plik);
+  rmdir(FolderUstawienQt);
+  std::signal(sygnal, SIG_DFL);
+  std::raise(sygnal);
+}
+
+void UsunTezPoSygnale(const QString& folder) {
+  const QByteArray sciezka = QFile::encodeName(folder);
+  const QByteArray pliki[2] = {sciezka + "/QtProject.conf", sciezka + "/QtProject.conf.lock"};
+  if (pliki[1].size() >= qsizetype(sizeof FolderUstawienQt)) return;
+  for (int i = 0; i < 2; ++i) std::strcpy(PlikUstawienQt[i], pliki[i].constData());
+  std::strcpy(FolderUstawienQt, sciezka.constData());
+  for (const int sygnal : {SIGTERM, SIGHUP, SIGINT})
+    if (std::signal(sygnal, UsunPoSygnale) == SIG_IGN) std::signal(sygnal, SIG_IGN);  // keep an ignored one ignored
+}
+#endif
+
 void UstawieniaQtTylkoNaTenRaz() {
   static QTemporaryDir folder;
   if (!folder.isValid()) return;
   for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
     QSettings::setPath(format, QSettings::UserScope, folder.path());
+#ifndef _WIN32
+  UsunTezPoSygnale(folder.path());
+#endif
 }
 
 #ifndef _WIN32

@@ -118,3 +118,35 @@ TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
   EXPECT_EQ(program, QStringList{"Pastelundia.ini"});
   EXPECT_EQ(Zawartosc(x.FolderRoboczy()), (QStringList{"rysunek.bmp", "zapis.bmp"}));
 }
+
+// Ended by SIGTERM, as a logout ends it, the program still removes its private folder of Qt's
+// settings from the temporary folder.
+TEST(BezSladowE2E, ZakonczonySygnalemUsuwaFolderUstawienQt) {
+  QTemporaryDir dom;
+  ASSERT_TRUE(dom.isValid());
+  for (const char* f : {"home", "config", "tmp", "run"}) ASSERT_TRUE(QDir(dom.path()).mkdir(QString::fromLatin1(f)));
+  QFile::setPermissions(dom.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  SesjaX x(QSize(1280, 1024));
+  // A runtime folder of its own, or Qt would make one under TMPDIR.
+  x.Uruchom(QStringLiteral("en_US.UTF-8"), {"HOME=" + dom.filePath("home"), "XDG_CONFIG_HOME=" + dom.filePath("config"),
+                                            "TMPDIR=" + dom.filePath("tmp"), "XDG_RUNTIME_DIR=" + dom.filePath("run")});
+  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Pastelundia")).Id.isEmpty());
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    const TOknoX o = x.Okno(QStringLiteral("Okienko")), g = x.Okno(QStringLiteral("Pastelundia"));
+    return !o.Id.isEmpty() && o.Ramka.bottom() + 1 == g.Ramka.top();
+  }));
+  // The open dialog, cancelled: Qt writes its state when the dialog goes.
+  x.Kliknij(SrodekPrzycisku(x.Okno(QStringLiteral("Pastelundia")), 512, 10));
+  const TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Open"), 8000);
+  ASSERT_FALSE(dialog.Id.isEmpty());
+  x.Klawisz(QStringLiteral("Escape"));
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Open")).Id.isEmpty(); }));
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    return Zawartosc(dom.filePath("tmp")).filter(QStringLiteral("QtProject.conf")).size() == 1;
+  })) << "Qt's state is not in the private folder: " << Zawartosc(dom.filePath("tmp")).join(", ").toStdString();
+  x.Program().terminate();
+  ASSERT_TRUE(x.Program().waitForFinished(10000));
+  EXPECT_EQ(Zawartosc(dom.filePath("tmp")), QStringList());
+  EXPECT_EQ(Zawartosc(dom.filePath("home")), QStringList());
+  EXPECT_EQ(Zawartosc(dom.filePath("config")), QStringList());
+}

@@ -60,10 +60,11 @@ QString Rozszerzenie(const QString& nazwaPliku) {
   return reszta;
 }
 
-// A new picture (open, paste): it replaces the old one, becomes the snapshot, and the windows follow.
+// A new picture (open, paste): it replaces the old one and becomes the snapshot through the
+// picture window's one door for changes; the windows follow.
 void PrzyjmijObraz(TBitmapa obraz) {
-  Okienko->UstawBitmape(std::move(obraz));
-  Okienko->ZrobKopie();
+  TNowyObraz nowy(std::move(obraz));
+  Okienko->Zmien(nowy);
   Okienko->DopasujRozmiar();
   Okienko->WysrodkujGlowna();
   // The reader's buffers and the old picture are gone by now.
@@ -122,7 +123,7 @@ void TGlowna::Wklej1Click() {
 
 void TGlowna::CofnijClick() {
   // Pixels, size and transparency setting; the snapshot itself stays, so undo again changes nothing.
-  Okienko->UstawBitmape(Okienko->KopiaObrazu);
+  Okienko->Cofnij();
 }
 
 void TGlowna::PomocClick() { OtworzPomoc(this, PlikPomocy, KomunikatBrakuPomocy, TytulBledu); }

@@ -301,7 +301,7 @@ TEST_F(Tekst, OKStawiaPudloTlaWeWszystkichPolozeniach) {
         }
       }
     EXPECT_EQ(wPudle, TW * TH);
-    EXPECT_TRUE(Okienko->KopiaObrazu.Piksele == przed.Piksele) << "the snapshot is the picture before OK";
+    EXPECT_TRUE(Okienko->KopiaObrazu.Obraz().Piksele == przed.Piksele) << "the snapshot is the picture before OK";
     Glowny::Glowna->CofnijClick();
     EXPECT_TRUE(Okienko->Bitmapa().Piksele == przed.Piksele) << "undo takes the stamp back";
   }
@@ -343,17 +343,17 @@ TEST_F(Tekst, PustyTekstZastepujeKopieINicNieRysuje) {
   stara.Piksele = Obraz(40, 30, qRgb(1, 2, 3));
   obecna.Piksele = Obraz(40, 30, qRgb(9, 8, 7));
   Okienko->UstawBitmape(obecna);
-  Okienko->KopiaObrazu = stara;
+  Okienko->KopiaObrazu.Zresetuj(stara);
   Tekstowa->Tekst->clear();
   EXPECT_EQ(Tekstowa->Podglad->Caption(), "");
   OtworzIKliknij(&TTekstowa::OK);
   EXPECT_TRUE(Okienko->Bitmapa().Piksele == obecna.Piksele);
-  EXPECT_TRUE(Okienko->KopiaObrazu.Piksele == obecna.Piksele) << "the older snapshot is gone";
+  EXPECT_TRUE(Okienko->KopiaObrazu.Obraz().Piksele == obecna.Piksele) << "the older snapshot is gone";
   EXPECT_TRUE(Tresc(Ini()).contains("\nTekst=\n"));
 
   // No picture yet: nothing to see, the snapshot becomes empty, the settings are written.
   Okienko->UstawBitmape(TBitmapa{});
-  Okienko->KopiaObrazu = stara;
+  Okienko->KopiaObrazu.Zresetuj(stara);
   Tekstowa->Tekst->setText(QStringLiteral("x"));
   OtworzIKliknij(&TTekstowa::OK);
   EXPECT_TRUE(Okienko->Bitmapa().Pusta());

@@ -2,7 +2,8 @@
 # Installs what building, running and testing need, from Debian's packages; quick when all is there.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libpng-dev libgtest-dev libbenchmark-dev
-          xvfb xauth xdotool x11-utils x11-apps imagemagick openbox fonts-dejavu-core fonts-liberation2
+          xvfb xauth xdotool x11-utils x11-apps imagemagick openbox xfwm4 mutter dbus libx11-dev libxfixes-dev
+          fonts-dejavu-core fonts-liberation2
           xdg-utils clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,9 @@
 #include "Harness.h"
 
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -7,8 +11,16 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QThread>
 #include <stdexcept>
+#include <vector>
+
+// Xlib's macros (None, Bool, Status, ...) stay below every Qt and GoogleTest header.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 
 #ifndef PASTELUNDIA_BINARY
 #define PASTELUNDIA_BINARY "pastelundia"
@@ -16,69 +28,278 @@
 
 namespace {
 
+[[noreturn]] void Blad(const QString& powod) { throw std::runtime_error(powod.toStdString()); }
+
+// Stops a process and everything it started: each is the leader of a process group of its own.
 void Zatrzymaj(std::unique_ptr<QProcess>& proces) {
   if (!proces || proces->state() == QProcess::NotRunning) return;
-  proces->terminate();
+  const pid_t grupa = static_cast<pid_t>(proces->processId());
+  if (::kill(-grupa, SIGTERM) != 0) proces->terminate();
   if (!proces->waitForFinished(3000)) {
-    proces->kill();
+    if (::kill(-grupa, SIGKILL) != 0) proces->kill();
     proces->waitForFinished(3000);
   }
 }
 
-int Liczba(const QString& tekst, const QString& etykieta) {
-  const QRegularExpression wzor(QRegularExpression::escape(etykieta) + QStringLiteral(":\\s*(-?\\d+)"));
-  const auto dopasowanie = wzor.match(tekst);
-  return dopasowanie.hasMatch() ? dopasowanie.captured(1).toInt() : 0;
+std::unique_ptr<QProcess> NowyProces(const QString& wyswietlacz) {
+  auto proces = std::make_unique<QProcess>();
+  auto env = QProcessEnvironment::systemEnvironment();
+  if (!wyswietlacz.isEmpty()) env.insert(QStringLiteral("DISPLAY"), wyswietlacz);
+  proces->setProcessEnvironment(env);
+  // A group of its own, so that stopping it stops what it started (a session bus, a manager).
+  proces->setChildProcessModifier([] { ::setpgid(0, 0); });
+  return proces;
+}
+
+QString Wymagany(const QString& program) {
+  const QString sciezka = QStandardPaths::findExecutable(program);
+  if (sciezka.isEmpty()) Blad(program + QStringLiteral(" is not installed (not found on PATH)"));
+  return sciezka;
+}
+
+int IgnorujBledyX(Display*, XErrorEvent*) { return 0; }  // windows may vanish while they are read
+
+Atom Atom_(Display* x, const char* nazwa) { return XInternAtom(x, nazwa, False); }
+
+// A property of 32-bit items (CARDINAL, WINDOW, ATOM, WM_STATE); empty when absent.
+std::vector<unsigned long> Liczby(Display* x, Window okno, const char* nazwa) {
+  std::vector<unsigned long> wynik;
+  Atom typ = 0;
+  int format = 0;
+  unsigned long ile = 0, reszta = 0;
+  unsigned char* dane = nullptr;
+  if (XGetWindowProperty(x, okno, Atom_(x, nazwa), 0, 1024, False, AnyPropertyType, &typ, &format, &ile, &reszta,
+                         &dane) == Success &&
+      dane) {
+    if (format == 32) wynik.assign(reinterpret_cast<unsigned long*>(dane), reinterpret_cast<unsigned long*>(dane) + ile);
+    XFree(dane);
+  }
+  return wynik;
+}
+
+QString Tytul(Display* x, Window okno) {
+  Atom typ = 0;
+  int format = 0;
+  unsigned long ile = 0, reszta = 0;
+  unsigned char* dane = nullptr;
+  if (XGetWindowProperty(x, okno, Atom_(x, "_NET_WM_NAME"), 0, 1024, False, Atom_(x, "UTF8_STRING"), &typ, &format,
+                         &ile, &reszta, &dane) == Success &&
+      dane) {
+    const QString tytul = QString::fromUtf8(reinterpret_cast<char*>(dane), static_cast<int>(ile));
+    XFree(dane);
+    return tytul;
+  }
+  char* nazwa = nullptr;
+  if (XFetchName(x, okno, &nazwa) && nazwa) {
+    const QString tytul = QString::fromLocal8Bit(nazwa);
+    XFree(nazwa);
+    return tytul;
+  }
+  return {};
+}
+
+// Every window below the root, frames and clients alike.
+void Drzewo(Display* x, Window okno, std::vector<Window>& wynik) {
+  Window korzen = 0, rodzic = 0, *dzieci = nullptr;
+  unsigned int ile = 0;
+  if (!XQueryTree(x, okno, &korzen, &rodzic, &dzieci, &ile)) return;
+  for (unsigned int i = 0; i < ile; ++i) {
+    wynik.push_back(dzieci[i]);
+    Drzewo(x, dzieci[i], wynik);
+  }
+  if (dzieci) XFree(dzieci);
+}
+
+// The program's windows with that exact title.
+std::vector<Window> OknaProgramu(Display* x, qint64 pid, const QString& tytul) {
+  std::vector<Window> wszystkie, wynik;
+  Drzewo(x, DefaultRootWindow(x), wszystkie);
+  for (Window w : wszystkie) {
+    const auto p = Liczby(x, w, "_NET_WM_PID");
+    if (p.empty() || static_cast<qint64>(p[0]) != pid) continue;
+    if (Tytul(x, w) == tytul) wynik.push_back(w);
+  }
+  return wynik;
+}
+
+// Scales a colour channel given by its mask to eight bits, repeating its top bits below.
+int Kanal(unsigned long piksel, unsigned long maska) {
+  if (!maska) return 0;
+  int przesuniecie = 0, bity = 0;
+  while (!((maska >> przesuniecie) & 1)) ++przesuniecie;
+  while ((maska >> (przesuniecie + bity)) & 1) ++bity;
+  const unsigned long v = (piksel & maska) >> przesuniecie;
+  if (bity >= 8) return static_cast<int>(v >> (bity - 8));
+  int wynik = 0;
+  for (int zajete = 0; zajete < 8; zajete += bity) wynik |= static_cast<int>((v << 8 >> bity) >> zajete);
+  return wynik & 0xFF;
 }
 
 }  // namespace
 
-SesjaX::SesjaX(QSize ekran, int glebia) {
+QString NazwaMenedzera(TMenedzerOkien menedzer) {
+  switch (menedzer) {
+    case TMenedzerOkien::Openbox: return QStringLiteral("openbox");
+    case TMenedzerOkien::Xfwm4: return QStringLiteral("xfwm4");
+    case TMenedzerOkien::Mutter: return QStringLiteral("mutter");
+  }
+  return {};
+}
+
+namespace {
+QString WzorFolderu() {
+  QString nazwa = QStringLiteral("pastelundia-e2e");
+  if (const auto* test = ::testing::UnitTest::GetInstance()->current_test_info())
+    nazwa += QStringLiteral("-%1.%2").arg(QLatin1String(test->test_suite_name()), QLatin1String(test->name()));
+  nazwa.replace(QLatin1Char('/'), QLatin1Char('_'));
+  return QDir::temp().filePath(nazwa + QStringLiteral("-XXXXXX"));
+}
+}  // namespace
+
+SesjaX::SesjaX(QSize ekran, int glebia, TMenedzerOkien menedzer, int dok)
+    : FEkran(ekran), FMenedzer(menedzer), FPliki(WzorFolderu()) {
+  FPliki.setAutoRemove(false);
+  // The tools the harness drives: missing ones are named now, not found out as a window that
+  // "never showed".
+  for (const char* narzedzie : {"xdotool", "xwininfo", "xprop"}) Wymagany(QLatin1String(narzedzie));
   // Xvfb takes the first free display itself and names it on its standard output: choosing one
   // here could race with another session starting at the same moment.
-  auto xvfb = std::make_unique<QProcess>();
-  xvfb->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  xvfb->start(QStringLiteral("Xvfb"),
+  auto xvfb = NowyProces({});
+  const QString bledyXvfb = FPliki.filePath(QStringLiteral("Xvfb.log"));
+  xvfb->setStandardErrorFile(bledyXvfb);
+  xvfb->start(Wymagany(QStringLiteral("Xvfb")),
               {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                QStringLiteral("%1x%2x%3").arg(ekran.width()).arg(ekran.height()).arg(glebia), QStringLiteral("-nolisten"),
                QStringLiteral("tcp")});
-  if (xvfb->waitForStarted(5000) &&
-      Czekaj([&] { return xvfb->canReadLine() || (!xvfb->waitForReadyRead(100) && xvfb->state() == QProcess::NotRunning); },
-             20000) &&
-      xvfb->canReadLine()) {
-    bool liczba = false;
-    const int numer = xvfb->readLine().trimmed().toInt(&liczba);
-    if (liczba) {
-      FWyswietlacz = QStringLiteral(":%1").arg(numer);
-      FXvfb = std::move(xvfb);
-    }
+  if (!xvfb->waitForStarted(10000)) Blad(QStringLiteral("cannot start Xvfb: ") + xvfb->errorString());
+  Czekaj([&] { return xvfb->canReadLine() || (!xvfb->waitForReadyRead(100) && xvfb->state() == QProcess::NotRunning); },
+         30000);
+  bool liczba = false;
+  const int numer = xvfb->canReadLine() ? xvfb->readLine().trimmed().toInt(&liczba) : -1;
+  if (!liczba) {
+    QFile plik(bledyXvfb);
+    const QString bledy = plik.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(plik.readAll()).right(2000) : QString();
+    Blad(xvfb->state() == QProcess::NotRunning ? QStringLiteral("Xvfb ended at start: ") + bledy
+                                               : QStringLiteral("Xvfb named no display within 30 s: ") + bledy);
   }
-  if (!FXvfb) throw std::runtime_error("cannot start Xvfb");
-  Czekaj([&] {
-    int kod = -1;
-    Polecenie(QStringLiteral("xdpyinfo"), {}, &kod);
-    return kod == 0;
-  });
-  FOpenbox = std::make_unique<QProcess>();
-  auto env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("DISPLAY"), FWyswietlacz);
-  FOpenbox->setProcessEnvironment(env);
-  FOpenbox->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  FOpenbox->setStandardOutputFile(QProcess::nullDevice());
-  FOpenbox->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-  FOpenbox->waitForStarted(5000);
-  // The window manager is up once it has set its check window on the root.
-  Czekaj([&] { return Polecenie(QStringLiteral("xprop"), {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); });
+  FWyswietlacz = QStringLiteral(":%1").arg(numer);
+  FXvfb = std::move(xvfb);
+  XSetErrorHandler(IgnorujBledyX);
+  FX = XOpenDisplay(FWyswietlacz.toLocal8Bit().constData());
+  if (!FX) Blad(QStringLiteral("cannot connect to Xvfb on ") + FWyswietlacz);
+  UruchomMenedzera();
+  if (dok > 0) PostawDok(dok);
+}
+
+void SesjaX::UruchomMenedzera() {
+  QString program;
+  QStringList argumenty;
+  switch (FMenedzer) {
+    case TMenedzerOkien::Openbox:
+      program = Wymagany(QStringLiteral("openbox"));
+      argumenty = {QStringLiteral("--sm-disable")};
+      break;
+    case TMenedzerOkien::Xfwm4:
+      // xfwm4 and mutter talk to a session bus; each session gets one of its own.
+      Wymagany(QStringLiteral("xfwm4"));
+      program = Wymagany(QStringLiteral("dbus-run-session"));
+      argumenty = {QStringLiteral("xfwm4"), QStringLiteral("--sm-client-disable")};
+      break;
+    case TMenedzerOkien::Mutter:
+      Wymagany(QStringLiteral("mutter"));
+      program = Wymagany(QStringLiteral("dbus-run-session"));
+      argumenty = {QStringLiteral("mutter"), QStringLiteral("--x11"), QStringLiteral("--replace"),
+                   QStringLiteral("--sm-disable")};
+      break;
+  }
+  const QString dziennik = FPliki.filePath(NazwaMenedzera(FMenedzer) + QStringLiteral(".log"));
+  FMenedzerProces = NowyProces(FWyswietlacz);
+  FMenedzerProces->setStandardOutputFile(dziennik);
+  FMenedzerProces->setStandardErrorFile(dziennik, QIODevice::Append);
+  FMenedzerProces->start(program, argumenty);
+  if (!FMenedzerProces->waitForStarted(10000))
+    Blad(QStringLiteral("cannot start the window manager %1: %2").arg(program, FMenedzerProces->errorString()));
+  // The manager owns the screen once the root names its check window and that window names itself.
+  auto wlasciciel = [this] {
+    XSync(FX, False);
+    const auto naKorzeniu = Liczby(FX, DefaultRootWindow(FX), "_NET_SUPPORTING_WM_CHECK");
+    if (naKorzeniu.empty()) return false;
+    const auto naOknie = Liczby(FX, naKorzeniu[0], "_NET_SUPPORTING_WM_CHECK");
+    return !naOknie.empty() && naOknie[0] == naKorzeniu[0];
+  };
+  const bool jest = Czekaj([&] { return wlasciciel() || FMenedzerProces->state() == QProcess::NotRunning; }, 60000);
+  auto log = [&] {
+    QFile plik(dziennik);
+    return plik.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(plik.readAll()).right(2000) : QString();
+  };
+  if (FMenedzerProces->state() == QProcess::NotRunning)
+    Blad(QStringLiteral("the window manager %1 ended at start (exit code %2): %3")
+             .arg(NazwaMenedzera(FMenedzer))
+             .arg(FMenedzerProces->exitCode())
+             .arg(log()));
+  if (!jest)
+    Blad(QStringLiteral("the window manager %1 did not take the screen within 60 s: %2")
+             .arg(NazwaMenedzera(FMenedzer), log()));
+}
+
+// A panel as desktops have: a dock window along the bottom edge that reserves its strip.
+void SesjaX::PostawDok(int wysokosc) {
+  const int w = FEkran.width(), h = FEkran.height();
+  const Window dok = XCreateSimpleWindow(FX, DefaultRootWindow(FX), 0, h - wysokosc, static_cast<unsigned>(w),
+                                         static_cast<unsigned>(wysokosc), 0, 0, 0x303840);
+  Atom typ = Atom_(FX, "_NET_WM_WINDOW_TYPE_DOCK");
+  XChangeProperty(FX, dok, Atom_(FX, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&typ), 1);
+  long strut[12] = {0, 0, 0, wysokosc, 0, 0, 0, 0, 0, 0, 0, w - 1};
+  XChangeProperty(FX, dok, Atom_(FX, "_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(strut), 12);
+  XChangeProperty(FX, dok, Atom_(FX, "_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(strut), 4);
+  XStoreName(FX, dok, "dock");
+  XMapWindow(FX, dok);
+  XSync(FX, False);
+  FDok = dok;
+  QRect obszar;
+  if (!Czekaj([&] { return (obszar = ObszarRoboczy()) == QRect(0, 0, w, h - wysokosc); }, 30000))
+    Blad(QStringLiteral("the window manager %1 did not reserve the dock's strip: work area %2,%3 %4x%5")
+             .arg(NazwaMenedzera(FMenedzer))
+             .arg(obszar.x())
+             .arg(obszar.y())
+             .arg(obszar.width())
+             .arg(obszar.height()));
 }
 
 SesjaX::~SesjaX() {
   Zatrzymaj(FProces);
-  Zatrzymaj(FOpenbox);
+  Zatrzymaj(FMenedzerProces);
+  if (FX) XCloseDisplay(FX);
   Zatrzymaj(FXvfb);
+  const bool zachowaj = qEnvironmentVariableIntValue("PASTELUNDIA_E2E_KEEP") != 0 ||
+                        ::testing::Test::HasFailure();
+  if (zachowaj)
+    std::fprintf(stderr, "e2e files kept in %s\n", qPrintable(FPliki.path()));
+  else
+    FPliki.remove();
+}
+
+void SesjaX::SprawdzMenedzera() const {
+  if (FMenedzerProces && FMenedzerProces->state() == QProcess::NotRunning)
+    Blad(QStringLiteral("the window manager %1 has ended (exit code %2)")
+             .arg(NazwaMenedzera(FMenedzer))
+             .arg(FMenedzerProces->exitCode()));
+}
+
+QRect SesjaX::ObszarRoboczy() const {
+  XSync(FX, False);
+  const auto obszar = Liczby(FX, DefaultRootWindow(FX), "_NET_WORKAREA");
+  if (obszar.size() < 4) return QRect(QPoint(0, 0), FEkran);
+  return QRect(static_cast<int>(obszar[0]), static_cast<int>(obszar[1]), static_cast<int>(obszar[2]),
+               static_cast<int>(obszar[3]));
 }
 
 void SesjaX::Uruchom(const QString& lokal, const QStringList& srodowisko) {
   const QFileInfo binarka(QStringLiteral(PASTELUNDIA_BINARY));
+  if (!binarka.exists()) Blad(QStringLiteral("the program is not built: ") + binarka.absoluteFilePath());
   const QString cel = FProgram.filePath(QStringLiteral("pastelundia"));
   QFile::copy(binarka.absoluteFilePath(), cel);
   QFile::setPermissions(cel, QFile::permissions(cel) | QFileDevice::ExeOwner);
@@ -102,7 +323,7 @@ void SesjaX::UruchomProgram(const QString& program, const QString& lokal, const 
   FProces->setWorkingDirectory(FRoboczy.path());
   FProces->setProcessChannelMode(QProcess::ForwardedChannels);
   FProces->start(program, {});
-  if (!FProces->waitForStarted(10000)) throw std::runtime_error("cannot start pastelundia");
+  if (!FProces->waitForStarted(10000)) Blad(QStringLiteral("cannot start pastelundia: ") + FProces->errorString());
 }
 
 bool SesjaX::Czekaj(const std::function<bool()>& warunek, int milisekundy) {
@@ -120,34 +341,37 @@ QString SesjaX::Polecenie(const QString& program, const QStringList& argumenty, 
   env.insert(QStringLiteral("DISPLAY"), FWyswietlacz);
   proces.setProcessEnvironment(env);
   proces.start(program, argumenty);
+  if (!proces.waitForStarted(10000)) Blad(QStringLiteral("cannot run %1: %2").arg(program, proces.errorString()));
   proces.waitForFinished(30000);
   if (kod) *kod = proces.exitStatus() == QProcess::NormalExit ? proces.exitCode() : -1;
   return QString::fromLocal8Bit(proces.readAllStandardOutput());
 }
 
-void SesjaX::Xdotool(const QStringList& argumenty) const { Polecenie(QStringLiteral("xdotool"), argumenty); }
+void SesjaX::Xdotool(const QStringList& argumenty) const {
+  SprawdzMenedzera();
+  Polecenie(QStringLiteral("xdotool"), argumenty);
+}
 
 TOknoX SesjaX::Okno(const QString& tytul) const {
+  SprawdzMenedzera();
   TOknoX okno;
   if (!FProces) return okno;
-  const QString pid = QString::number(FProces->processId());
-  const QStringList ids = Polecenie(QStringLiteral("xdotool"), {"search", "--all", "--pid", pid, "--name",
-                                                                 "^" + QRegularExpression::escape(tytul) + "$"})
-                              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-  for (const QString& id : ids) {
-    const QString info = Polecenie(QStringLiteral("xwininfo"), {"-id", id});
-    if (!info.contains(QStringLiteral("Map State: IsViewable"))) continue;
-    okno.Id = id;
+  XSync(FX, False);
+  for (Window w : OknaProgramu(FX, FProces->processId(), tytul)) {
+    XWindowAttributes atrybuty;
+    if (!XGetWindowAttributes(FX, w, &atrybuty) || atrybuty.map_state != IsViewable) continue;
+    int x = 0, y = 0;
+    Window dziecko = 0;
+    if (!XTranslateCoordinates(FX, w, DefaultRootWindow(FX), 0, 0, &x, &y, &dziecko)) continue;
+    okno.Id = QString::number(w);
     okno.Widoczne = true;
-    okno.Klient = QRect(Liczba(info, "Absolute upper-left X"), Liczba(info, "Absolute upper-left Y"),
-                        Liczba(info, "Width"), Liczba(info, "Height"));
+    okno.Klient = QRect(x, y, atrybuty.width, atrybuty.height);
     // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
-    const QString extents = Polecenie(QStringLiteral("xprop"), {"-id", id, "_NET_FRAME_EXTENTS"});
-    const auto liczby = QRegularExpression(QStringLiteral("=\\s*(\\d+),\\s*(\\d+),\\s*(\\d+),\\s*(\\d+)")).match(extents);
+    const auto brzegi = Liczby(FX, w, "_NET_FRAME_EXTENTS");
     okno.Ramka = okno.Klient;
-    if (liczby.hasMatch())
-      okno.Ramka = okno.Klient.adjusted(-liczby.captured(1).toInt(), -liczby.captured(3).toInt(),
-                                        liczby.captured(2).toInt(), liczby.captured(4).toInt());
+    if (brzegi.size() == 4)
+      okno.Ramka = okno.Klient.adjusted(-static_cast<int>(brzegi[0]), -static_cast<int>(brzegi[2]),
+                                        static_cast<int>(brzegi[1]), static_cast<int>(brzegi[3]));
     return okno;
   }
   return okno;
@@ -157,6 +381,21 @@ TOknoX SesjaX::CzekajNaOkno(const QString& tytul, int milisekundy) const {
   TOknoX okno;
   Czekaj([&] { return !(okno = Okno(tytul)).Id.isEmpty(); }, milisekundy);
   return okno;
+}
+
+bool SesjaX::Zminimalizowane(const QString& tytul) const {
+  SprawdzMenedzera();
+  if (!FProces) return false;
+  XSync(FX, False);
+  for (Window w : OknaProgramu(FX, FProces->processId(), tytul)) {
+    const auto stan = Liczby(FX, w, "WM_STATE");
+    if (!stan.empty() && stan[0] == IconicState) return true;
+  }
+  return false;
+}
+
+QString SesjaX::Wlasciwosc(const QString& id, const QString& nazwa) const {
+  return Polecenie(QStringLiteral("xprop"), {QStringLiteral("-id"), id, nazwa}).trimmed();
 }
 
 void SesjaX::Kliknij(QPoint punkt, int przycisk) const {
@@ -179,17 +418,47 @@ bool SesjaX::OtworzObraz(const QString& plik, int skala) const {
 }
 
 QImage SesjaX::Zrzut() const {
-  QProcess proces;
-  auto env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("DISPLAY"), FWyswietlacz);
-  proces.setProcessEnvironment(env);
-  proces.start(QStringLiteral("import"), {"-window", "root", "png:-"});
-  proces.waitForFinished(30000);
-  return QImage::fromData(proces.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+  SprawdzMenedzera();
+  XImage* obraz = XGetImage(FX, DefaultRootWindow(FX), 0, 0, static_cast<unsigned>(FEkran.width()),
+                            static_cast<unsigned>(FEkran.height()), AllPlanes, ZPixmap);
+  if (!obraz) Blad(QStringLiteral("XGetImage of the screen failed"));
+  QImage wynik(obraz->width, obraz->height, QImage::Format_RGB32);
+  const bool prosty = obraz->bits_per_pixel == 32 && obraz->red_mask == 0xFF0000 && obraz->green_mask == 0xFF00 &&
+                      obraz->blue_mask == 0xFF && obraz->byte_order == LSBFirst;
+  for (int y = 0; y < obraz->height; ++y) {
+    auto* wiersz = reinterpret_cast<QRgb*>(wynik.scanLine(y));
+    if (prosty) {
+      const auto* zrodlo = reinterpret_cast<const quint32*>(obraz->data + static_cast<qsizetype>(y) * obraz->bytes_per_line);
+      for (int x = 0; x < obraz->width; ++x) wiersz[x] = 0xFF000000u | zrodlo[x];
+    } else {
+      for (int x = 0; x < obraz->width; ++x) {
+        const unsigned long p = XGetPixel(obraz, x, y);
+        wiersz[x] = qRgb(Kanal(p, obraz->red_mask), Kanal(p, obraz->green_mask), Kanal(p, obraz->blue_mask));
+      }
+    }
+  }
+  XDestroyImage(obraz);
+  return wynik;
 }
 
 QString SesjaX::ZapiszZrzut(const QString& nazwa) const {
-  const QString sciezka = QDir::temp().filePath(QStringLiteral("pastelundia-e2e-%1.png").arg(nazwa));
+  const QString sciezka = FPliki.filePath(nazwa + QStringLiteral(".png"));
   Zrzut().save(sciezka);
   return sciezka;
+}
+
+TKursorX SesjaX::Kursor() const {
+  int zdarzenia = 0, bledy = 0;
+  if (!XFixesQueryExtension(FX, &zdarzenia, &bledy)) Blad(QStringLiteral("the X server has no XFixes"));
+  XFixesCursorImage* kursor = XFixesGetCursorImage(FX);
+  if (!kursor) Blad(QStringLiteral("XFixesGetCursorImage failed"));
+  QImage obraz(kursor->width, kursor->height, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < kursor->height; ++y) {
+    auto* wiersz = reinterpret_cast<QRgb*>(obraz.scanLine(y));
+    for (int x = 0; x < kursor->width; ++x)
+      wiersz[x] = static_cast<QRgb>(kursor->pixels[y * kursor->width + x] & 0xFFFFFFFFu);
+  }
+  TKursorX wynik{obraz.convertToFormat(QImage::Format_ARGB32), QPoint(kursor->xhot, kursor->yhot)};
+  XFree(kursor);
+  return wynik;
 }

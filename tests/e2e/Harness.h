@@ -1,5 +1,8 @@
-// End-to-end harness: a private Xvfb display with openbox, the real binary in a folder of its
-// own, xdotool for input, xwininfo for window places and screenshots read as QImage.
+// End-to-end harness: a private Xvfb display with a real window manager (openbox, xfwm4 or
+// mutter), optionally a dock that reserves the bottom of the screen as desktop panels do, the real
+// binary in a folder of its own, xdotool for input. Window places, properties, screenshots and the
+// cursor are read from the X server directly through Xlib, without a process per poll.
+// Anything that cannot start (Xvfb, the window manager, a tool) throws at once with the reason.
 // Everything started is stopped again when the session ends.
 #pragma once
 #include <QImage>
@@ -24,10 +27,24 @@ inline QPoint SrodekPrzycisku(const TOknoX& glowna, int lewa, int gora, int skal
   return glowna.Klient.topLeft() + QPoint(lewa + 16, gora + 16) * skala;
 }
 
+enum class TMenedzerOkien { Openbox, Xfwm4, Mutter };
+// "openbox", "xfwm4", "mutter": for test names and messages.
+QString NazwaMenedzera(TMenedzerOkien menedzer);
+
+// The cursor the X server shows, as XFixes gives it: ARGB pixels (not premultiplied) and the hot spot.
+struct TKursorX {
+  QImage Obraz;
+  QPoint Punkt;
+};
+
 class SesjaX {
  public:
-  // Starts Xvfb (screen size and colour depth given) and openbox; the program is not started yet.
-  explicit SesjaX(QSize ekran = QSize(1280, 1024), int glebia = 24);
+  // Starts Xvfb (screen size and colour depth given) and the window manager, and waits until the
+  // manager owns the screen; with dok > 0, a dock window of that height along the bottom edge
+  // reserves its strip (_NET_WM_STRUT_PARTIAL) and the work area is waited for. The program is
+  // not started yet. Throws std::runtime_error with the reason when anything fails to start.
+  explicit SesjaX(QSize ekran = QSize(1280, 1024), int glebia = 24, TMenedzerOkien menedzer = TMenedzerOkien::Openbox,
+                  int dok = 0);
   ~SesjaX();
   SesjaX(const SesjaX&) = delete;
   SesjaX& operator=(const SesjaX&) = delete;
@@ -40,13 +57,20 @@ class SesjaX {
   // Folder where the program's copy lives (its settings file goes there).
   QString FolderProgramu() const { return FProgram.path(); }
   QString FolderRoboczy() const { return FRoboczy.path(); }
+  // The test's own folder for screenshots and logs; kept when the test failed (or with
+  // PASTELUNDIA_E2E_KEEP=1), removed otherwise.
+  QString FolderPlikow() const { return FPliki.path(); }
   QString Wyswietlacz() const { return FWyswietlacz; }
   QProcess& Program() { return *FProces; }
+  TMenedzerOkien Menedzer() const { return FMenedzer; }
+  QSize Ekran() const { return FEkran; }
+  // The screen less the docks, as the window manager publishes it (_NET_WORKAREA).
+  QRect ObszarRoboczy() const;
 
   // Waits until the condition holds, polling; false after the time limit.
   static bool Czekaj(const std::function<bool()>& warunek, int milisekundy = 20000);
 
-  // Runs a command on this display and returns its standard output.
+  // Runs a command on this display and returns its standard output; throws when it cannot start.
   QString Polecenie(const QString& program, const QStringList& argumenty, int* kod = nullptr) const;
   void Xdotool(const QStringList& argumenty) const;
 
@@ -54,6 +78,11 @@ class SesjaX {
   TOknoX Okno(const QString& tytul) const;
   // Waits for a visible window with that title.
   TOknoX CzekajNaOkno(const QString& tytul, int milisekundy = 20000) const;
+  // Whether a window of the program with that title exists and is iconic (WM_STATE), whatever
+  // its map state.
+  bool Zminimalizowane(const QString& tytul) const;
+  // A property of a window as xprop prints it (the decorations, types and hints managers read).
+  QString Wlasciwosc(const QString& id, const QString& nazwa) const;
 
   void Kliknij(QPoint punkt, int przycisk = 1) const;
   void Pisz(const QString& tekst) const;
@@ -61,12 +90,24 @@ class SesjaX {
   // Opens a picture as a person does: the toolbar's open button, the path typed into the open
   // dialog, Return. False, with a screenshot saved, when the dialog never shows.
   bool OtworzObraz(const QString& plik, int skala = 1) const;
+  // The whole screen, read from the server (XGetImage), as RGB32.
   QImage Zrzut() const;
-  // Saves a screenshot for a person to look at (in the test's temp dir); returns its path.
+  // Saves a screenshot for a person to look at (in the test's folder); returns its path.
   QString ZapiszZrzut(const QString& nazwa) const;
+  // The cursor shown now (XFixesGetCursorImage).
+  TKursorX Kursor() const;
 
  private:
+  void UruchomMenedzera();
+  void PostawDok(int wysokosc);
+  // Throws when the window manager has ended: everything measured after that would be wrong.
+  void SprawdzMenedzera() const;
+
   QString FWyswietlacz;
-  std::unique_ptr<QProcess> FXvfb, FOpenbox, FProces;
-  QTemporaryDir FProgram, FRoboczy;
+  QSize FEkran;
+  TMenedzerOkien FMenedzer;
+  std::unique_ptr<QProcess> FXvfb, FMenedzerProces, FProces;
+  QTemporaryDir FProgram, FRoboczy, FPliki;
+  struct _XDisplay* FX = nullptr;
+  unsigned long FDok = 0;
 };

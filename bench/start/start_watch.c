@@ -9,6 +9,7 @@
  */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xatom.h>
+#include <fcntl.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <signal.h>
@@ -73,6 +74,12 @@ int main(int argc, char** argv) {
   double t0 = now_ms();
   child = fork();
   if (child == 0) {
+    /* The program's output must not hold the caller's pipe open. */
+    int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) {
+      dup2(null, 1);
+      dup2(null, 2);
+    }
     execvp(argv[4], argv + 4);
     _exit(127);
   }

@@ -95,6 +95,9 @@ QRect TNowyObraz::Wykonaj(TBitmapa& obraz) {
 void TOkienko::Zmien(TZmianaObrazu& zmiana) {
   if (zmiana.NowyObraz()) {
     zmiana.Wykonaj(FBitmapa);
+    // A pasted image may still share its pixels with the clipboard's: they are copied now, as
+    // part of the paste, rather than by the first press after it.
+    FBitmapa.Widok();
     KopiaObrazu.Zresetuj(FBitmapa);
     // The old picture may have been larger: what it covered shows the background now.
     Odswiez();
@@ -129,26 +132,45 @@ QPaintEngine* TOkienko::paintEngine() const { return Obraz->paintEngine(); }
 
 namespace {
 
-// A press of the fill tool. The area is known only once it is filled, so it may touch the whole
-// picture.
+// A press of the fill tool. The area is found before anything changes, so the snapshot keeps
+// only its rectangle; then it is painted from what was found.
 class TWypelnienieObrazu : public TZmianaObrazu {
  public:
   TWypelnienieObrazu(TWypelnianie& wypelnianie, int x, int y, TColor kolor, TBrushStyle styl)
       : FWypelnianie(wypelnianie), FX(x), FY(y), FKolor(kolor), FStyl(styl) {}
-  QRect Obszar(const TBitmapa& obraz) override { return obraz.Piksele.rect(); }
+  QRect Obszar(const TBitmapa& obraz) override {
+    TColor ziarno = clBlack;
+    // Nothing can change: no pixel here, nothing painted, or the area's own colour.
+    if (!obraz.Kolor(FX, FY, ziarno) || FStyl == bsClear || ziarno == (FKolor & 0xFFFFFFu)) return {};
+    // The search only reads; the view is taken again before painting (see Wykonaj).
+    const auto* piksele = reinterpret_cast<const std::uint32_t*>(obraz.Piksele.constBits());
+    FWidok = {const_cast<std::uint32_t*>(piksele), obraz.Piksele.width(), obraz.Piksele.height(),
+              obraz.Piksele.bytesPerLine() / 4, obraz.Piksele.format() == QImage::Format_RGB32};
+    if (!FWypelnianie.ZnajdzObszar(FWidok, FX, FY)) return {};
+    FZnaleziony = true;
+    return Prostokat(FWypelnianie.Prostokat());
+  }
   QRect Wykonaj(TBitmapa& obraz) override {
-    // The fill reads the seed colour itself; taking the view detaches the picture from any copy
-    // that shares its pixels.
-    const TProstokat zmiana = FWypelnianie.Wypelnij(obraz.Widok(), FX, FY, FKolor, FStyl);
-    if (zmiana.Pusty()) return {};
-    return QRect(zmiana.Lewa, zmiana.Gora, zmiana.Szerokosc(), zmiana.Wysokosc());
+    if (!FZnaleziony) return {};
+    // Pixels of its own before they are written. Only when something else still shared them
+    // (a clipboard holding the same image) are they new, and the area is found again in them.
+    const TWidokPikseli widok = obraz.Widok();
+    if (widok.Piksele != FWidok.Piksele && !FWypelnianie.ZnajdzObszar(widok, FX, FY)) return {};
+    return Prostokat(FWypelnianie.Maluj(FKolor, FStyl));
   }
 
  private:
+  static QRect Prostokat(const TProstokat& p) {
+    if (p.Pusty()) return {};
+    return QRect(p.Lewa, p.Gora, p.Szerokosc(), p.Wysokosc());
+  }
+
   TWypelnianie& FWypelnianie;
   int FX, FY;
   TColor FKolor;
   TBrushStyle FStyl;
+  TWidokPikseli FWidok;
+  bool FZnaleziony = false;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "ErrorBox.h"
+#include "WskazowkiOkien.h"
 
 namespace {
 // A loaded machine may take seconds to frame a window; watching costs two geometry reads a tick.
@@ -13,7 +14,7 @@ constexpr int OdstepMs = 20;
 }  // namespace
 
 QMargins RamkaOkna(const QWidget* okno) {
-  const QRect zew = okno->frameGeometry(), wew = okno->geometry();
+  const QRect zew = WskazowkiOkien::RamkaZewnetrzna(okno), wew = okno->geometry();
   return {wew.left() - zew.left(), wew.top() - zew.top(), zew.right() - wew.right(), zew.bottom() - wew.bottom()};
 }
 

@@ -35,7 +35,6 @@ void TObraz::UstawBitmape(const TBitmapa* bitmapa) {
 void TObraz::UstawWidok(QSize rozmiar) {
   if (rozmiar == FWidok) return;
   FWidok = rozmiar;
-  FWidokNieaktualny = true;
   Odswiez();
 }
 
@@ -101,6 +100,8 @@ void TObraz::Odswiez(const QRect& piksele) {
 
 void TObraz::Odswiez() {
   FWidokNieaktualny = true;
+  // A picture shown at its own size needs no view: its memory goes at once.
+  if (!Pomniejszony()) FPomniejszony = QImage();
   if (NaEkranie())
     parentWidget()->update(rect().translated(pos()));
   else

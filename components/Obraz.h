@@ -50,11 +50,9 @@ class TObraz : public QWidget {
   void Odswiez();
   // The picture pixel shown under a point of the window (logical coordinates, fractions kept).
   QPoint PikselPod(QPointF wOknie) const;
-  // Paints a region of the control (its own coordinates) into the native window.
-  void RysujNaEkranie(const QRegion& region);
-
-  // None while painting on the screen: the window system is drawn to directly. A window painted
-  // this way returns this control's engine from its own paintEngine().
+  // None while painting on the screen: the window system is drawn to directly. The toolkit asks
+  // the window for its engine, so a window painted this way returns this control's engine from
+  // its own paintEngine(); that is all the window knows of how it is painted.
   QPaintEngine* paintEngine() const override;
 
   // One row of device pixels of the window as painted on the screen at the scale given: y and x
@@ -68,6 +66,8 @@ class TObraz : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* zdarzenie) override;
 
  private:
+  // Paints a region of the control (its own coordinates) into the native window.
+  void RysujNaEkranie(const QRegion& region);
   // The reduced view, up to date for the picture and size shown at the device pixel ratio given.
   void PrzygotujWidok(double skala) const;
   void PrzeliczWidok(const QRect& urzadzenia) const;

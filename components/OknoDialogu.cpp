@@ -6,6 +6,7 @@
 #include "Czcionka.h"
 #include "CzekanieNaRamki.h"
 #include "Polozenie.h"
+#include "WskazowkiOkien.h"
 
 TOknoDialogu::TOknoDialogu(QWidget* wlasciciel) : QDialog(wlasciciel, FlagiDialogu) {}
 
@@ -29,7 +30,7 @@ void TOknoDialogu::setVisible(bool widoczne) {
 
 void TOknoDialogu::WysrodkujNaPulpicie() {
   const QRect pulpit = QGuiApplication::primaryScreen()->virtualGeometry();
-  const QSize zewnatrz = frameGeometry().size();
-  move(pulpit.x() + SrodekPulpitu(pulpit.width(), zewnatrz.width()),
-       pulpit.y() + SrodekPulpitu(pulpit.height(), zewnatrz.height()));
+  const QSize zewnatrz = WskazowkiOkien::RamkaZewnetrzna(this).size();
+  WskazowkiOkien::PrzesunRamke(this, QPoint(pulpit.x() + SrodekPulpitu(pulpit.width(), zewnatrz.width()),
+                                            pulpit.y() + SrodekPulpitu(pulpit.height(), zewnatrz.height())));
 }

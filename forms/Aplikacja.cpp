@@ -1,16 +1,143 @@
 #include "Aplikacja.h"
 
+#include <QApplication>
+#include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTimer>
+#include <QTranslator>
+#include <QWindowStateChangeEvent>
+
 #include "Glowny.h"
 #include "Informacyjny.h"
+#include "Jezyk.h"
 #include "Okienkowy.h"
 #include "Tekstowy.h"
+#include "WskazowkiOkien.h"
+
+namespace {
+
+using namespace WskazowkiOkien;
+
+// The windows go and come back as one program: minimising the toolbar minimises the picture
+// window and an open dialog of ours, restoring it brings them back with the modal dialog on top;
+// minimising one of the others (a modal dialog, where a manager offers it) minimises the toolbar.
+// Window managers group a transient with its parent only when the parent was mapped first, and
+// the picture window is shown first; so the toolbar's state changes are followed here, and the
+// transient hints are written again once the toolbar is mapped.
+class TGrupaOkien : public QObject {
+ public:
+  explicit TGrupaOkien(TGlowna* glowna) : QObject(glowna), FGlowna(glowna) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+    if (zdarzenie->type() == QEvent::Show && obiekt == FGlowna) {
+      // Once the toolbar is mapped, the transients are linked to it.
+      QTimer::singleShot(0, this, [this] {
+        for (QWidget* okno : Nasze()) PotwierdzRodzica(okno);
+      });
+    } else if (zdarzenie->type() == QEvent::WindowStateChange && obiekt->isWidgetType()) {
+      auto* okno = static_cast<QWidget*>(obiekt);
+      if (okno->isWindow()) QTimer::singleShot(0, this, [this, okno = QPointer<QWidget>(okno)] { Zmiana(okno); });
+    }
+    return false;
+  }
+
+ private:
+  // Our windows beside the toolbar that stand on the screen: the picture window and the dialogs.
+  QList<QWidget*> Nasze() const {
+    QList<QWidget*> okna;
+    for (QWidget* okno : QApplication::topLevelWidgets())
+      if (okno != FGlowna && okno->isVisible() && okno->parentWidget() &&
+          (okno->windowType() == Qt::Dialog || okno->windowType() == Qt::Window))
+        okna << okno;
+    return okna;
+  }
+
+  void Zmiana(QWidget* okno) {
+    if (!okno || !FGlowna) return;
+    if (okno == FGlowna) {
+      if (FGlowna->isMinimized()) {
+        for (QWidget* inne : Nasze())
+          if (!inne->isMinimized()) inne->setWindowState(inne->windowState() | Qt::WindowMinimized);
+      } else {
+        Przywroc();
+      }
+    } else if (okno->isMinimized() && !FGlowna->isMinimized()) {
+      FGlowna->setWindowState(FGlowna->windowState() | Qt::WindowMinimized);
+    } else if (!okno->isMinimized() && FGlowna->isMinimized()) {
+      FGlowna->setWindowState(FGlowna->windowState() & ~Qt::WindowMinimized);
+      FGlowna->show();
+    }
+  }
+
+  void Przywroc() {
+    for (QWidget* inne : Nasze())
+      if (inne->isMinimized()) {
+        inne->setWindowState(inne->windowState() & ~Qt::WindowMinimized);
+        inne->show();
+      }
+    FGlowna->FormMove();
+    if (QWidget* modalny = QApplication::activeModalWidget()) {
+      modalny->raise();
+      modalny->activateWindow();
+    }
+  }
+
+  QPointer<TGlowna> FGlowna;
+};
+
+// What the Parts give each window's frame, said the way managers read it (Qt's flags cannot
+// ask for a border without a caption, nor keep a manager from offering buttons).
+bool NaX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
+
+void DekoracjeDialogu(QWidget* dialog) {
+  if (NaX11()) UstawMotif(dialog, FunkcjaPrzesun, DekoracjaRamka | DekoracjaTytul);
+}
+
+QTranslator* TlumaczenieQt = nullptr;
+
+}  // namespace
+
+bool ZaladujTlumaczenieQt() {
+  UsunTlumaczenieQt();
+  const std::string lokal = SystemowyLokal();
+  if (lokal.empty()) return false;
+  auto tlumaczenie = new QTranslator(QCoreApplication::instance());
+  // Tries qtbase_de_AT.qm, then qtbase_de.qm; none for English, whose texts are Qt's own.
+  if (!tlumaczenie->load(QLocale(QString::fromStdString(lokal)), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete tlumaczenie;
+    return false;
+  }
+  QCoreApplication::installTranslator(tlumaczenie);
+  TlumaczenieQt = tlumaczenie;
+  return true;
+}
+
+void UsunTlumaczenieQt() {
+  if (!TlumaczenieQt) return;
+  QCoreApplication::removeTranslator(TlumaczenieQt);
+  delete TlumaczenieQt;
+  TlumaczenieQt = nullptr;
+}
 
 void UtworzOkna() {
+  ZaladujTlumaczenieQt();
   new TGlowna();
+  new TGrupaOkien(Glowny::Glowna);
+  auto* okienko = new TOkienko(Glowny::Glowna);
+  if (NaX11()) {
+    UstawMotif(Glowny::Glowna, FunkcjaPrzesun | FunkcjaMinimalizuj | FunkcjaZamknij,
+               DekoracjaRamka | DekoracjaTytul | DekoracjaMenu | DekoracjaMinimalizuj);
+    // A dialog frame without its caption; the program moves it, the user cannot.
+    RamkaBezTytulu(okienko);
+  }
   // The picture window is visible from the start: it is shown right after its creation.
-  (new TOkienko(Glowny::Glowna))->show();
-  new TTekstowa(Glowny::Glowna);
-  new TInformacyjna(Glowny::Glowna);
+  okienko->show();
+  DekoracjeDialogu(new TTekstowa(Glowny::Glowna));
+  DekoracjeDialogu(new TInformacyjna(Glowny::Glowna));
 }
 
 void PokazGlowna() { Glowny::Glowna->show(); }
@@ -21,4 +148,5 @@ void ZniszczOkna() {
   Okienkowy::Okienko = nullptr;
   Tekstowy::Tekstowa = nullptr;
   Informacyjny::Informacyjna = nullptr;
+  UsunTlumaczenieQt();
 }

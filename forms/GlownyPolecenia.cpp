@@ -1,9 +1,10 @@
-// The toolbar's commands that act on the picture as a whole: files, clipboard, undo, help.
+// The toolbar's commands that act on the picture as a whole: files, clipboard, printing, undo, help.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
 #include "Bledy.h"
+#include "Drukowanie.h"
 #include "Glowny.h"
 #include "Okienkowy.h"
 #include "Pamiec.h"
@@ -121,6 +122,9 @@ void TGlowna::Wklej1Click() {
   nowa.Przezroczystosc = Okienko->Bitmapa().Przezroczystosc;
   PrzyjmijObraz(std::move(nowa));
 }
+
+// Prints a copy; the picture, the snapshot and the settings stay as they are.
+void TGlowna::Drukuj1Click() { Drukuj(this, Okienko->Bitmapa(), KomunikatBleduDrukowania); }
 
 void TGlowna::CofnijClick() {
   // Pixels, size and transparency setting; the snapshot itself stays, so undo again changes nothing.

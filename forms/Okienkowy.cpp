@@ -15,6 +15,7 @@
 #include "Dopasowanie.h"
 #include "Polozenie.h"
 #include "TitleBar.h"
+#include "WskazowkiOkien.h"
 
 namespace Okienkowy {
 TOkienko* Okienko = nullptr;
@@ -209,8 +210,8 @@ struct TEkran {
 TEkran Ekran(const QWidget* okienko, const QWidget* glowna) {
   const QScreen* ekran = QGuiApplication::primaryScreen();
   const QRect dostepny = ekran->availableGeometry();
-  return {Rozmiar(ekran->size()), Rozmiar(glowna->frameGeometry().size()),
-          Rozmiar(okienko->frameGeometry().size() - okienko->size()),
+  return {Rozmiar(ekran->size()), Rozmiar(WskazowkiOkien::RamkaZewnetrzna(glowna).size()),
+          Rozmiar(WskazowkiOkien::RamkaZewnetrzna(okienko).size() - okienko->size()),
           {dostepny.x(), dostepny.y(), dostepny.width(), dostepny.height()}};
 }
 
@@ -234,9 +235,11 @@ void TOkienko::WysrodkujGlowna() {
   TGlowna* glowna = Glowny::Glowna;
   if (!glowna) return;
   const TEkran e = Ekran(this, glowna);
-  const TPunkt miejsce = MiejsceGlownej(e.Glowna, Rozmiar(frameGeometry().size()), e.Ekran, e.Dostepny);
-  glowna->move(glowna->frameGeometry().x(), miejsce.Y);
-  glowna->move(miejsce.X, glowna->frameGeometry().y());
+  const TPunkt miejsce =
+      MiejsceGlownej(e.Glowna, Rozmiar(WskazowkiOkien::RamkaZewnetrzna(this).size()), e.Ekran, e.Dostepny);
+  // Outer frames as the window manager reports them (Qt may not know a frame yet).
+  WskazowkiOkien::PrzesunRamke(glowna, QPoint(WskazowkiOkien::RamkaZewnetrzna(glowna).x(), miejsce.Y));
+  WskazowkiOkien::PrzesunRamke(glowna, QPoint(miejsce.X, WskazowkiOkien::RamkaZewnetrzna(glowna).y()));
 }
 
 void TOkienko::showEvent(QShowEvent*) { Chronione([this] { FormShow(); }); }

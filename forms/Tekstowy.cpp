@@ -1,6 +1,8 @@
 #include "Tekstowy.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "DialogCzcionki.h"
 #include "DialogKoloru.h"
@@ -45,8 +48,28 @@ std::string Utf8(const QString& tekst) { return tekst.toUtf8().toStdString(); }
 
 }  // namespace
 
+TMiejsceUstawien WybierzMiejsceUstawien(const QString& folderProgramu, const QString& folderUzytkownika) {
+  // The file is replaced through a temporary file beside it, so the folder must take new files; a
+  // file made read-only there says it is not to be written either.
+  const QFileInfo plik(folderProgramu + QStringLiteral("Pastelundia.ini"));
+  const QFileInfo folder(folderProgramu);
+  if (folder.isDir() && folder.isWritable() && (!plik.exists() || plik.isWritable()))
+    return {folderProgramu, folderProgramu};
+  const bool wlasny = QFileInfo::exists(folderUzytkownika + QStringLiteral("Pastelundia.ini"));
+  return {wlasny ? folderUzytkownika : folderProgramu, folderUzytkownika};
+}
+
+QString FolderUzytkownika() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Pastelundia/");
+}
+
+TMiejsceUstawien MiejsceUstawien() {
+  if (!FolderTestow().isEmpty()) return {FolderTestow(), FolderTestow()};
+  static const TMiejsceUstawien miejsce = WybierzMiejsceUstawien(FolderProgramu(), FolderUzytkownika());
+  return miejsce;
+}
+
 void UstawFolderUstawien(const QString& folder) { FolderTestow() = folder; }
-QString FolderUstawien() { return FolderTestow().isEmpty() ? FolderProgramu() : FolderTestow(); }
 
 TTekstowa::TTekstowa(QWidget* wlasciciel)
     : TOknoDialogu(wlasciciel) {
@@ -114,7 +137,7 @@ TPolozenieTekstu TTekstowa::WybranePolozenie() const {
 
 void TTekstowa::FormCreate() {
   UstawJezyk();
-  const TUstawieniaTekstu u = WczytajUstawienia(Utf8(FolderUstawien()), Utf8(PrzykladowyTekst));
+  const TUstawieniaTekstu u = WczytajUstawienia(Utf8(MiejsceUstawien().Odczyt), Utf8(PrzykladowyTekst));
   Podglad->SetColor(u.KolorTla);
   TCzcionka czcionka = Podglad->Font();
   czcionka.Kolor = u.KolorCzcionki;
@@ -258,7 +281,10 @@ void TTekstowa::FormClose() {
   u.Przekreslenie = czcionka.Przekreslenie;
   u.Tekst = Utf8(Tekst->text());
   u.PolozenieTekstu = WybranePolozenie();
-  ZapiszUstawienia(Utf8(FolderUstawien()), u);
+  const QString folder = MiejsceUstawien().Zapis;
+  // The user's own folder may not be there yet; made only now, when there is something to keep.
+  QDir().mkpath(folder);
+  ZapiszUstawienia(Utf8(folder), u);
 }
 
 // Every close writes the settings; a failed write is shown once and the dialog still closes,

@@ -110,18 +110,6 @@ void Drzewo(Display* x, Window okno, std::vector<Window>& wynik) {
   if (dzieci) XFree(dzieci);
 }
 
-// The program's windows with that exact title.
-std::vector<Window> OknaProgramu(Display* x, qint64 pid, const QString& tytul) {
-  std::vector<Window> wszystkie, wynik;
-  Drzewo(x, DefaultRootWindow(x), wszystkie);
-  for (Window w : wszystkie) {
-    const auto p = Liczby(x, w, "_NET_WM_PID");
-    if (p.empty() || static_cast<qint64>(p[0]) != pid) continue;
-    if (Tytul(x, w) == tytul) wynik.push_back(w);
-  }
-  return wynik;
-}
-
 // Scales a colour channel given by its mask to eight bits, repeating its top bits below.
 int Kanal(unsigned long piksel, unsigned long maska) {
   if (!maska) return 0;
@@ -352,6 +340,50 @@ void SesjaX::Xdotool(const QStringList& argumenty) const {
   Polecenie(QStringLiteral("xdotool"), argumenty);
 }
 
+namespace {
+// The program's windows that satisfy the test.
+std::vector<Window> OknaProgramu(Display* x, qint64 pid, const std::function<bool(Window)>& jakie) {
+  std::vector<Window> wszystkie, wynik;
+  Drzewo(x, DefaultRootWindow(x), wszystkie);
+  for (Window w : wszystkie) {
+    const auto p = Liczby(x, w, "_NET_WM_PID");
+    if (!p.empty() && static_cast<qint64>(p[0]) == pid && jakie(w)) wynik.push_back(w);
+  }
+  return wynik;
+}
+
+std::vector<Window> OknaProgramu(Display* x, qint64 pid, const QString& tytul) {
+  return OknaProgramu(x, pid, std::function<bool(Window)>([&](Window w) { return Tytul(x, w) == tytul; }));
+}
+}  // namespace
+
+TOknoX SesjaX::OknoTypu(const QString& typ) const {
+  SprawdzMenedzera();
+  if (!FProces) return {};
+  XSync(FX, False);
+  const Atom szukany = Atom_(FX, typ.toLatin1().constData());
+  for (Window w : OknaProgramu(FX, FProces->processId(), [&](Window w) {
+         for (unsigned long t : Liczby(FX, w, "_NET_WM_WINDOW_TYPE"))
+           if (t == szukany) return true;
+         return false;
+       })) {
+    XWindowAttributes atrybuty;
+    if (!XGetWindowAttributes(FX, w, &atrybuty) || atrybuty.map_state != IsViewable) continue;
+    int x = 0, y = 0;
+    Window dziecko = 0;
+    XTranslateCoordinates(FX, w, DefaultRootWindow(FX), 0, 0, &x, &y, &dziecko);
+    return TOknoX{QString::number(w), QRect(x, y, atrybuty.width, atrybuty.height),
+                  QRect(x, y, atrybuty.width, atrybuty.height), true};
+  }
+  return {};
+}
+
+QString SesjaX::AktywneOkno() const {
+  XSync(FX, False);
+  const auto aktywne = Liczby(FX, DefaultRootWindow(FX), "_NET_ACTIVE_WINDOW");
+  return aktywne.empty() || aktywne[0] == 0 ? QString() : QString::number(aktywne[0]);
+}
+
 TOknoX SesjaX::Okno(const QString& tytul) const {
   SprawdzMenedzera();
   TOknoX okno;
@@ -392,6 +424,23 @@ bool SesjaX::Zminimalizowane(const QString& tytul) const {
     if (!stan.empty() && stan[0] == IconicState) return true;
   }
   return false;
+}
+
+void SesjaX::SledzRuchy(const QString& id) const {
+  XSelectInput(FX, static_cast<Window>(id.toULong()), StructureNotifyMask);
+  XSync(FX, False);
+  Ruchy();
+}
+
+QList<QPoint> SesjaX::Ruchy() const {
+  XSync(FX, False);
+  QList<QPoint> ruchy;
+  while (XPending(FX)) {
+    XEvent zdarzenie;
+    XNextEvent(FX, &zdarzenie);
+    if (zdarzenie.type == ConfigureNotify) ruchy << QPoint(zdarzenie.xconfigure.x, zdarzenie.xconfigure.y);
+  }
+  return ruchy;
 }
 
 QString SesjaX::Wlasciwosc(const QString& id, const QString& nazwa) const {

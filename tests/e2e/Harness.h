@@ -81,6 +81,16 @@ class SesjaX {
   // Whether a window of the program with that title exists and is iconic (WM_STATE), whatever
   // its map state.
   bool Zminimalizowane(const QString& tytul) const;
+  // A viewable window of the program whose _NET_WM_WINDOW_TYPE holds the type given (for example
+  // "_NET_WM_WINDOW_TYPE_TOOLTIP"); Id empty when there is none.
+  TOknoX OknoTypu(const QString& typ) const;
+  // The window the manager calls active (_NET_ACTIVE_WINDOW), as a decimal id; empty when none.
+  QString AktywneOkno() const;
+  // Starts recording the move notifications (ConfigureNotify, the window manager's synthetic ones
+  // included) that a window receives.
+  void SledzRuchy(const QString& id) const;
+  // The notifications recorded since the last call, in order: where each put the window.
+  QList<QPoint> Ruchy() const;
   // A property of a window as xprop prints it (the decorations, types and hints managers read).
   QString Wlasciwosc(const QString& id, const QString& nazwa) const;
 

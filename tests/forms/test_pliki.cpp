@@ -18,6 +18,7 @@
 #include "PlikDialog.h"
 #include "PlikiObrazow.h"
 #include "Srodowisko.h"
+#include "wspolne/DaneTestowe.h"
 
 // Readable failures for Qt strings.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -177,7 +178,7 @@ TEST_F(Pliki, OtwarcieWedlugRozszerzenia) {
 
 TEST_F(Pliki, UszkodzonePNGNieRuszajaObrazu) {
   const QString folder = DaneTestowe + "/pngsuite";
-  if (!QDir(folder).exists()) GTEST_SKIP() << "PngSuite not found in " << folder.toStdString();
+  WYMAGAJ_DANYCH_TESTOWYCH(folder.toStdString());
   Otworz(folder + "/basn2c08.png");
   ASSERT_EQ(Okienko->Bitmapa().Szerokosc(), 32);
   const TStan przed = Stan();

@@ -1,0 +1,129 @@
+#include "WskazowkiOkien.h"
+
+#include <QGuiApplication>
+#include <QMargins>
+#include <QWidget>
+#include <cstdlib>
+#include <cstring>
+
+#if defined(PASTELUNDIA_X11) && QT_CONFIG(xcb)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#define PASTELUNDIA_WSKAZOWKI_X11 1
+#endif
+
+namespace WskazowkiOkien {
+
+#ifdef PASTELUNDIA_WSKAZOWKI_X11
+namespace {
+
+xcb_connection_t* Polaczenie() {
+  if (!qGuiApp) return nullptr;
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, const char* nazwa) {
+  xcb_intern_atom_reply_t* odp =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(nazwa)), nazwa), nullptr);
+  if (!odp) return XCB_ATOM_NONE;
+  const xcb_atom_t atom = odp->atom;
+  std::free(odp);
+  return atom;
+}
+
+// _NET_FRAME_EXTENTS of a window (left, right, top, bottom); false when the manager set none.
+bool Brzegi(xcb_connection_t* c, xcb_window_t okno, QMargins& brzegi) {
+  xcb_get_property_reply_t* odp = xcb_get_property_reply(
+      c, xcb_get_property(c, 0, okno, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr);
+  if (!odp) return false;
+  bool jest = false;
+  if (odp->type == XCB_ATOM_CARDINAL && odp->format == 32 && xcb_get_property_value_length(odp) == 16) {
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(odp));
+    brzegi = QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
+    jest = true;
+  }
+  std::free(odp);
+  return jest;
+}
+
+}  // namespace
+#endif
+
+void UstawMotif(QWidget* okno, std::uint32_t funkcje, std::uint32_t dekoracje) {
+#ifdef PASTELUNDIA_WSKAZOWKI_X11
+  xcb_connection_t* c = Polaczenie();
+  if (!c || !okno) return;
+  const auto id = static_cast<xcb_window_t>(okno->winId());
+  // flags (functions and decorations given), functions, decorations, input mode, status
+  const std::uint32_t wskazowki[5] = {3u, funkcje, dekoracje, 0u, 0u};
+  const xcb_atom_t atom = Atom(c, "_MOTIF_WM_HINTS");
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, atom, atom, 32, 5, wskazowki);
+  xcb_flush(c);
+#else
+  (void)okno;
+  (void)funkcje;
+  (void)dekoracje;
+#endif
+}
+
+bool RamkaBezTytulu(QWidget* okno) {
+  // Under a scale factor Qt places windows in scaled pixels: a border of one screen pixel would
+  // leave the pair half a pixel apart, so the window goes without a frame there.
+  if (okno->devicePixelRatioF() != 1.0) {
+    UstawMotif(okno, FunkcjaPrzesun, 0);
+    return false;
+  }
+  if (!okno->testAttribute(Qt::WA_WState_Created) || !okno->isVisible()) {
+    UstawMotif(okno, FunkcjaPrzesun, DekoracjaRamka);
+    return true;
+  }
+  const QRect zew = RamkaZewnetrzna(okno), wew = okno->geometry();
+  const int gora = wew.top() - zew.top(), dol = zew.bottom() - wew.bottom();
+  if (gora <= dol) return false;
+  UstawMotif(okno, FunkcjaPrzesun, 0);
+  return true;
+}
+
+void PotwierdzRodzica(QWidget* okno) {
+#ifdef PASTELUNDIA_WSKAZOWKI_X11
+  xcb_connection_t* c = Polaczenie();
+  if (!c || !okno || !okno->parentWidget()) return;
+  const QWidget* rodzic = okno->parentWidget()->window();
+  if (!rodzic->testAttribute(Qt::WA_WState_Created) || !okno->testAttribute(Qt::WA_WState_Created)) return;
+  const auto id = static_cast<xcb_window_t>(okno->winId());
+  const auto idRodzica = static_cast<xcb_window_t>(rodzic->winId());
+  // Some managers ignore a rewrite of the same value: the value goes away first.
+  xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &idRodzica);
+  xcb_flush(c);
+#else
+  (void)okno;
+#endif
+}
+
+QRect RamkaZewnetrzna(const QWidget* okno) {
+#ifdef PASTELUNDIA_WSKAZOWKI_X11
+  xcb_connection_t* c = Polaczenie();
+  QMargins brzegi;
+  if (c && okno->testAttribute(Qt::WA_WState_Created) &&
+      Brzegi(c, static_cast<xcb_window_t>(okno->internalWinId()), brzegi)) {
+    // The manager counts screen pixels; the geometry is in Qt's scaled ones.
+    const qreal skala = okno->devicePixelRatioF();
+    if (skala != 1.0)
+      brzegi = QMargins(qRound(brzegi.left() / skala), qRound(brzegi.top() / skala), qRound(brzegi.right() / skala),
+                        qRound(brzegi.bottom() / skala));
+    return okno->geometry().marginsAdded(brzegi);
+  }
+#endif
+  return okno->frameGeometry();
+}
+
+void PrzesunRamke(QWidget* okno, QPoint ramka) {
+  const QRect zewnatrz = RamkaZewnetrzna(okno), wewnatrz = okno->geometry();
+  // By the client area: Qt's move() goes by the frame Qt believes in, which a manager may not
+  // have told it yet.
+  okno->setGeometry(QRect(ramka + (wewnatrz.topLeft() - zewnatrz.topLeft()), wewnatrz.size()));
+}
+
+}  // namespace WskazowkiOkien

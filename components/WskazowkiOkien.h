@@ -1,0 +1,49 @@
+// What X11 window managers read from a window, written where Qt's window flags cannot say it, and
+// the outer frame as the manager reports it. Off X11 every call falls back to Qt or does nothing.
+#pragma once
+#include <QRect>
+#include <cstdint>
+
+class QWidget;
+
+namespace WskazowkiOkien {
+
+// _MOTIF_WM_HINTS bits.
+enum : std::uint32_t {
+  FunkcjaRozmiar = 1u << 1,
+  FunkcjaPrzesun = 1u << 2,
+  FunkcjaMinimalizuj = 1u << 3,
+  FunkcjaMaksymalizuj = 1u << 4,
+  FunkcjaZamknij = 1u << 5,
+  DekoracjaRamka = 1u << 1,
+  DekoracjaUchwyty = 1u << 2,
+  DekoracjaTytul = 1u << 3,
+  DekoracjaMenu = 1u << 4,
+  DekoracjaMinimalizuj = 1u << 5,
+  DekoracjaMaksymalizuj = 1u << 6,
+};
+
+// Writes the window's _MOTIF_WM_HINTS (functions and decorations); creates the native window if
+// it does not exist yet. Qt writes the property only when the window flags change.
+void UstawMotif(QWidget* okno, std::uint32_t funkcje, std::uint32_t dekoracje);
+
+// A border without a caption. A manager that cannot draw one gives a caption instead (xfwm4): the
+// caption is what must not be there, so such a window then goes without a frame at all. Call it
+// again once the frame is known; true when it changed the hints. Under a scale factor other than
+// 1 there is no frame (Qt cannot place a window to a single screen pixel there).
+bool RamkaBezTytulu(QWidget* okno);
+
+// Writes WM_TRANSIENT_FOR again (cleared, then set to the parent's window). A manager links a
+// transient to its parent only if the parent was managed when the transient was mapped; the
+// rewrite makes it link them once both are mapped.
+void PotwierdzRodzica(QWidget* okno);
+
+// The outer frame on the screen: the client area plus _NET_FRAME_EXTENTS read from the server
+// now, so a frame that the manager has just changed is not missed; Qt's frameGeometry() where
+// the manager publishes none.
+QRect RamkaZewnetrzna(const QWidget* okno);
+
+// Puts the window's outer frame's top-left corner at the point given, by that frame.
+void PrzesunRamke(QWidget* okno, QPoint ramka);
+
+}  // namespace WskazowkiOkien

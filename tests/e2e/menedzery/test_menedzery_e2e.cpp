@@ -1,0 +1,435 @@
+// The program on real desktops: the same behaviours under openbox, xfwm4 and mutter. Placement
+// of the pair, a page that fits, minimising and restoring as one program, the picture window
+// following a drag, the decorations the program asks for, hints after a fill, and the cursor the
+// server shows.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <iostream>
+#include <sstream>
+
+#include "Harness.h"
+
+#ifndef PASTELUNDIA_SOURCE_DIR
+#define PASTELUNDIA_SOURCE_DIR "."
+#endif
+
+namespace {
+
+const QString Pasek = QStringLiteral("Pastelundia");
+const QString Okienko = QStringLiteral("Okienko");
+
+struct TPara {
+  TOknoX Glowna, Okienko;
+};
+
+std::ostream& operator<<(std::ostream& os, const QRect& r) {
+  return os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
+// The picture window's outer bottom on the toolbar's outer top, both centred on one line.
+bool Stoi(const TPara& p) {
+  return !p.Glowna.Id.isEmpty() && !p.Okienko.Id.isEmpty() && p.Okienko.Ramka.bottom() + 1 == p.Glowna.Ramka.top() &&
+         p.Okienko.Ramka.left() == p.Glowna.Ramka.left() + p.Glowna.Ramka.width() / 2 - p.Okienko.Ramka.width() / 2;
+}
+
+TPara Para(const SesjaX& x) { return {x.Okno(Pasek), x.Okno(Okienko)}; }
+
+// Waits until the pair stands one on the other and stays so for a few polls (the manager may
+// still be framing a window).
+bool CzekajNaPare(const SesjaX& x, TPara& p, int ms = 30000) {
+  int stale = 0;
+  TPara poprzednia;
+  return SesjaX::Czekaj(
+      [&] {
+        p = Para(x);
+        const bool tak = Stoi(p) && p.Glowna.Ramka == poprzednia.Glowna.Ramka && p.Okienko.Ramka == poprzednia.Okienko.Ramka;
+        poprzednia = p;
+        stale = tak ? stale + 1 : 0;
+        return stale >= 4;
+      },
+      ms);
+}
+
+std::string Opis(const TPara& p) {
+  std::ostringstream os;
+  os << "toolbar client " << p.Glowna.Klient << " frame " << p.Glowna.Ramka << "; picture window client "
+     << p.Okienko.Klient << " frame " << p.Okienko.Ramka;
+  return os.str();
+}
+
+class PulpitE2E : public ::testing::TestWithParam<TMenedzerOkien> {};
+
+// The items of an ATOM property as xprop prints them.
+QStringList Atomy(const QString& wydruk) {
+  const auto rowna = wydruk.indexOf(QLatin1Char('='));
+  if (rowna < 0) return {};
+  QStringList wynik;
+  for (const QString& a : wydruk.mid(rowna + 1).split(QLatin1Char(','), Qt::SkipEmptyParts)) wynik << a.trimmed();
+  return wynik;
+}
+
+// _MOTIF_WM_HINTS as numbers: flags, functions, decorations.
+QList<uint> Motif(const QString& wydruk) {
+  QList<uint> wynik;
+  for (const QString& a : Atomy(wydruk)) wynik << a.toUInt(nullptr, 16);
+  return wynik;
+}
+
+// WM_NORMAL_HINTS' minimum and maximum sizes.
+QSize Rozmiar(const QString& wydruk, const char* jaki) {
+  const auto m = QRegularExpression(QStringLiteral("%1 size: (\\d+) by (\\d+)").arg(QLatin1String(jaki))).match(wydruk);
+  return m.hasMatch() ? QSize(m.captured(1).toInt(), m.captured(2).toInt()) : QSize();
+}
+
+// The toolbar's caption: a point on it away from its buttons, where a drag takes the window.
+QPoint Tytul(const TOknoX& glowna) {
+  return QPoint(glowna.Ramka.left() + 80, glowna.Ramka.top() + (glowna.Klient.top() - glowna.Ramka.top()) / 2);
+}
+
+}  // namespace
+
+TEST_P(PulpitE2E, StartParaNaSrodkuEkranu) {
+  SesjaX x(QSize(1280, 1024), 24, GetParam());
+  x.Uruchom();
+  TPara p;
+  ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p) << "; " << x.ZapiszZrzut(QStringLiteral("start")).toStdString();
+  x.ZapiszZrzut(QStringLiteral("start"));
+  EXPECT_EQ(p.Glowna.Klient.size(), QSize(673, 97));
+  EXPECT_EQ(p.Okienko.Klient.size(), QSize(312, 196));
+  EXPECT_EQ(p.Glowna.Ramka.left(), 1280 / 2 - p.Glowna.Ramka.width() / 2) << Opis(p);
+  EXPECT_EQ(p.Glowna.Ramka.top(), 1024 / 2 - p.Glowna.Ramka.height() / 2 + p.Okienko.Ramka.height() / 2) << Opis(p);
+  // The toolbar's caption is its own: the picture window does not cover it.
+  EXPECT_GT(p.Glowna.Klient.top(), p.Glowna.Ramka.top()) << "the toolbar has no caption: " << Opis(p);
+  EXPECT_LE(p.Okienko.Ramka.bottom(), p.Glowna.Ramka.top()) << Opis(p);
+}
+
+// A page that fits is shown 1:1, the pair stands as at start, and a press fills the area under
+// the pointer.
+TEST_P(PulpitE2E, StronaKtoraSieMiesci) {
+  SesjaX x(QSize(1280, 1024), 24, GetParam());
+  QImage rysunek(800, 600, QImage::Format_RGB32);
+  rysunek.fill(Qt::white);
+  {
+    QPainter p(&rysunek);
+    p.fillRect(QRect(0, 298, 800, 4), Qt::black);  // two fields, above and below a line
+    p.fillRect(QRect(100, 100, 50, 50), qRgb(200, 40, 40));
+  }
+  const QString plik = QDir(x.FolderRoboczy()).filePath(QStringLiteral("strona.png"));
+  ASSERT_TRUE(rysunek.save(plik));
+  x.Uruchom();
+  TPara p;
+  ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
+  ASSERT_TRUE(x.OtworzObraz(plik)) << "the open dialog never showed";
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(Okienko).Klient.size() == rysunek.size(); }))
+      << "the picture window did not take the page's size: " << x.ZapiszZrzut(QStringLiteral("otwarta")).toStdString();
+  ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p) << "; " << x.ZapiszZrzut(QStringLiteral("otwarta")).toStdString();
+  const QRect obszar = x.ObszarRoboczy();
+  EXPECT_TRUE(obszar.contains(p.Glowna.Ramka)) << Opis(p);
+  const QPoint rog = p.Okienko.Klient.topLeft();
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    const QImage z = x.Zrzut();
+    return (z.pixel(rog + QPoint(120, 120)) & 0xFFFFFFu) == 0xC82828u && (z.pixel(rog + QPoint(10, 10)) & 0xFFFFFFu) == 0xFFFFFFu &&
+           (z.pixel(rog + QPoint(400, 299)) & 0xFFFFFFu) == 0u;
+  })) << "the page is not shown 1:1: " << x.ZapiszZrzut(QStringLiteral("strona")).toStdString();
+
+  // A palette colour for the left button, then a press in the lower field.
+  x.Kliknij(p.Glowna.Klient.topLeft() + QPoint(184 + 15 * 12 + 7, 16 + 15 * 1 + 7));
+  QRgb kolor = 0xFFFFFFu;
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    kolor = x.Zrzut().pixel(p.Glowna.Klient.topLeft() + QPoint(43 + 10, 24 + 10)) & 0xFFFFFFu;
+    return kolor != 0xFFFFFFu;
+  })) << "the left preview did not take the colour";
+  x.Kliknij(rog + QPoint(400, 450));
+  EXPECT_TRUE(SesjaX::Czekaj([&] {
+    const QImage z = x.Zrzut();
+    return (z.pixel(rog + QPoint(5, 595)) & 0xFFFFFFu) == kolor && (z.pixel(rog + QPoint(795, 305)) & 0xFFFFFFu) == kolor &&
+           (z.pixel(rog + QPoint(10, 10)) & 0xFFFFFFu) == 0xFFFFFFu;
+  })) << "the press did not fill the lower field alone: " << x.ZapiszZrzut(QStringLiteral("wypelnienie")).toStdString();
+}
+
+// Minimising the toolbar takes the picture window with it; restoring brings both back where
+// they were.
+TEST_P(PulpitE2E, MinimalizacjaIPrzywrocenie) {
+  SesjaX x(QSize(1280, 1024), 24, GetParam());
+  x.Uruchom();
+  TPara przed;
+  ASSERT_TRUE(CzekajNaPare(x, przed)) << Opis(przed);
+  x.Xdotool({"windowminimize", przed.Glowna.Id});
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Zminimalizowane(Pasek) && x.Okno(Okienko).Id.isEmpty(); }))
+      << "the picture window stayed on the screen: " << x.ZapiszZrzut(QStringLiteral("zminimalizowane")).toStdString();
+  x.ZapiszZrzut(QStringLiteral("zminimalizowane"));
+  x.Xdotool({"windowactivate", przed.Glowna.Id});
+  TPara po;
+  ASSERT_TRUE(CzekajNaPare(x, po)) << Opis(po) << "; " << x.ZapiszZrzut(QStringLiteral("przywrocone")).toStdString();
+  EXPECT_EQ(po.Glowna.Ramka, przed.Glowna.Ramka) << Opis(po);
+  EXPECT_EQ(po.Okienko.Ramka, przed.Okienko.Ramka) << Opis(po);
+  EXPECT_FALSE(x.Zminimalizowane(Okienko));
+}
+
+// With the text dialog open, the three go and come back together, the dialog on top and still
+// modal; minimising the dialog itself (where the manager offers it) minimises the program.
+TEST_P(PulpitE2E, MinimalizacjaZOtwartymDialogiem) {
+  SesjaX x(QSize(1280, 1024), 24, GetParam());
+  x.Uruchom();
+  TPara przed;
+  ASSERT_TRUE(CzekajNaPare(x, przed)) << Opis(przed);
+  const QString dialogTytul = QStringLiteral("Wstaw tekst");
+  x.Kliknij(SrodekPrzycisku(przed.Glowna, 632, 10));
+  TOknoX dialog = x.CzekajNaOkno(dialogTytul);
+  ASSERT_FALSE(dialog.Id.isEmpty()) << "the text dialog never showed";
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == dialog.Id; }));
+  const QRect miejsceDialogu = x.Okno(dialogTytul).Ramka;
+
+  auto przywrocone = [&](const char* nazwa) {
+    TPara po;
+    EXPECT_TRUE(CzekajNaPare(x, po)) << nazwa << ": " << Opis(po);
+    EXPECT_EQ(po.Glowna.Ramka, przed.Glowna.Ramka) << nazwa;
+    EXPECT_TRUE(SesjaX::Czekaj([&] {
+      const TOknoX d = x.Okno(dialogTytul);
+      return d.Ramka == miejsceDialogu && x.AktywneOkno() == d.Id;
+    })) << nazwa << ": the dialog is not back on top where it was; "
+        << x.ZapiszZrzut(QString::fromLatin1(nazwa)).toStdString();
+    EXPECT_TRUE(Atomy(x.Wlasciwosc(x.Okno(dialogTytul).Id, QStringLiteral("_NET_WM_STATE")))
+                    .contains(QStringLiteral("_NET_WM_STATE_MODAL")));
+  };
+
+  x.Xdotool({"windowminimize", przed.Glowna.Id});
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    return x.Zminimalizowane(Pasek) && x.Okno(Okienko).Id.isEmpty() && x.Okno(dialogTytul).Id.isEmpty();
+  })) << "a window stayed on the screen: " << x.ZapiszZrzut(QStringLiteral("bez-paska")).toStdString();
+  x.Xdotool({"windowactivate", przed.Glowna.Id});
+  przywrocone("po-pasku");
+
+  const bool mozna = Atomy(x.Wlasciwosc(dialog.Id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")))
+                         .contains(QStringLiteral("_NET_WM_ACTION_MINIMIZE"));
+  if (mozna) {
+    x.Xdotool({"windowminimize", dialog.Id});
+    ASSERT_TRUE(SesjaX::Czekaj([&] {
+      return x.Zminimalizowane(Pasek) && x.Okno(Okienko).Id.isEmpty() && x.Okno(dialogTytul).Id.isEmpty();
+    })) << "minimising the dialog stranded a window: " << x.ZapiszZrzut(QStringLiteral("bez-dialogu")).toStdString();
+    x.Xdotool({"windowactivate", przed.Glowna.Id});
+    przywrocone("po-dialogu");
+  } else {
+    std::cout << NazwaMenedzera(GetParam()).toStdString() << " offers no minimise for the text dialog\n";
+  }
+
+  // Still modal: a click on the toolbar's About button opens nothing, so Cancel closes the
+  // dialog and nothing else is left open.
+  x.Kliknij(SrodekPrzycisku(x.Okno(Pasek), 552, 54));
+  dialog = x.Okno(dialogTytul);
+  x.Kliknij(dialog.Klient.topLeft() + QPoint(209 + 28, 136 + 10));
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(dialogTytul).Id.isEmpty(); })) << "Cancel did not close the dialog";
+  EXPECT_TRUE(x.Okno(QStringLiteral("Informacje")).Id.isEmpty()) << "the toolbar took a click under the modal dialog";
+}
+
+// The picture window follows the toolbar at each move notification the manager sends during a
+// drag, before the button is released (a manager that sends none until release shows that in the
+// log), and stands on it after the release.
+TEST_P(PulpitE2E, PrzeciaganieGlownej) {
+  SesjaX x(QSize(1280, 1024), 24, GetParam());
+  x.Uruchom();
+  TPara p;
+  ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
+  const QPoint start = Tytul(p.Glowna);
+  const QPoint ramka0 = p.Glowna.Ramka.topLeft();
+  QFile dziennik(QDir(x.FolderPlikow()).filePath(QStringLiteral("przeciaganie.log")));
+  ASSERT_TRUE(dziennik.open(QIODevice::WriteOnly | QIODevice::Text));
+  QTextStream log(&dziennik);
+  log << NazwaMenedzera(GetParam()) << ": dragging the toolbar's caption from " << start.x() << "," << start.y() << "\n";
+  x.SledzRuchy(p.Glowna.Id);
+  x.Xdotool({"mousemove", "--sync", QString::number(start.x()), QString::number(start.y())});
+  x.Xdotool({"mousedown", "1"});
+  const QPoint krok(-23, -17);
+  int zPowiadomieniem = 0, niePoszla = 0;
+  bool nadaza = true;
+  QPoint przesuniecie;
+  for (int i = 1; i <= 8; ++i) {
+    const QPoint cel = start + krok * i;
+    x.Xdotool({"mousemove", "--sync", QString::number(cel.x()), QString::number(cel.y())});
+    TPara teraz;
+    // The frame moves under the pointer (past the manager's drag threshold).
+    const bool poszla = SesjaX::Czekaj([&] { return (teraz = Para(x)).Glowna.Ramka.topLeft() != ramka0 + przesuniecie; }, 10000);
+    przesuniecie = teraz.Glowna.Ramka.topLeft() - ramka0;
+    niePoszla += !poszla;
+    const QList<QPoint> ruchy = x.Ruchy();
+    bool stoi = Stoi(teraz);
+    if (!ruchy.isEmpty()) {
+      ++zPowiadomieniem;
+      stoi = SesjaX::Czekaj([&] { return Stoi(teraz = Para(x)); }, 10000);
+      nadaza = nadaza && stoi;
+    }
+    log << "step " << i << " pointer " << cel.x() << "," << cel.y() << "; toolbar frame " << teraz.Glowna.Ramka.x() << ","
+        << teraz.Glowna.Ramka.y() << "; notifications " << ruchy.size();
+    for (const QPoint& r : ruchy) log << " (" << r.x() << "," << r.y() << ")";
+    log << "; picture frame " << teraz.Okienko.Ramka.x() << "," << teraz.Okienko.Ramka.y()
+        << (stoi ? " on the toolbar" : " NOT on the toolbar") << "\n";
+  }
+  x.ZapiszZrzut(QStringLiteral("w-trakcie"));
+  x.Xdotool({"mouseup", "1"});
+  const bool poPuszczeniu = CzekajNaPare(x, p);
+  log << "after release: " << x.Ruchy().size() << " notifications; " << QString::fromStdString(Opis(p)) << "\n";
+  log << "steps with a notification during the drag: " << zPowiadomieniem << " of 8\n";
+  log.flush();
+  QFile wydruk(dziennik.fileName());
+  wydruk.open(QIODevice::ReadOnly);
+  std::cout << wydruk.readAll().toStdString();
+  EXPECT_LE(niePoszla, 1) << "the drag did not move the toolbar";
+  EXPECT_TRUE(nadaza) << "the picture window did not follow a move notification";
+  EXPECT_TRUE(poPuszczeniu) << Opis(p);
+  EXPECT_NE(p.Glowna.Ramka.topLeft(), ramka0);
+}
+
+// What the program asks of the manager, and what the manager then shows.
+TEST_P(PulpitE2E, Dekoracje) {
+  SesjaX x(QSize(1280, 1024), 24, GetParam());
+  x.Uruchom();
+  TPara p;
+  ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
+  // The toolbar: caption, system menu, minimise and close; moved, never resized or maximised.
+  const auto motifPaska = Motif(x.Wlasciwosc(p.Glowna.Id, QStringLiteral("_MOTIF_WM_HINTS")));
+  ASSERT_GE(motifPaska.size(), 3);
+  EXPECT_EQ(motifPaska[1], 0x2cu) << "functions: move, minimise, close";
+  EXPECT_EQ(motifPaska[2], 0x3au) << "decorations: border, title, menu, minimise";
+  EXPECT_EQ(Atomy(x.Wlasciwosc(p.Glowna.Id, QStringLiteral("_NET_WM_WINDOW_TYPE"))),
+            QStringList{QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL")});
+  const QString rozmiaryPaska = x.Wlasciwosc(p.Glowna.Id, QStringLiteral("WM_NORMAL_HINTS"));
+  EXPECT_EQ(Rozmiar(rozmiaryPaska, "minimum"), QSize(673, 97));
+  EXPECT_EQ(Rozmiar(rozmiaryPaska, "maximum"), QSize(673, 97));
+  const QStringList akcjePaska = Atomy(x.Wlasciwosc(p.Glowna.Id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")));
+  for (const char* jest : {"_NET_WM_ACTION_MINIMIZE", "_NET_WM_ACTION_CLOSE", "_NET_WM_ACTION_MOVE"})
+    EXPECT_TRUE(akcjePaska.contains(QLatin1String(jest))) << jest;
+  for (const char* niema : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+    EXPECT_FALSE(akcjePaska.contains(QLatin1String(niema))) << niema;
+
+  // The picture window: transient for the toolbar, a border without a caption (none at all where
+  // the manager cannot draw a border alone), nothing but the program's moves.
+  const auto motifOkienka = Motif(x.Wlasciwosc(p.Okienko.Id, QStringLiteral("_MOTIF_WM_HINTS")));
+  ASSERT_GE(motifOkienka.size(), 3);
+  EXPECT_EQ(motifOkienka[1], 0x4u);
+  EXPECT_TRUE(motifOkienka[2] == 0x2u || motifOkienka[2] == 0u) << motifOkienka[2];
+  EXPECT_TRUE(x.Wlasciwosc(p.Okienko.Id, QStringLiteral("WM_TRANSIENT_FOR"))
+                  .endsWith(QStringLiteral("0x%1").arg(p.Glowna.Id.toULong(), 0, 16)));
+  const QMargins brzegOkienka(p.Okienko.Klient.left() - p.Okienko.Ramka.left(), p.Okienko.Klient.top() - p.Okienko.Ramka.top(),
+                              p.Okienko.Ramka.right() - p.Okienko.Klient.right(),
+                              p.Okienko.Ramka.bottom() - p.Okienko.Klient.bottom());
+  EXPECT_EQ(brzegOkienka.top(), brzegOkienka.bottom()) << "the picture window has a caption";
+  EXPECT_EQ(brzegOkienka.left(), brzegOkienka.right());
+  std::cout << NazwaMenedzera(GetParam()).toStdString() << ": picture window border " << brzegOkienka.top()
+            << " px, toolbar caption " << p.Glowna.Klient.top() - p.Glowna.Ramka.top() << " px\n";
+
+  // The two dialogs: a caption without buttons, fixed size, transient for the toolbar.
+  struct TDialog {
+    QPoint Przycisk;
+    QString Tytul;
+    QSize Rozmiar;
+    QPoint Zamknij;
+  };
+  for (const TDialog& d : {TDialog{{632, 10}, QStringLiteral("Wstaw tekst"), {385, 164}, {209 + 28, 136 + 10}},
+                           TDialog{{552, 54}, QStringLiteral("Informacje"), {257, 279}, {8 + 40, 250 + 12}}}) {
+    SCOPED_TRACE(d.Tytul.toStdString());
+    x.Kliknij(SrodekPrzycisku(x.Okno(Pasek), d.Przycisk.x(), d.Przycisk.y()));
+    const TOknoX okno = x.CzekajNaOkno(d.Tytul);
+    ASSERT_FALSE(okno.Id.isEmpty());
+    TOknoX oprawione;
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return (oprawione = x.Okno(d.Tytul)).Ramka != oprawione.Klient; }));
+    x.ZapiszZrzut(d.Tytul);
+    const auto motif = Motif(x.Wlasciwosc(okno.Id, QStringLiteral("_MOTIF_WM_HINTS")));
+    ASSERT_GE(motif.size(), 3);
+    EXPECT_EQ(motif[1], 0x4u) << "functions: move only";
+    EXPECT_EQ(motif[2], 0xau) << "decorations: border and title";
+    EXPECT_TRUE(Atomy(x.Wlasciwosc(okno.Id, QStringLiteral("_NET_WM_WINDOW_TYPE")))
+                    .contains(QStringLiteral("_NET_WM_WINDOW_TYPE_DIALOG")));
+    EXPECT_TRUE(x.Wlasciwosc(okno.Id, QStringLiteral("WM_TRANSIENT_FOR")).endsWith(QStringLiteral("0x%1").arg(p.Glowna.Id.toULong(), 0, 16)));
+    const QString rozmiary = x.Wlasciwosc(okno.Id, QStringLiteral("WM_NORMAL_HINTS"));
+    EXPECT_EQ(Rozmiar(rozmiary, "minimum"), d.Rozmiar);
+    EXPECT_EQ(Rozmiar(rozmiary, "maximum"), d.Rozmiar);
+    EXPECT_GT(oprawione.Klient.top() - oprawione.Ramka.top(), oprawione.Ramka.bottom() - oprawione.Klient.bottom())
+        << "the dialog has no caption";
+    const QStringList akcje = Atomy(x.Wlasciwosc(okno.Id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")));
+    for (const char* niema : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+      EXPECT_FALSE(akcje.contains(QLatin1String(niema))) << niema;
+    std::cout << NazwaMenedzera(GetParam()).toStdString() << ": " << d.Tytul.toStdString() << " allowed actions "
+              << akcje.join(QLatin1Char(' ')).toStdString() << "\n";
+    x.Kliknij(oprawione.Klient.topLeft() + d.Zamknij);
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(d.Tytul).Id.isEmpty(); })) << "the dialog did not close";
+  }
+}
+
+// After a fill the picture window is active; a hint still shows when the pointer rests on a
+// toolbar button.
+TEST_P(PulpitE2E, PodpowiedzPoWypelnieniu) {
+  SesjaX x(QSize(1280, 1024), 24, GetParam());
+  x.Uruchom();
+  TPara p;
+  ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
+  x.Kliknij(p.Okienko.Klient.center());
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == p.Okienko.Id; }))
+      << "the picture window did not become active on a press";
+  const QPoint przycisk = SrodekPrzycisku(p.Glowna, 552, 10);
+  x.Xdotool({"mousemove", "--sync", QString::number(przycisk.x()), QString::number(przycisk.y())});
+  x.Xdotool({"mousemove", "--sync", QString::number(przycisk.x() + 2), QString::number(przycisk.y() + 1)});
+  TOknoX podpowiedz;
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return !(podpowiedz = x.OknoTypu(QStringLiteral("_NET_WM_WINDOW_TYPE_TOOLTIP"))).Id.isEmpty(); }))
+      << "no hint over the Save button while the picture window is active: "
+      << x.ZapiszZrzut(QStringLiteral("bez-podpowiedzi")).toStdString();
+  x.ZapiszZrzut(QStringLiteral("podpowiedz"));
+  EXPECT_LT((podpowiedz.Klient.center() - przycisk).manhattanLength(), 120) << "the hint is not by the button";
+  EXPECT_EQ(x.AktywneOkno(), p.Okienko.Id) << "the hint should show without activating the toolbar";
+}
+
+// The brush cursor over the picture, as the server shows it, equals the pixel map: B opaque
+// black, W opaque white, everything else transparent, hot spot on the tip.
+TEST_P(PulpitE2E, KursorPedzla) {
+  QFile mapa(QStringLiteral(PASTELUNDIA_SOURCE_DIR "/resources/Maluj.txt"));
+  ASSERT_TRUE(mapa.open(QIODevice::ReadOnly | QIODevice::Text)) << mapa.fileName().toStdString();
+  QStringList wiersze;
+  for (const QByteArray& w : mapa.readAll().split('\n'))
+    if (!w.startsWith('#') && !w.isEmpty()) wiersze << QString::fromLatin1(w);
+  ASSERT_EQ(wiersze.size(), 16);
+  for (int skala : {1, 2}) {
+    SCOPED_TRACE(skala);
+    SesjaX x(QSize(1600, 1200), 24, GetParam());
+    x.Uruchom(QStringLiteral("pl_PL.UTF-8"), {QStringLiteral("QT_SCALE_FACTOR=%1").arg(skala)});
+    // Only the picture window matters here; its place under a scale factor is another test's.
+    TPara p;
+    ASSERT_TRUE(SesjaX::Czekaj([&] {
+      p = Para(x);
+      return !p.Okienko.Id.isEmpty() && p.Okienko.Klient.size() == QSize(312, 196) * skala && !p.Glowna.Id.isEmpty();
+    })) << Opis(p);
+    ASSERT_TRUE(CzekajNaPare(x, p) || skala != 1) << Opis(p);
+    p.Okienko = x.Okno(Okienko);
+    const QPoint srodek = p.Okienko.Klient.center();
+    x.Xdotool({"mousemove", "--sync", QString::number(srodek.x()), QString::number(srodek.y())});
+    TKursorX kursor;
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return (kursor = x.Kursor()).Obraz.size() == QSize(32, 32) * skala; }))
+        << "the cursor over the picture is " << kursor.Obraz.width() << "x" << kursor.Obraz.height();
+    EXPECT_EQ(kursor.Punkt, QPoint(0, 15 * skala));
+    int rozne = 0;
+    std::ostringstream pierwsze;
+    for (int y = 0; y < 32 * skala; ++y)
+      for (int xp = 0; xp < 32 * skala; ++xp) {
+        const QString& wiersz = y / skala < wiersze.size() ? wiersze[y / skala] : QString();
+        const QChar znak = xp / skala < wiersz.size() ? wiersz[xp / skala] : QLatin1Char('.');
+        const QRgb oczekiwany = znak == QLatin1Char('B')   ? 0xFF000000u
+                                : znak == QLatin1Char('W') ? 0xFFFFFFFFu
+                                                           : 0u;
+        QRgb jest = kursor.Obraz.pixel(xp, y);
+        if (qAlpha(jest) == 0) jest = 0;
+        if (jest != oczekiwany && rozne++ < 5)
+          pierwsze << " (" << xp << "," << y << ") is " << std::hex << jest << " not " << oczekiwany << std::dec;
+      }
+    EXPECT_EQ(rozne, 0) << "pixels differ from the map:" << pierwsze.str();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Menedzery, PulpitE2E,
+                         ::testing::Values(TMenedzerOkien::Openbox, TMenedzerOkien::Xfwm4, TMenedzerOkien::Mutter),
+                         [](const ::testing::TestParamInfo<TMenedzerOkien>& parametr) {
+                           return NazwaMenedzera(parametr.param).toStdString();
+                         });

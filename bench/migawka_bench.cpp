@@ -56,22 +56,22 @@ void CalyObraz(benchmark::State& stan, int x, int y) {
   stan.counters["rss_MiB"] = RezydentnaMiB();
 }
 
-// The area found first; the snapshot keeps its rectangle; then it is painted.
+// The area's rectangle found first; the snapshot keeps what lies there; then the fill.
 void Prostokat(benchmark::State& stan, int x, int y) {
   TBitmapa obraz = Strona();
   TMigawka migawka;
   migawka.Zresetuj(obraz);
+  migawka.Puszcz(obraz);
   TWypelnianie wypelnianie;
   std::int64_t i = 0;
   // The picture's pixels become its own at the first press after a reset, as in the window
   // after an open; the presses timed come after it.
   obraz.Widok();
   for (auto _ : stan) {
-    if (!wypelnianie.ZnajdzObszar(obraz.Widok(), x, y)) stan.SkipWithError("no area");
-    const TProstokat p = wypelnianie.Prostokat();
-    const QRect obszar(p.Lewa, p.Gora, p.Szerokosc(), p.Wysokosc());
-    migawka.PrzedZmiana(obraz, obszar);
-    const TProstokat z = wypelnianie.Maluj(Kolor(i++), bsSolid);
+    const TWidokPikseli widok = obraz.Widok();
+    const TProstokat p = wypelnianie.Obszar(widok, x, y);
+    migawka.PrzedZmiana(obraz, QRect(p.Lewa, p.Gora, p.Szerokosc(), p.Wysokosc()));
+    const TProstokat z = wypelnianie.Wypelnij(widok, x, y, Kolor(i++), bsSolid);
     migawka.PoZmianie(obraz, QRect(z.Lewa, z.Gora, z.Szerokosc(), z.Wysokosc()));
   }
   stan.counters["snapshot_MiB"] = static_cast<double>(migawka.Bajty()) / (1024.0 * 1024.0);

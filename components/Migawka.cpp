@@ -58,6 +58,16 @@ void TMigawka::PrzedZmiana(const TBitmapa& obraz, const QRect& obszar) {
   if (!FObszar.isEmpty()) Kopiuj(obraz.Piksele, FObszar, FPiksele.get());
 }
 
+void TMigawka::Puszcz(const TBitmapa& obraz) {
+  if (FFragment || FKopia.Pusta() || FKopia.Piksele.constBits() != obraz.Piksele.constBits()) return;
+  FPrzezroczystosc = FKopia.Przezroczystosc;
+  FKopia = TBitmapa{};
+  FFragment = true;
+  FObraz = &obraz;
+  FRozmiar = obraz.Piksele.size();
+  FObszar = QRect();
+}
+
 void TMigawka::PoZmianie(const TBitmapa&, const QRect& zmienione) {
   if (!FFragment || FObszar.isEmpty()) return;
   // Outside what changed the picture is still the snapshot: keep the smaller rectangle.

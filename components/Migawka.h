@@ -29,6 +29,10 @@ class TMigawka {
   // beyond the picture is clipped to it): the snapshot becomes the picture as it is now. The
   // change may also set the transparency setting, never the size.
   void PrzedZmiana(const TBitmapa& obraz, const QRect& obszar);
+  // Before a change is planned: a snapshot that still shares the picture's pixels since a reset
+  // (so equals the picture) stops sharing them and refers to the picture instead, so that the
+  // picture can be written without a copy. Anything else stays as it is.
+  void Puszcz(const TBitmapa& obraz);
   // After that change: `zmienione` holds every pixel that may differ from before (inside `obszar`).
   void PoZmianie(const TBitmapa& obraz, const QRect& zmienione);
 

@@ -105,6 +105,11 @@ void TOkienko::Zmien(TZmianaObrazu& zmiana) {
     return;
   }
   const QRect obraz = FBitmapa.Piksele.rect();
+  // Right after a new picture the snapshot shares its pixels: it lets them go (it is the picture
+  // itself until the change), and the picture's pixels become its own (a clipboard may share
+  // them) before the change is even asked where it goes.
+  KopiaObrazu.Puszcz(FBitmapa);
+  FBitmapa.Widok();
   const QRect obszar = zmiana.Obszar(FBitmapa).intersected(obraz);
   KopiaObrazu.PrzedZmiana(FBitmapa, obszar);
   const QRect zmienione = zmiana.Wykonaj(FBitmapa).intersected(obszar);
@@ -133,8 +138,8 @@ QPaintEngine* TOkienko::paintEngine() const { return Obraz->paintEngine(); }
 
 namespace {
 
-// A press of the fill tool. The area is found before anything changes, so the snapshot keeps
-// only its rectangle; then it is painted from what was found.
+// A press of the fill tool. The area's rectangle is found before anything changes, so the
+// snapshot keeps only what lies there; then the area is filled.
 class TWypelnienieObrazu : public TZmianaObrazu {
  public:
   TWypelnienieObrazu(TWypelnianie& wypelnianie, int x, int y, TColor kolor, TBrushStyle styl)
@@ -143,21 +148,17 @@ class TWypelnienieObrazu : public TZmianaObrazu {
     TColor ziarno = clBlack;
     // Nothing can change: no pixel here, nothing painted, or the area's own colour.
     if (!obraz.Kolor(FX, FY, ziarno) || FStyl == bsClear || ziarno == (FKolor & 0xFFFFFFu)) return {};
-    // The search only reads; the view is taken again before painting (see Wykonaj).
+    // The search marks the area and puts every pixel back before it returns; the picture's
+    // pixels are its own by now (Zmien), so nobody else sees the marks.
     const auto* piksele = reinterpret_cast<const std::uint32_t*>(obraz.Piksele.constBits());
-    FWidok = {const_cast<std::uint32_t*>(piksele), obraz.Piksele.width(), obraz.Piksele.height(),
-              obraz.Piksele.bytesPerLine() / 4, obraz.Piksele.format() == QImage::Format_RGB32};
-    if (!FWypelnianie.ZnajdzObszar(FWidok, FX, FY)) return {};
+    const TWidokPikseli widok{const_cast<std::uint32_t*>(piksele), obraz.Piksele.width(), obraz.Piksele.height(),
+                              obraz.Piksele.bytesPerLine() / 4, obraz.Piksele.format() == QImage::Format_RGB32};
     FZnaleziony = true;
-    return Prostokat(FWypelnianie.Prostokat());
+    return Prostokat(FWypelnianie.Obszar(widok, FX, FY));
   }
   QRect Wykonaj(TBitmapa& obraz) override {
     if (!FZnaleziony) return {};
-    // Pixels of its own before they are written. Only when something else still shared them
-    // (a clipboard holding the same image) are they new, and the area is found again in them.
-    const TWidokPikseli widok = obraz.Widok();
-    if (widok.Piksele != FWidok.Piksele && !FWypelnianie.ZnajdzObszar(widok, FX, FY)) return {};
-    return Prostokat(FWypelnianie.Maluj(FKolor, FStyl));
+    return Prostokat(FWypelnianie.Wypelnij(obraz.Widok(), FX, FY, FKolor, FStyl));
   }
 
  private:
@@ -170,7 +171,6 @@ class TWypelnienieObrazu : public TZmianaObrazu {
   int FX, FY;
   TColor FKolor;
   TBrushStyle FStyl;
-  TWidokPikseli FWidok;
   bool FZnaleziony = false;
 };
 

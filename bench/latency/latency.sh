@@ -85,7 +85,8 @@ start_x() {
 }
 
 rss_kib() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
-geom() {  # window -> "x y w h" of its client area
+geom() {  # window -> "x y w h" of its client area (nothing for no window: xwininfo would wait for a click)
+  [ -n "$1" ] || return 1
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
     /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
 }
@@ -116,8 +117,11 @@ ours_run() {  # file width height
   xdotool mousemove $((bx + 528)) $((by + 26)) click 1
   wait_window "$app" Open; sleep 0.5
   xdotool type --delay 2 "$work/$file"; xdotool key Return
-  ok=$(window "$app" Okienko)
-  until read -r ox oy ow oh < <(geom "$ok") && [ "$ow" != 312 ] && [ -z "$(window "$app" Open)" ]; do sleep 0.05; done
+  # The picture window may be unmapped for a moment while it is fitted to the page.
+  ok=""
+  until [ -n "$ok" ] && read -r ox oy ow oh < <(geom "$ok") && [ "$ow" != 312 ] && [ -z "$(window "$app" Open)" ]; do
+    sleep 0.05; ok=$(window "$app" Okienko)
+  done
   sleep "$idle"
   read -r ox oy ow oh < <(geom "$ok")
   local opened_kib; opened_kib=$(rss_kib "$app")

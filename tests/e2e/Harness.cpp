@@ -1,5 +1,7 @@
 #include "Harness.h"
 
+#include "UkladGlownej.h"
+
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -456,8 +458,15 @@ void SesjaX::Pisz(const QString& tekst) const { Xdotool({"type", "--delay", "20"
 void SesjaX::Klawisz(const QString& klawisz) const { Xdotool({"key", klawisz}); }
 
 bool SesjaX::OtworzObraz(const QString& plik, int skala) const {
-  Kliknij(SrodekPrzycisku(Okno(QStringLiteral("Pastelundia")), 512, 10, skala));
-  if (CzekajNaOkno(QStringLiteral("Open")).Id.isEmpty()) {
+  Kliknij(SrodekPrzycisku(Okno(QStringLiteral("Pastelundia")), UkladGlownej::Otworz.Lewo, UkladGlownej::Otworz.Gora, skala));
+  // The open dialog's title is Qt's own, translated into the program's language.
+  const QStringList tytuly = {QStringLiteral("Open"), QStringLiteral("Otwórz"), QStringLiteral("Apri")};
+  const bool jest = Czekaj([&] {
+    for (const QString& tytul : tytuly)
+      if (!Okno(tytul).Id.isEmpty()) return true;
+    return false;
+  });
+  if (!jest) {
     ZapiszZrzut(QStringLiteral("brak-okna-otwierania"));
     return false;
   }

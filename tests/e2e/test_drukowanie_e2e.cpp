@@ -1,5 +1,5 @@
-// Printing as a person does: open a page, the tools menu's third item, the print dialog in the
-// interface language, Print to the PDF file it offers, and the file appears with one page.
+// Printing as a person does: open a page, the tools menu's third item, the print dialog titled in
+// the interface language, Print to the PDF file it offers, and the file appears with one page.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -34,33 +34,55 @@ bool PlikPDFGotowy(const QString& plik) {
 
 }  // namespace
 
-TEST(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
+// The dialog's title in the interface language: Qt's own text, from qtbase_LL.qm for Polish and
+// Italian (Debian's qt6-translations-l10n, which scripts/deps.sh installs).
+struct TJezykDruku {
+  const char* Lokal;
+  const char* Tlumaczenie;  // Qt's translation file the title comes from, none for English
+  const char* Tytul;
+  const char* TytulOtwierania;  // the open dialog's title, translated by the same file
+};
+
+class DrukowanieE2E : public ::testing::TestWithParam<TJezykDruku> {};
+
+TEST_P(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
+  const TJezykDruku& jezyk = GetParam();
+  const QString tytul = QString::fromUtf8(jezyk.Tytul);
+  if (*jezyk.Tlumaczenie && !QFile::exists(QStringLiteral("/usr/share/qt6/translations/") + jezyk.Tlumaczenie)) {
+    if (qEnvironmentVariable("CI") == QLatin1String("true")) FAIL() << jezyk.Tlumaczenie << " is not installed";
+    GTEST_SKIP() << jezyk.Tlumaczenie << " is not installed (qt6-translations-l10n; scripts/deps.sh installs it)";
+  }
   SesjaX x(QSize(1366, 768));
   const QString wejscie = QDir(x.FolderRoboczy()).filePath("strona.png");
   ASSERT_TRUE(Strona().save(wejscie, "PNG"));
   // The print dialog offers a PDF named after the document in the home folder.
   const QString wyjscie = QDir(x.FolderRoboczy()).filePath("Pastelundia.pdf");
-  x.Uruchom(QStringLiteral("en_US.UTF-8"), {QStringLiteral("HOME=") + x.FolderRoboczy()});
+  x.Uruchom(QString::fromLatin1(jezyk.Lokal), {QStringLiteral("HOME=") + x.FolderRoboczy()});
   const TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
   ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
-  ASSERT_TRUE(x.OtworzObraz(wejscie)) << "open dialog never shown";
+  // Open: the toolbar's button, the path typed into the open dialog, Return.
+  x.Kliknij(SrodekPrzycisku(x.Okno(QStringLiteral("Pastelundia")), 512, 10));
+  ASSERT_FALSE(x.CzekajNaOkno(QString::fromUtf8(jezyk.TytulOtwierania)).Id.isEmpty())
+      << "open dialog never shown; screenshot " << x.ZapiszZrzut("druk-brak-otwierania").toStdString();
+  x.Pisz(wejscie);
+  x.Klawisz(QStringLiteral("Return"));
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Okienko")).Klient.size() == QSize(90, 60); }))
       << "picture not opened; screenshot " << x.ZapiszZrzut("druk-otwarcie").toStdString();
 
   // The tools menu, its third item.
   x.Kliknij(SrodekPrzycisku(x.Okno(QStringLiteral("Pastelundia")), 512, 54));
   x.Xdotool({"sleep", "0.3", "key", "Down", "key", "Down", "key", "Down", "key", "Return"});
-  const TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Print"));
+  const TOknoX dialog = x.CzekajNaOkno(tytul);
   ASSERT_FALSE(dialog.Id.isEmpty()) << "print dialog never shown; screenshot "
                                     << x.ZapiszZrzut("druk-brak-dialogu").toStdString();
-  x.ZapiszZrzut(QStringLiteral("druk-dialog"));
+  x.ZapiszZrzut(QStringLiteral("druk-dialog-") + QString::fromLatin1(jezyk.Lokal).left(2));
   EXPECT_FALSE(QFile::exists(wyjscie)) << "nothing is printed before the dialog is confirmed";
 
   // Print.
   x.Klawisz(QStringLiteral("Return"));
   ASSERT_TRUE(SesjaX::Czekaj([&] { return PlikPDFGotowy(wyjscie); }))
       << "no PDF written; screenshot " << x.ZapiszZrzut("druk-brak-pliku").toStdString();
-  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Print")).Id.isEmpty(); }))
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(tytul).Id.isEmpty(); }))
       << "print dialog still open";
   EXPECT_EQ(x.Program().state(), QProcess::Running);
   // No error box came up: the toolbar is the only window of that title.
@@ -81,3 +103,9 @@ TEST(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
     EXPECT_GT(rozmiar.captured(1).toDouble(), rozmiar.captured(2).toDouble());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Jezyki, DrukowanieE2E,
+                         ::testing::Values(TJezykDruku{"en_US.UTF-8", "", "Print", "Open"},
+                                           TJezykDruku{"pl_PL.UTF-8", "qtbase_pl.qm", "Drukowanie", "Otwórz"},
+                                           TJezykDruku{"it_IT.UTF-8", "qtbase_it.qm", "Stampa", "Apri"}),
+                         [](const auto& parametr) { return std::string(parametr.param.Lokal).substr(0, 2); });

@@ -24,8 +24,7 @@ using Okienkowy::Okienko;
 namespace {
 
 QString Dokument(const char* nazwa) {
-  QFile plik(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../resources/help/") +
-             QString::fromLatin1(nazwa));
+  QFile plik(QStringLiteral(PASTELUNDIA_SOURCE_DIR "/resources/help/") + QString::fromLatin1(nazwa));
   return plik.open(QIODevice::ReadOnly) ? QString::fromUtf8(plik.readAll()) : QString();
 }
 

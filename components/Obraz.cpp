@@ -172,28 +172,35 @@ void TObraz::PrzeliczWidok(const QRect& urzadzenia) const {
   std::vector<TPrzedzial> kolumny(std::size_t(urzadzenia.width()));
   for (int dx = urzadzenia.left(); dx <= urzadzenia.right(); ++dx)
     kolumny[std::size_t(dx - urzadzenia.left())] = PikseleUrzadzenia(dx, dw, pw);
-  std::vector<std::uint32_t> r(std::size_t(urzadzenia.width())), g(r.size()), b(r.size());
+  // Red and blue summed in one 64-bit word (blue in the low half, red in the high), green in
+  // another; each device pixel's sums kept in registers over its run of a row.
+  std::vector<std::uint64_t> rb(std::size_t(urzadzenia.width())), g(rb.size());
+  const bool zPrzezroczystym = przezroczysty <= 0xFFFFFFu;
   for (int dy = urzadzenia.top(); dy <= urzadzenia.bottom(); ++dy) {
     const TPrzedzial wiersze = PikseleUrzadzenia(dy, dh, ph);
-    std::fill(r.begin(), r.end(), 0u);
+    std::fill(rb.begin(), rb.end(), 0u);
     std::fill(g.begin(), g.end(), 0u);
-    std::fill(b.begin(), b.end(), 0u);
     for (int py = wiersze.Od; py < wiersze.Do; ++py) {
       const auto* wiersz = reinterpret_cast<const std::uint32_t*>(obraz.constScanLine(py));
-      for (std::size_t i = 0; i < kolumny.size(); ++i)
+      for (std::size_t i = 0; i < kolumny.size(); ++i) {
+        std::uint64_t sumaRb = 0, sumaG = 0;
         for (int px = kolumny[i].Od; px < kolumny[i].Do; ++px) {
-          const std::uint32_t p = Widoczny(wiersz[px], przezroczysty, tlo);
-          r[i] += (p >> 16) & 0xFFu;
-          g[i] += (p >> 8) & 0xFFu;
-          b[i] += p & 0xFFu;
+          const std::uint32_t p = zPrzezroczystym ? Widoczny(wiersz[px], przezroczysty, tlo) : wiersz[px];
+          sumaRb += (p & 0xFFu) | (std::uint64_t(p & 0xFF0000u) << 16);
+          sumaG += p & 0xFF00u;
         }
+        rb[i] += sumaRb;
+        g[i] += sumaG;
+      }
     }
     auto* cel = reinterpret_cast<std::uint32_t*>(FPomniejszony.scanLine(dy));
-    const std::uint32_t wysokosc = std::uint32_t(wiersze.Do - wiersze.Od);
+    const std::uint64_t wysokosc = std::uint64_t(wiersze.Do - wiersze.Od);
     for (std::size_t i = 0; i < kolumny.size(); ++i) {
-      const std::uint32_t n = wysokosc * std::uint32_t(kolumny[i].Do - kolumny[i].Od);
-      cel[std::size_t(urzadzenia.left()) + i] =
-          0xFF000000u | (((r[i] + n / 2) / n) << 16) | (((g[i] + n / 2) / n) << 8) | ((b[i] + n / 2) / n);
+      const std::uint64_t n = wysokosc * std::uint64_t(kolumny[i].Do - kolumny[i].Od);
+      const std::uint64_t r = rb[i] >> 32, b = rb[i] & 0xFFFFFFFFu, zielony = g[i] >> 8;
+      cel[std::size_t(urzadzenia.left()) + i] = 0xFF000000u | std::uint32_t(((r + n / 2) / n) << 16) |
+                                                 std::uint32_t(((zielony + n / 2) / n) << 8) |
+                                                 std::uint32_t((b + n / 2) / n);
     }
   }
 }

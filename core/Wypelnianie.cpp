@@ -726,6 +726,39 @@ TProstokat TWypelnianie::Wypelnij(const TWidokPikseli& widok, int x, int y, TCol
   return {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
 }
 
+// A hatched fill whose pattern has no pixels: every pixel of the area gets a marker or, once
+// the runs prove long, a bit in the map and its own value again; the markers go back at the end.
+TProstokat TWypelnianie::Obszar(const TWidokPikseli& widok, int x, int y) {
+  Porzuc();
+  if (!widok.Piksele || !widok.Zawiera(x, y)) return {};
+  if (!widok.CzwarteBajtyPelne) return {0, 0, widok.Szerokosc, widok.Wysokosc};
+  TPrzebieg p;
+  p.Pelne = widok.Wiersz(y)[x];
+  p.Piksel = p.Pelne;
+  FZiarno = p.Pelne & MaskaKoloru;
+  for (int i = 0; i < 8; ++i) FWzor[i] = 0;
+  FStos.clear();
+  FStos.push_back({y, x, x, 0});
+  const std::uint32_t znacznik = FZiarno ^ 1u;
+  for (int r = 0; r < 8; ++r)
+    for (int i = 0; i < 16; ++i) {
+      p.ZeZnacznikiem[r][i] = znacznik;
+      p.ZZiarnem[r][i] = p.Pelne;
+    }
+  const bool doMapy = Przejdz<TSposob::Znaczniki>(widok, p);
+  const TProstokat znaczniki{p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
+  if (doMapy) {
+    PrzygotujMape(widok.Szerokosc, widok.Wysokosc);
+    Przejdz<TSposob::Mapa>(widok, p);
+    FProstokat = {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
+    WyczyscMape();
+    FProstokat = {};
+  }
+  if (p.OdcinkiZnacznikow) PrzywrocZnaczniki(widok, znaczniki, znacznik, FZiarno | 0xFF000000u);
+  FLiczbaPikseli = 0;
+  return {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
+}
+
 TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl) {
   TWypelnianie wypelnianie;
   return wypelnianie.Wypelnij(widok, x, y, kolor, styl);

@@ -56,6 +56,13 @@ class TWypelnianie {
   // the seed's own.
   TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl);
 
+  // The rectangle around the area of pixel (x, y), found before anything is painted, so that
+  // a caller can keep what lies there first; empty when (x, y) is not a pixel of the view. The
+  // search marks the area's pixels as the hatched fill marks its gaps and puts every one back
+  // before it returns: the view must not be shared with anyone who reads it meanwhile. In a view
+  // that does not vouch for its fourth bytes the whole view is returned.
+  TProstokat Obszar(const TWidokPikseli& widok, int x, int y);
+
   // The pixels in the last fill's area (0 when it painted nothing).
   std::uint64_t LiczbaPikseli() const { return FLiczbaPikseli; }
 

@@ -105,7 +105,8 @@ void TGlowna::Kopiuj1Click() {
   const TBitmapa& obraz = Okienko->Bitmapa();
   // Copying nothing would only empty the clipboard.
   if (obraz.Pusta()) return;
-  QGuiApplication::clipboard()->setImage(obraz.Piksele);
+  // A copy of its own: sharing the picture's pixels would make the next press copy them all.
+  QGuiApplication::clipboard()->setImage(obraz.Piksele.copy());
 }
 
 void TGlowna::Wklej1Click() {

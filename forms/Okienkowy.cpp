@@ -96,12 +96,20 @@ QRect TNowyObraz::Wykonaj(TBitmapa& obraz) {
 void TOkienko::Zmien(TZmianaObrazu& zmiana) {
   if (zmiana.NowyObraz()) {
     zmiana.Wykonaj(FBitmapa);
+    // A pasted image may still share its pixels with the clipboard's: they are copied now, as
+    // part of the paste, rather than by the first press after it.
+    FBitmapa.Widok();
     KopiaObrazu.Zresetuj(FBitmapa);
     // The old picture may have been larger: what it covered shows the background now.
     Odswiez();
     return;
   }
   const QRect obraz = FBitmapa.Piksele.rect();
+  // Right after a new picture the snapshot shares its pixels: it lets them go (it is the picture
+  // itself until the change), and the picture's pixels become its own (a clipboard may share
+  // them) before the change is even asked where it goes.
+  KopiaObrazu.Puszcz(FBitmapa);
+  FBitmapa.Widok();
   const QRect obszar = zmiana.Obszar(FBitmapa).intersected(obraz);
   KopiaObrazu.PrzedZmiana(FBitmapa, obszar);
   const QRect zmienione = zmiana.Wykonaj(FBitmapa).intersected(obszar);
@@ -130,26 +138,40 @@ QPaintEngine* TOkienko::paintEngine() const { return Obraz->paintEngine(); }
 
 namespace {
 
-// A press of the fill tool. The area is known only once it is filled, so it may touch the whole
-// picture.
+// A press of the fill tool. The area's rectangle is found before anything changes, so the
+// snapshot keeps only what lies there; then the area is filled.
 class TWypelnienieObrazu : public TZmianaObrazu {
  public:
   TWypelnienieObrazu(TWypelnianie& wypelnianie, int x, int y, TColor kolor, TBrushStyle styl)
       : FWypelnianie(wypelnianie), FX(x), FY(y), FKolor(kolor), FStyl(styl) {}
-  QRect Obszar(const TBitmapa& obraz) override { return obraz.Piksele.rect(); }
+  QRect Obszar(const TBitmapa& obraz) override {
+    TColor ziarno = clBlack;
+    // Nothing can change: no pixel here, nothing painted, or the area's own colour.
+    if (!obraz.Kolor(FX, FY, ziarno) || FStyl == bsClear || ziarno == (FKolor & 0xFFFFFFu)) return {};
+    // The search marks the area and puts every pixel back before it returns; the picture's
+    // pixels are its own by now (Zmien), so nobody else sees the marks.
+    const auto* piksele = reinterpret_cast<const std::uint32_t*>(obraz.Piksele.constBits());
+    const TWidokPikseli widok{const_cast<std::uint32_t*>(piksele), obraz.Piksele.width(), obraz.Piksele.height(),
+                              obraz.Piksele.bytesPerLine() / 4, obraz.Piksele.format() == QImage::Format_RGB32};
+    FZnaleziony = true;
+    return Prostokat(FWypelnianie.Obszar(widok, FX, FY));
+  }
   QRect Wykonaj(TBitmapa& obraz) override {
-    // The fill reads the seed colour itself; taking the view detaches the picture from any copy
-    // that shares its pixels.
-    const TProstokat zmiana = FWypelnianie.Wypelnij(obraz.Widok(), FX, FY, FKolor, FStyl);
-    if (zmiana.Pusty()) return {};
-    return QRect(zmiana.Lewa, zmiana.Gora, zmiana.Szerokosc(), zmiana.Wysokosc());
+    if (!FZnaleziony) return {};
+    return Prostokat(FWypelnianie.Wypelnij(obraz.Widok(), FX, FY, FKolor, FStyl));
   }
 
  private:
+  static QRect Prostokat(const TProstokat& p) {
+    if (p.Pusty()) return {};
+    return QRect(p.Lewa, p.Gora, p.Szerokosc(), p.Wysokosc());
+  }
+
   TWypelnianie& FWypelnianie;
   int FX, FY;
   TColor FKolor;
   TBrushStyle FStyl;
+  bool FZnaleziony = false;
 };
 
 }  // namespace

@@ -1,0 +1,242 @@
+#!/usr/bin/env bash
+# Press-to-screen latency of Pastelundia and of KolourPaint on the same pages, in one run.
+# Each program runs on its own Xvfb (1280 x 1024) with openbox. Pastelundia opens every page
+# through its open dialog; two palette colours are put in the two slots; then presses alternate
+# the left and the right button on the largest area seen on the screen, each timed from the XTest
+# press until every probe pixel of that area reads back changed from the X server. KolourPaint
+# opens the same pages and fills with its flood fill tool and two of its own palette colours.
+# Also Pastelundia's resident memory with the 4000 x 3000 page.
+# Usage: bench/latency/latency.sh [build dir] [presses]   (SHOT=/tmp/x keeps screenshots as /tmp/x.*.png)
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$(realpath -m "${1:-$root/build-release}")
+presses=${2:-11}
+idle=${IDLE_SECONDS:-2}
+
+# --- What the benchmark needs ---------------------------------------------------------------------
+need=()
+[ -f /usr/include/X11/extensions/XTest.h ] || need+=(libxtst-dev)
+for tool in Xvfb:xvfb openbox:openbox xdotool:xdotool xwininfo:x11-utils convert:imagemagick xprop:x11-utils; do
+  command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
+done
+if [ ${#need[@]} -gt 0 ]; then
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${need[@]}" >/dev/null
+fi
+peer=1
+if ! command -v kolourpaint >/dev/null; then
+  apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends kolourpaint >/dev/null 2>&1 || peer=0
+fi
+command -v kolourpaint >/dev/null || peer=0
+[ "$peer" = 1 ] || echo "KolourPaint cannot be installed here: its column is left out." >&2
+
+if [ ! -x "$build/pastelundia" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASTELUNDIA_TESTS=OFF >/dev/null
+  cmake --build "$build" --target pastelundia >/dev/null
+fi
+work=$(mktemp -d)
+cc -O2 -o "$work/press_latency" "$here/press_latency.c" -lX11 -lXtst
+probe=$work/press_latency
+
+# --- Pages ----------------------------------------------------------------------------------------
+# Pure black outlines on white, no anti-aliasing: a background around shapes of their own, and
+# closed 10 x 10 boxes (100 pixels inside) every 400 pixels for the small fill.
+boxes() {  # width height -> draw commands of the boxes
+  local d="" x y
+  for ((y = 180; y + 14 < $2; y += 400)); do
+    for ((x = 180; x + 14 < $1; x += 400)); do
+      d+="fill black rectangle $x,$y $((x + 13)),$((y + 13)) fill white rectangle $((x + 2)),$((y + 2)) $((x + 11)),$((y + 11)) "
+    done
+  done
+  echo "$d"
+}
+page() {  # width height file
+  local w=$1 h=$2 d="stroke black stroke-width 3 fill white "
+  d+="circle $((w / 4)),$((h / 3)) $((w / 4 + w / 9)),$((h / 3)) "
+  d+="circle $((3 * w / 4)),$((2 * h / 3)) $((3 * w / 4 + w / 10)),$((2 * h / 3)) "
+  d+="rectangle $((w / 2 - w / 12)),$((h / 8)) $((w / 2 + w / 12)),$((h / 4)) "
+  d+="ellipse $((w / 3)),$((4 * h / 5)) $((w / 8)),$((h / 14)) 0,360 "
+  d+="stroke none $(boxes "$w" "$h")"
+  convert -size "${w}x${h}" xc:white +antialias -draw "$d" -depth 8 -type TrueColor "PNG24:$3"
+}
+page 4000 3000 "$work/strona_4000x3000.png"
+page 794 1123 "$work/strona_A4.png"
+cp "$root/resources/Obrazki/Zamek.bmp" "$work/Zamek.bmp"
+pages=("Zamek.bmp 800 600" "strona_4000x3000.png 4000 3000" "strona_A4.png 794 1123")
+
+# --- One X server per program run -----------------------------------------------------------------
+xvfb=""; wm=""; app=""
+stop_all() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null || true
+  [ -n "$wm" ] && kill "$wm" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  app=""; wm=""; xvfb=""
+}
+trap 'stop_all; rm -rf "$work"' EXIT
+start_x() {
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  local n; read -r -t 20 n <&"$fd"; exec {fd}>&-
+  export DISPLAY=:$n
+  openbox --sm-disable >/dev/null 2>&1 &
+  wm=$!
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
+}
+
+rss_kib() { awk '/VmRSS/ {print $2}' "/proc/$1/status"; }
+geom() {  # window -> "x y w h" of its client area (nothing for no window: xwininfo would wait for a click)
+  [ -n "$1" ] || return 1
+  xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+    /^ *Width:/ {w=$2} /^ *Height:/ {h=$2} END {print x, y, w, h}'
+}
+window() { xdotool search --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null | head -1 || true; }
+wait_window() { local i; for i in $(seq 400); do [ -n "$(window "$1" "$2")" ] && return 0; sleep 0.05; done; return 1; }
+times_of() { awk '/ ms / {print $NF}' "$1"; }
+
+# --- Pastelundia ----------------------------------------------------------------------------------
+declare -A ours peer_ms mem peer_mem
+ours_run() {  # file width height
+  local file=$1 w=$2 h=$3 bar ok bx by bw bh ox oy ow oh
+  start_x
+  XDG_CONFIG_HOME=$work/config LC_ALL=C.UTF-8 "$build/pastelundia" >/dev/null 2>&1 &
+  app=$!
+  wait_window "$app" Pastelundia && wait_window "$app" Okienko
+  sleep 0.5
+  bar=$(window "$app" Pastelundia)
+  read -r bx by bw bh < <(geom "$bar")
+  # Two colours of the palette bank: a left press sets the left slot, a right press the right one.
+  xdotool mousemove $((bx + 184 + 15 * 12 + 7)) $((by + 16 + 15 + 7)) click 1
+  xdotool mousemove $((bx + 184 + 15 * 4 + 7)) $((by + 16 + 7)) click 3
+  # The open dialog once, cancelled: the idle figure includes what its libraries cost.
+  xdotool mousemove $((bx + 528)) $((by + 26)) click 1
+  wait_window "$app" Open; sleep 0.5; xdotool key Escape
+  while [ -n "$(window "$app" Open)" ]; do sleep 0.05; done
+  sleep "$idle"
+  local idle_kib; idle_kib=$(rss_kib "$app")
+  xdotool mousemove $((bx + 528)) $((by + 26)) click 1
+  wait_window "$app" Open; sleep 0.5
+  xdotool type --delay 2 "$work/$file"; xdotool key Return
+  # The picture window may be unmapped for a moment while it is fitted to the page.
+  ok=""
+  until [ -n "$ok" ] && read -r ox oy ow oh < <(geom "$ok") && [ "$ow" != 312 ] && [ -z "$(window "$app" Open)" ]; do
+    sleep 0.05; ok=$(window "$app" Okienko)
+  done
+  sleep "$idle"
+  read -r ox oy ow oh < <(geom "$ok")
+  local opened_kib; opened_kib=$(rss_kib "$app")
+  local small_kib=""
+  if [ "$w" = 4000 ]; then
+    # A small fill: the first closed box that is on the screen, away from the toolbar.
+    read -r bx by bw bh < <(geom "$bar")
+    local x y sx sy
+    for ((y = 180; y + 14 < h; y += 400)); do
+      for ((x = 180; x + 14 < w; x += 400)); do
+        sx=$(( ox + (2 * x + 14) * ow / (2 * w) )); sy=$(( oy + (2 * y + 14) * oh / (2 * h) ))
+        if [ "$sx" -ge 20 ] && [ "$sx" -lt 1260 ] && [ "$sy" -ge 20 ] && [ "$sy" -lt 1004 ] &&
+           ! { [ "$sy" -ge "$((by - 40))" ] && [ "$sy" -lt "$((by + bh))" ]; }; then break 2; fi
+      done
+    done
+    "$probe" time --clip "$ox,$oy,$ow,$oh" --at "$sx,$sy" --presses 1 >"$work/small" 2>"$work/small.log" ||
+      echo "small fill at $sx,$sy did not show: $(cat "$work/small.log")" >&2
+    sleep "$idle"
+    small_kib=$(rss_kib "$app")
+  fi
+  "$probe" time --clip "$ox,$oy,$ow,$oh" --presses "$presses" >"$work/ours_$file" 2>"$work/ours_$file.log" || true
+  echo "pastelundia $file: $(cat "$work/ours_$file.log")" >&2
+  [ -n "${SHOT:-}" ] && import -window root "$SHOT.pastelundia.$file.png"
+  ours[$file]=$(times_of "$work/ours_$file" | tr '\n' ' ')
+  if [ "$w" = 4000 ]; then
+    sleep "$idle"
+    local filled_kib; filled_kib=$(rss_kib "$app")
+    # Undo; the toolbar is brought onto the screen first where the page pushed it off.
+    read -r bx by bw bh < <(geom "$bar")
+    if [ "$by" -gt 960 ] || [ "$by" -lt 0 ]; then
+      xdotool windowmove "$bar" 300 850; sleep 1; read -r bx by bw bh < <(geom "$bar")
+    fi
+    xdotool mousemove $((bx + 608)) $((by + 26)) click 1
+    sleep "$idle"
+    local undone_kib; undone_kib=$(rss_kib "$app")
+    mem=([idle]=$idle_kib [opened]=$opened_kib [small]=$small_kib [filled]=$filled_kib [undone]=$undone_kib)
+  fi
+  stop_all
+}
+
+# --- KolourPaint ----------------------------------------------------------------------------------
+peer_run() {  # file width height
+  local file=$1 pw=$2 ph=$3 win x y w h red blue
+  start_x
+  mkdir -p "$work/kphome"
+  HOME=$work/kphome XDG_CONFIG_HOME=$work/kphome/.config QT_QPA_PLATFORM=xcb kolourpaint "$work/$file" >/dev/null 2>&1 &
+  app=$!
+  local i
+  for i in $(seq 600); do
+    win=$(xdotool search --all --onlyvisible --pid "$app" --name "$file" 2>/dev/null | head -1 || true)
+    [ -n "$win" ] && break; sleep 0.05
+  done
+  [ -n "$win" ] || { echo "KolourPaint showed no window for $file" >&2; stop_all; return; }
+  sleep 2
+  # As large as the screen allows, so that as much of the page shows as in Pastelundia.
+  xdotool windowsize "$win" 1280 990; xdotool windowmove "$win" 0 0; sleep 1
+  xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+  read -r x y w h < <(geom "$win")
+  # Its flood fill tool, then two of its palette's colours: left for the foreground, right for
+  # the background (the colours its two buttons fill with).
+  xdotool key f; sleep 0.3
+  if red=$("$probe" find --clip "$x,$y,$w,$h" --colour FF0000) && blue=$("$probe" find --clip "$x,$y,$w,$h" --colour 0000FF); then
+    xdotool mousemove ${red% *} ${red#* } click 1; xdotool mousemove ${blue% *} ${blue#* } click 3
+  else
+    echo "KolourPaint's palette was not found on the screen" >&2
+  fi
+  sleep 0.5
+  [ -n "${SHOT:-}" ] && import -window root "$SHOT.kolourpaint.$file.png"
+  # The page's own pixels only (its view's grey around it may be larger): every page here has
+  # a white top-left corner, the leftmost white on the window.
+  local corner cx cy
+  corner=$("$probe" find --clip "$x,$y,$w,$h" --colour FFFFFF) || { echo "KolourPaint shows no page" >&2; stop_all; return; }
+  cx=$(( ${corner% *} - 2 )); cy=$(( ${corner#* } - 2 ))
+  "$probe" time --clip "$cx,$cy,$pw,$ph" --presses "$presses" >"$work/peer_$file" 2>"$work/peer_$file.log" || true
+  echo "kolourpaint $file: $(cat "$work/peer_$file.log")" >&2
+  peer_ms[$file]=$(times_of "$work/peer_$file" | tr '\n' ' ')
+  peer_mem[$file]=$(rss_kib "$app")
+  stop_all
+}
+
+for p in "${pages[@]}"; do
+  read -r f w h <<<"$p"
+  ours_run "$f" "$w" "$h"
+  [ "$peer" = 1 ] && peer_run "$f" "$w" "$h"
+done
+
+# --- Table ----------------------------------------------------------------------------------------
+stats() {  # times... -> "median min max count"
+  printf '%s\n' "$@" | sort -g | awk 'NF {a[++n]=$1} END {if (!n) {print "- - - 0"; exit}
+    m = (n % 2) ? a[(n+1)/2] : (a[n/2] + a[n/2+1]) / 2; printf "%.1f %.1f %.1f %d\n", m, a[1], a[n], n}'
+}
+echo
+echo "Press to screen (ms), $presses presses alternating the buttons; $(uptime | sed 's/.*load/load/')"
+printf '%-22s %10s %16s %12s %16s %10s\n' page "ours med" "ours min-max" "KP med" "KP min-max" "KP/ours"
+for p in "${pages[@]}"; do
+  read -r f w h <<<"$p"
+  # shellcheck disable=SC2086
+  read -r om omin omax on < <(stats ${ours[$f]:-})
+  local_peer="- - - 0"
+  # shellcheck disable=SC2086
+  [ "$peer" = 1 ] && local_peer=$(stats ${peer_ms[$f]:-})
+  read -r km kmin kmax kn <<<"$local_peer"
+  ratio=-; [ "$km" != - ] && [ "$om" != - ] && ratio=$(echo "$km $om" | awk '{printf "%.1fx", $1 / $2}')
+  printf '%-22s %10s %16s %12s %16s %10s\n' "$f (${w}x$h)" "$om" "$omin-$omax" "$km" "$kmin-$kmax" "$ratio"
+done
+mib() { [ -n "$1" ] && echo "$1" | awk '{printf "%.1f", $1 / 1024}' || echo -; }
+pic=$((4000 * 3000 * 4 / 1024))
+echo
+echo "Pastelundia's resident memory with the 4000 x 3000 page (MiB; the picture is $(mib $pic)):"
+printf '%-10s %8s %8s %12s %16s %8s\n' idle opened "small fill" "background fill" undone
+printf '%-10s %8s %8s %12s %16s %8s\n' "$(mib "${mem[idle]:-}")" "$(mib "${mem[opened]:-}")" "$(mib "${mem[small]:-}")" \
+  "$(mib "${mem[filled]:-}")" "$(mib "${mem[undone]:-}")"
+if [ -n "${mem[idle]:-}" ]; then
+  echo "small fill: $(mib $(( mem[small] - mem[idle] ))) above idle (target <= $(mib $(( pic + 8192 ))));" \
+    "background fill: $(mib $(( mem[filled] - mem[idle] ))) above idle (target <= $(mib $(( 2 * pic + 8192 ))))"
+fi
+[ "$peer" = 1 ] && echo "KolourPaint's resident memory after its presses (MiB): $(for p in "${pages[@]}"; do
+  read -r f _ <<<"$p"; printf '%s %s  ' "$f" "$(mib "${peer_mem[$f]:-}")"; done)"

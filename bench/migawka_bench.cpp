@@ -1,0 +1,95 @@
+// The undo snapshot of a press on a 4000 x 3000 picture, time and memory: the whole picture
+// shared and copied when the fill writes (how the picture window used to take it) against the
+// snapshot that keeps the rectangle of the area found before painting.
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+#include <cstdio>
+#include <unistd.h>
+
+#include "Bitmapa.h"
+#include "Migawka.h"
+#include "Wypelnianie.h"
+
+namespace {
+
+constexpr int W = 4000, H = 3000;
+
+// White, with a closed 10 x 10 box (100 pixels inside) at (100, 100) and a black frame around
+// the picture's middle third, so the background is most of the picture but not all of it.
+TBitmapa Strona() {
+  TBitmapa b;
+  b.Piksele = QImage(W, H, QImage::Format_RGB32);
+  b.Piksele.fill(qRgb(255, 255, 255));
+  for (int i = 98; i < 112; ++i)
+    for (int j = 98; j < 112; ++j)
+      if (i < 100 || i >= 110 || j < 100 || j >= 110) b.Piksele.setPixel(i, j, qRgb(0, 0, 0));
+  for (int x = W / 3; x < 2 * W / 3; ++x) b.Piksele.setPixel(x, H / 3, 0xFF000000u), b.Piksele.setPixel(x, 2 * H / 3, 0xFF000000u);
+  for (int y = H / 3; y < 2 * H / 3; ++y) b.Piksele.setPixel(W / 3, y, 0xFF000000u), b.Piksele.setPixel(2 * W / 3, y, 0xFF000000u);
+  return b;
+}
+
+double RezydentnaMiB() {
+  long strony = 0, rezydentne = 0;
+  if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &strony, &rezydentne) != 2) rezydentne = 0;
+    std::fclose(f);
+  }
+  return static_cast<double>(rezydentne) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Presses alternate two colours, so every press changes the whole area.
+TColor Kolor(std::int64_t i) { return (i & 1) ? RGB(200, 30, 30) : RGB(30, 30, 200); }
+
+// The whole picture shared with the snapshot, copied when the fill takes its view.
+void CalyObraz(benchmark::State& stan, int x, int y) {
+  TBitmapa obraz = Strona();
+  TBitmapa kopia;
+  TWypelnianie wypelnianie;
+  std::int64_t i = 0;
+  for (auto _ : stan) {
+    kopia = obraz;
+    const TProstokat p = wypelnianie.Wypelnij(obraz.Widok(), x, y, Kolor(i++), bsSolid);
+    benchmark::DoNotOptimize(p);
+  }
+  stan.counters["snapshot_MiB"] = static_cast<double>(kopia.Piksele.sizeInBytes()) / (1024.0 * 1024.0);
+  stan.counters["rss_MiB"] = RezydentnaMiB();
+}
+
+// The area's rectangle found first; the snapshot keeps what lies there; then the fill.
+void Prostokat(benchmark::State& stan, int x, int y) {
+  TBitmapa obraz = Strona();
+  TMigawka migawka;
+  migawka.Zresetuj(obraz);
+  migawka.Puszcz(obraz);
+  TWypelnianie wypelnianie;
+  std::int64_t i = 0;
+  // The picture's pixels become its own at the first press after a reset, as in the window
+  // after an open; the presses timed come after it.
+  obraz.Widok();
+  for (auto _ : stan) {
+    const TWidokPikseli widok = obraz.Widok();
+    const TProstokat p = wypelnianie.Obszar(widok, x, y);
+    migawka.PrzedZmiana(obraz, QRect(p.Lewa, p.Gora, p.Szerokosc(), p.Wysokosc()));
+    const TProstokat z = wypelnianie.Wypelnij(widok, x, y, Kolor(i++), bsSolid);
+    migawka.PoZmianie(obraz, QRect(z.Lewa, z.Gora, z.Szerokosc(), z.Wysokosc()));
+  }
+  stan.counters["snapshot_MiB"] = static_cast<double>(migawka.Bajty()) / (1024.0 * 1024.0);
+  stan.counters["rss_MiB"] = RezydentnaMiB();
+}
+
+// A 100-pixel box, then the background (everything outside the frame).
+void BM_MalyCalyObraz(benchmark::State& s) { CalyObraz(s, 105, 105); }
+void BM_MalyProstokat(benchmark::State& s) { Prostokat(s, 105, 105); }
+void BM_TloCalyObraz(benchmark::State& s) { CalyObraz(s, 10, 10); }
+void BM_TloProstokat(benchmark::State& s) { Prostokat(s, 10, 10); }
+
+// Each in a process state of its own as far as one process allows: the small presses first.
+BENCHMARK(BM_MalyCalyObraz)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MalyProstokat)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TloCalyObraz)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TloProstokat)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Start-up as the X server sees it: each program is started by start_watch, which polls the server
+# every 2 ms from exec until both of its windows are viewable. Pastelundia and the minimal
+# two-window Qt program take turns on one Xvfb with openbox; medians and their ratio.
+# Usage: bench/start/startup_x.sh [build dir] [rounds]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+build=$(realpath -m "${1:-$root/build-release}")
+rounds=${2:-11}
+[ -f /usr/include/X11/Xlib.h ] || apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends libx11-dev >/dev/null
+if [ ! -x "$build/pastelundia" ] || [ ! -x "$build/bench/minimal_qt" ]; then
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASTELUNDIA_TESTS=OFF >/dev/null
+  cmake --build "$build" --target pastelundia minimal_qt >/dev/null
+fi
+work=$(mktemp -d)
+cc -O2 -o "$work/start_watch" "$here/start_watch.c" -lX11
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+read -r -t 20 n <&"$fd"; exec {fd}>&-
+export DISPLAY=:$n
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
+
+one() {  # title1 title2 program -> "created both"
+  local out pid
+  out=$("$work/start_watch" "$1" "$2" -- "$3" 2>"$work/err")
+  pid=$(awk '/^pid/ {print $2}' "$work/err")
+  sleep 1
+  kill "$pid" 2>/dev/null || true
+  while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+  echo "$out" | awk '{print $2, $8}'
+}
+: >"$work/ours"; : >"$work/min"
+for _ in $(seq "$rounds"); do
+  LC_ALL=C.UTF-8 one Pastelundia Okienko "$build/pastelundia" >>"$work/ours"
+  LC_ALL=C.UTF-8 one Minimal MinimalOkienko "$build/bench/minimal_qt" >>"$work/min"
+done
+median() { sort -g | awk '{a[NR]=$1} END {print (NR % 2) ? a[(NR+1)/2] : (a[NR/2] + a[NR/2+1]) / 2}'; }
+oc=$(cut -d' ' -f1 "$work/ours" | median); ob=$(cut -d' ' -f2 "$work/ours" | median)
+mc=$(cut -d' ' -f1 "$work/min" | median); mb=$(cut -d' ' -f2 "$work/min" | median)
+printf '%-24s %18s %22s\n' program "first window (ms)" "both viewable (ms)"
+printf '%-24s %18s %22s\n' pastelundia "$oc" "$ob" "minimal Qt (2 windows)" "$mc" "$mb"
+echo "ratio at both viewable: $(echo "$ob $mb" | awk '{printf "%.2f", $1 / $2}') (target <= 1.20);" \
+  "$rounds rounds each; $(uptime | sed 's/.*load/load/')"

@@ -136,7 +136,7 @@ TEST(BezSladowE2E, ZakonczonySygnalemUsuwaFolderUstawienQt) {
     return !o.Id.isEmpty() && o.Ramka.bottom() + 1 == g.Ramka.top();
   }));
   // The open dialog, cancelled: Qt writes its state when the dialog goes.
-  x.Kliknij(SrodekPrzycisku(x.Okno(QStringLiteral("Pastelundia")), 512, 10));
+  x.Kliknij(SrodekNaPasku(x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft(), UkladGlownej::Otworz));
   const TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Open"), 8000);
   ASSERT_FALSE(dialog.Id.isEmpty());
   x.Klawisz(QStringLiteral("Escape"));

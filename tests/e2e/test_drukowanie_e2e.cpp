@@ -62,7 +62,7 @@ TEST_P(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
   const TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
   ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
   // Open: the toolbar's button, the path typed into the open dialog, Return.
-  x.Kliknij(SrodekPrzycisku(x.Okno(QStringLiteral("Pastelundia")), 512, 10));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Otworz));
   ASSERT_FALSE(x.CzekajNaOkno(QString::fromUtf8(jezyk.TytulOtwierania)).Id.isEmpty())
       << "open dialog never shown; screenshot " << x.ZapiszZrzut("druk-brak-otwierania").toStdString();
   x.Pisz(wejscie);

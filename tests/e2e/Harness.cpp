@@ -392,6 +392,9 @@ TOknoX SesjaX::Okno(const QString& tytul) const {
   for (Window w : OknaProgramu(FX, FProces->processId(), tytul)) {
     XWindowAttributes atrybuty;
     if (!XGetWindowAttributes(FX, w, &atrybuty) || atrybuty.map_state != IsViewable) continue;
+    // A compositing manager (mutter) keeps a minimised window mapped and only stops drawing it.
+    const auto stan = Liczby(FX, w, "WM_STATE");
+    if (!stan.empty() && stan[0] == IconicState) continue;
     int x = 0, y = 0;
     Window dziecko = 0;
     if (!XTranslateCoordinates(FX, w, DefaultRootWindow(FX), 0, 0, &x, &y, &dziecko)) continue;

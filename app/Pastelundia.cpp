@@ -1,9 +1,15 @@
 // Program entry: the application object, the four windows in their order, the message loop.
 #include <QApplication>
 #include <QIcon>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "Aplikacja.h"
 
@@ -21,6 +27,31 @@ bool JestEkran() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
 }
 
+// Qt keeps the file dialog's history and places and the colour dialog's custom colours in the user's
+// settings, written when a dialog goes and at exit. The program keeps nothing between runs but its
+// own settings file, so Qt's user settings go to a private folder of this run, removed at exit.
+// A static made first is destroyed last: after Qt's own, which may still write there.
+void UstawieniaQtTylkoNaTenRaz() {
+  static QTemporaryDir folder;
+  if (!folder.isValid()) return;
+  for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+    QSettings::setPath(format, QSettings::UserScope, folder.path());
+}
+
+#ifndef _WIN32
+// Without a session bus, the first D-Bus call (Qt makes a few at start) has libdbus start one with
+// dbus-launch: a daemon that outlives the program and an address file under ~/.dbus. The program
+// needs no bus, so then the address names the usual socket, and the call fails quietly instead.
+void BezUruchamianiaDBus() {
+  if (std::getenv("DBUS_SESSION_BUS_ADDRESS")) return;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string gniazdo =
+      (runtime && *runtime ? std::string(runtime) : "/run/user/" + std::to_string(getuid())) + "/bus";
+  if (access(gniazdo.c_str(), F_OK) == 0) return;  // a bus is there: libdbus finds it by itself
+  qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray("unix:path=") + gniazdo.c_str());
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -35,6 +66,10 @@ int main(int argc, char* argv[]) {
   }
 #endif
   WybierzPlatforme();
+#ifndef _WIN32
+  BezUruchamianiaDBus();
+#endif
+  UstawieniaQtTylkoNaTenRaz();
   QApplication aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pastelundia"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/MainIcon.xpm")));

@@ -32,13 +32,12 @@ void NacisnijNajwiekszyBialy(TObrazek& o) {
   for (int y = 0; y < o.Wysokosc; ++y)
     for (int x = 0; x < o.Szerokosc; ++x) {
       if (P(kopia, x, y) != BialyPiksel) continue;
-      wypelnianie.ZnajdzObszar(kopia.Widok(), x, y);
+      wypelnianie.Wypelnij(kopia.Widok(), x, y, etykieta++, bsSolid);
       if (wypelnianie.LiczbaPikseli() > najwiekszy) {
         najwiekszy = wypelnianie.LiczbaPikseli();
         o.X = x;
         o.Y = y;
       }
-      wypelnianie.Maluj(etykieta++, bsSolid);
     }
 }
 

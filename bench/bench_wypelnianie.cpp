@@ -5,6 +5,7 @@
 
 #include "Obrazki.h"
 #include "Wypelnianie.h"
+#include "WypelnianieWzorcowe.h"
 
 namespace {
 
@@ -31,14 +32,16 @@ void BM_Wypelnij(benchmark::State& stan) {
   stan.SetItemsProcessed(static_cast<std::int64_t>(stan.iterations()) * static_cast<std::int64_t>(piksele));
 }
 
-// Only the first stage: finding the area without painting it.
-void BM_ZnajdzObszar(benchmark::State& stan) {
+// The plain reference fill (core/WypelnianieWzorcowe.h) on the same pictures, solid: how far
+// the fast fill is from the textbook span fill.
+void BM_WypelnijWzorcowo(benchmark::State& stan) {
   TObrazek& wzor = Obrazek(static_cast<int>(stan.range(0)));
-  TWypelnianie wypelnianie;
+  TObrazek robocza = wzor;
   for (auto _ : stan) {
-    wypelnianie.ZnajdzObszar(wzor.Widok(), wzor.X, wzor.Y);
-    benchmark::DoNotOptimize(wypelnianie.LiczbaPikseli());
-    wypelnianie.Porzuc();
+    stan.PauseTiming();
+    std::memcpy(robocza.Piksele.data(), wzor.Piksele.data(), wzor.Piksele.size() * 4);
+    stan.ResumeTiming();
+    benchmark::DoNotOptimize(WypelnijWzorcowo(robocza.Widok(), wzor.X, wzor.Y, 0x3366CC, bsSolid));
   }
   stan.SetLabel(wzor.Nazwa);
 }
@@ -86,7 +89,7 @@ void Style(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(BM_Wypelnij)->Apply(Style)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ZnajdzObszar)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WypelnijWzorcowo)->DenseRange(0, 5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_MaleNacisniecie)->Arg(bsSolid)->Arg(bsDiagCross)->Arg(bsVertical)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WypelnijJednorazowo)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -13,19 +13,58 @@
 #include <QListWidget>
 #include <QPixmap>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 #include "ErrorBox.h"
+#include "Jezyk.h"
 #include "KoloryQt.h"
 
 const TColor TDialogCzcionki::Kolory[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
                                             0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF,
                                             0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 
+// The dialog's texts in each language (English for any other), as the classic dialog words them.
+struct TTekstyCzcionki {
+  const char *Tytul, *Czcionka, *Styl, *Rozmiar, *Efekty, *Przekreslenie, *Podkreslenie, *Kolor, *Przyklad,
+      *Skrypt, *Wlasny;
+  const char* Style[4];
+  const char* Kolory[16];
+  // In the order of the scripts' character-set bytes below.
+  const char* Skrypty[16];
+};
+
 namespace {
 
-const char* const NazwyKolorow[16] = {"Black", "Maroon", "Green", "Olive",  "Navy", "Purple",  "Teal", "Gray",
-                                      "Silver", "Red",   "Lime",  "Yellow", "Blue", "Fuchsia", "Aqua", "White"};
-const char* const NazwyStylow[4] = {"Regular", "Italic", "Bold", "Bold Italic"};
+const std::uint8_t ZestawySkryptow[16] = {0, 238, 204, 161, 162, 186, 163, 177, 178, 222, 128, 129, 134, 136, 2, 255};
+
+const TTekstyCzcionki Teksty[3] = {
+    {"Czcionka", "Czcionka:", "Styl czcionki:", "Rozmiar:", "Efekty", "Przekreślenie", "Podkreślenie", "Kolor:",
+     "Przykład", "Skrypt:", "Niestandardowy",
+     {"Zwykły", "Kursywa", "Pogrubiony", "Pogrubiona kursywa"},
+     {"Czarny", "Bordowy", "Zielony", "Oliwkowy", "Granatowy", "Fioletowy", "Morski", "Szary", "Srebrny", "Czerwony",
+      "Limonkowy", "Żółty", "Niebieski", "Fuksja", "Turkusowy", "Biały"},
+     {"Zachodni", "Środkowoeuropejski", "Cyrylica", "Grecki", "Turecki", "Bałtycki", "Wietnamski", "Hebrajski",
+      "Arabski", "Tajski", "Japoński", "Koreański", "Chiński uproszczony", "Chiński tradycyjny", "Symbole",
+      "OEM/DOS"}},
+    {"Font", "Font:", "Font style:", "Size:", "Effects", "Strikeout", "Underline", "Color:", "Sample", "Script:",
+     "Custom",
+     {"Regular", "Italic", "Bold", "Bold Italic"},
+     {"Black", "Maroon", "Green", "Olive", "Navy", "Purple", "Teal", "Gray", "Silver", "Red", "Lime", "Yellow", "Blue",
+      "Fuchsia", "Aqua", "White"},
+     {"Western", "Central European", "Cyrillic", "Greek", "Turkish", "Baltic", "Vietnamese", "Hebrew", "Arabic",
+      "Thai", "Japanese", "Korean", "Simplified Chinese", "Traditional Chinese", "Symbol", "OEM/DOS"}},
+    {"Carattere", "Carattere:", "Stile:", "Dimensione:", "Effetti", "Barrato", "Sottolineato", "Colore:", "Esempio",
+     "Alfabeto:", "Personalizzato",
+     {"Normale", "Corsivo", "Grassetto", "Grassetto corsivo"},
+     {"Nero", "Bordeaux", "Verde", "Verde oliva", "Blu marino", "Viola", "Verde acqua", "Grigio", "Argento", "Rosso",
+      "Verde lime", "Giallo", "Blu", "Fucsia", "Azzurro", "Bianco"},
+     {"Occidentale", "Europa centrale", "Cirillico", "Greco", "Turco", "Baltico", "Vietnamita", "Ebraico", "Arabo",
+      "Thailandese", "Giapponese", "Coreano", "Cinese semplificato", "Cinese tradizionale", "Simboli", "OEM/DOS"}},
+};
+
+QString T(const char* tekst) { return QString::fromUtf8(tekst); }
+
 const int RozmiaryListy[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
 QIcon Probka(TColor kolor) {
@@ -42,17 +81,18 @@ void Zaznacz(QListWidget* lista, const QString& tekst) {
 
 }  // namespace
 
-TDialogCzcionki::TDialogCzcionki(QWidget* wlasciciel) : QDialog(wlasciciel) {
-  setWindowTitle(QStringLiteral("Font"));
+TDialogCzcionki::TDialogCzcionki(QWidget* wlasciciel) : QDialog(wlasciciel), FTeksty(&Teksty[JezykSystemu()]) {
+  const TTekstyCzcionki& t = *FTeksty;
+  setWindowTitle(T(t.Tytul));
   auto* siatka = new QGridLayout(this);
-  siatka->addWidget(new QLabel(QStringLiteral("Font:"), this), 0, 0);
-  siatka->addWidget(new QLabel(QStringLiteral("Font style:"), this), 0, 1);
-  siatka->addWidget(new QLabel(QStringLiteral("Size:"), this), 0, 2);
+  siatka->addWidget(new QLabel(T(t.Czcionka), this), 0, 0);
+  siatka->addWidget(new QLabel(T(t.Styl), this), 0, 1);
+  siatka->addWidget(new QLabel(T(t.Rozmiar), this), 0, 2);
   EdycjaKroju = new QLineEdit(this);
   Kroje = new QListWidget(this);
   Kroje->addItems(QFontDatabase::families());
   Style = new QListWidget(this);
-  for (const char* styl : NazwyStylow) Style->addItem(QString::fromLatin1(styl));
+  for (const char* styl : t.Style) Style->addItem(T(styl));
   EdycjaRozmiaru = new QLineEdit(this);
   EdycjaRozmiaru->setValidator(new QIntValidator(1, 1000000, EdycjaRozmiaru));
   Rozmiary = new QListWidget(this);
@@ -64,26 +104,26 @@ TDialogCzcionki::TDialogCzcionki(QWidget* wlasciciel) : QDialog(wlasciciel) {
   siatka->addWidget(Rozmiary, 2, 2);
   siatka->setColumnStretch(0, 3);
 
-  auto* efekty = new QGroupBox(QStringLiteral("Effects"), this);
+  auto* efekty = new QGroupBox(T(t.Efekty), this);
   auto* ukladEfektow = new QVBoxLayout(efekty);
-  Przekreslenie = new QCheckBox(QStringLiteral("Strikeout"), efekty);
-  Podkreslenie = new QCheckBox(QStringLiteral("Underline"), efekty);
+  Przekreslenie = new QCheckBox(T(t.Przekreslenie), efekty);
+  Podkreslenie = new QCheckBox(T(t.Podkreslenie), efekty);
   Kolor = new QComboBox(efekty);
-  for (int i = 0; i < 16; ++i) Kolor->addItem(Probka(Kolory[i]), QString::fromLatin1(NazwyKolorow[i]), Kolory[i]);
+  for (int i = 0; i < 16; ++i) Kolor->addItem(Probka(Kolory[i]), T(t.Kolory[i]), Kolory[i]);
   ukladEfektow->addWidget(Przekreslenie);
   ukladEfektow->addWidget(Podkreslenie);
-  ukladEfektow->addWidget(new QLabel(QStringLiteral("Color:"), efekty));
+  ukladEfektow->addWidget(new QLabel(T(t.Kolor), efekty));
   ukladEfektow->addWidget(Kolor);
   siatka->addWidget(efekty, 3, 0);
 
-  auto* probka = new QGroupBox(QStringLiteral("Sample"), this);
+  auto* probka = new QGroupBox(T(t.Przyklad), this);
   auto* ukladProbki = new QVBoxLayout(probka);
   Przyklad = new QLabel(QStringLiteral("AaBbYyZz"), probka);
   Przyklad->setAlignment(Qt::AlignCenter);
   Przyklad->setMinimumSize(180, 60);
   Przyklad->setAutoFillBackground(true);
   ukladProbki->addWidget(Przyklad);
-  ukladProbki->addWidget(new QLabel(QStringLiteral("Script:"), probka));
+  ukladProbki->addWidget(new QLabel(T(t.Skrypt), probka));
   Skrypt = new QComboBox(probka);
   ukladProbki->addWidget(Skrypt);
   siatka->addWidget(probka, 3, 1, 1, 2);
@@ -130,7 +170,7 @@ void TDialogCzcionki::Pokaz() {
   while (Kolor->count() > 16) Kolor->removeItem(16);
   int indeks = Kolor->findData(Czcionka.Kolor);
   if (indeks < 0) {
-    Kolor->addItem(Probka(Czcionka.Kolor), QStringLiteral("Custom"), Czcionka.Kolor);
+    Kolor->addItem(Probka(Czcionka.Kolor), T(FTeksty->Wlasny), Czcionka.Kolor);
     indeks = 16;
   }
   Kolor->setCurrentIndex(indeks);
@@ -144,8 +184,12 @@ void TDialogCzcionki::WypelnijSkrypty(std::uint8_t zestawZnakow) {
   const bool bylo = FWypelnianie;
   FWypelnianie = true;
   Skrypt->clear();
-  for (const TSkrypt& s : SkryptyKroju(EdycjaKroju->text()))
-    Skrypt->addItem(QString::fromLatin1(s.Nazwa), s.ZestawZnakow);
+  for (const TSkrypt& s : SkryptyKroju(EdycjaKroju->text())) {
+    const auto* znany = std::find(std::begin(ZestawySkryptow), std::end(ZestawySkryptow), s.ZestawZnakow);
+    const QString nazwa = znany != std::end(ZestawySkryptow) ? T(FTeksty->Skrypty[znany - std::begin(ZestawySkryptow)])
+                                                             : QString::fromLatin1(s.Nazwa);
+    Skrypt->addItem(nazwa, s.ZestawZnakow);
+  }
   const int indeks = Skrypt->findData(zestawZnakow);
   Skrypt->setCurrentIndex(indeks < 0 ? 0 : indeks);
   FWypelnianie = bylo;

@@ -6,6 +6,7 @@
 
 #include "Czcionka.h"
 
+struct TTekstyCzcionki;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -52,6 +53,7 @@ class TDialogCzcionki : public QDialog {
   void OdswiezPrzyklad();
   TCzcionka Wybrana() const;
 
+  const TTekstyCzcionki* FTeksty;  // in the interface language
   bool FZmienionoSkrypt = false;
   bool FZmienionoKolor = false;
   bool FWypelnianie = false;

@@ -6,11 +6,44 @@
 #include <cmath>
 
 #include "Bitmapa.h"
+#include "Dopasowanie.h"
 #include "ErrorBox.h"
+
+namespace {
+
+// The one rule for what a picture pixel shows: the transparent colour (compared on the low
+// 24 bits) shows the background. `przezroczysty` is above 24 bits when the setting is off.
+inline std::uint32_t Widoczny(std::uint32_t piksel, std::uint32_t przezroczysty, std::uint32_t tlo) {
+  return (piksel & 0xFFFFFFu) == przezroczysty ? tlo : piksel;
+}
+
+std::uint32_t Przezroczysty(const TBitmapa& b) {
+  return b.Przezroczystosc.Wlaczona ? (PikselKoloru(b.Przezroczystosc.Kolor) & 0xFFFFFFu) : 0x1000000u;
+}
+
+}  // namespace
 
 TObraz::TObraz(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 TObraz::~TObraz() = default;
+
+void TObraz::UstawBitmape(const TBitmapa* bitmapa) {
+  FBitmapa = bitmapa;
+  FWidokNieaktualny = true;
+}
+
+void TObraz::UstawWidok(QSize rozmiar) {
+  if (rozmiar == FWidok) return;
+  FWidok = rozmiar;
+  Odswiez();
+}
+
+QSize TObraz::Widok() const {
+  if (!FBitmapa || FBitmapa->Pusta()) return {};
+  return FWidok.isEmpty() ? FBitmapa->Piksele.size() : FWidok;
+}
+
+bool TObraz::Pomniejszony() const { return FBitmapa && !FBitmapa->Pusta() && Widok() != FBitmapa->Piksele.size(); }
 
 // The window holding the picture is as large as the picture, often larger than the screen, and
 // a toolkit backing store of that size costs as much memory as the picture itself. Painting on
@@ -29,14 +62,51 @@ void TObraz::RysujBezBufora() {
   okno->installEventFilter(this);
 }
 
-void TObraz::Odswiez(const QRect& obszar) {
+QRect TObraz::Urzadzenia(const QRect& logiczny, double skala) const {
+  const int lewa = static_cast<int>(std::floor(logiczny.left() * skala));
+  const int gora = static_cast<int>(std::floor(logiczny.top() * skala));
+  const int prawa = static_cast<int>(std::ceil((logiczny.right() + 1) * skala));
+  const int dol = static_cast<int>(std::ceil((logiczny.bottom() + 1) * skala));
+  return QRect(lewa, gora, prawa - lewa, dol - gora);
+}
+
+void TObraz::Odswiez(const QRect& piksele) {
+  QRect obszar = piksele;
+  if (Pomniejszony()) {
+    // The device pixels of the view that show any of these picture pixels, recomputed now; the
+    // logical rectangle around them is repainted.
+    const double skala = devicePixelRatioF();
+    if (!FWidokNieaktualny && FSkalaWidoku == skala && !FPomniejszony.isNull()) {
+      const QSize obraz = FBitmapa->Piksele.size(), widok = FPomniejszony.size();
+      const double sx = double(widok.width()) / obraz.width(), sy = double(widok.height()) / obraz.height();
+      const QRect urzadzenia =
+          QRect(QPoint(int(std::floor(piksele.left() * sx)) - 1, int(std::floor(piksele.top() * sy)) - 1),
+                QPoint(int(std::ceil((piksele.right() + 1) * sx)) + 1, int(std::ceil((piksele.bottom() + 1) * sy)) + 1))
+              .intersected(FPomniejszony.rect());
+      if (urzadzenia.isEmpty()) return;
+      PrzeliczWidok(urzadzenia);
+      obszar = QRect(QPoint(int(std::floor(urzadzenia.left() / skala)), int(std::floor(urzadzenia.top() / skala))),
+                     QPoint(int(std::ceil((urzadzenia.right() + 1) / skala)),
+                            int(std::ceil((urzadzenia.bottom() + 1) / skala))));
+    } else {
+      obszar = rect();
+    }
+  }
   if (NaEkranie())
     parentWidget()->update(obszar.translated(pos()));
   else
     update(obszar);
 }
 
-void TObraz::Odswiez() { Odswiez(rect()); }
+void TObraz::Odswiez() {
+  FWidokNieaktualny = true;
+  // A picture shown at its own size needs no view: its memory goes at once.
+  if (!Pomniejszony()) FPomniejszony = QImage();
+  if (NaEkranie())
+    parentWidget()->update(rect().translated(pos()));
+  else
+    update();
+}
 
 bool TObraz::NaEkranie() const { return parentWidget() && parentWidget()->testAttribute(Qt::WA_PaintOnScreen); }
 
@@ -70,77 +140,124 @@ void TObraz::RysujNaEkranie(const QRegion& region) {
   for (const QRect& r : region) {
     const QRect logiczny = r.translated(pos()).intersected(wOknie);
     if (logiczny.isEmpty()) continue;
-    const int lewa = static_cast<int>(std::floor(logiczny.left() * skala));
-    const int gora = static_cast<int>(std::floor(logiczny.top() * skala));
-    const int prawa = static_cast<int>(std::ceil((logiczny.right() + 1) * skala));
-    const int dol = static_cast<int>(std::ceil((logiczny.bottom() + 1) * skala));
-    FEkran->Rysuj(QRect(lewa, gora, prawa - lewa, dol - gora),
-                  [this, skala](int y, int x, int szerokosc, std::uint32_t* piksele) {
-                    WierszEkranu(y, x, szerokosc, piksele, skala);
-                  });
+    FEkran->Rysuj(Urzadzenia(logiczny, skala), [this, skala](int y, int x, int szerokosc, std::uint32_t* piksele) {
+      WierszEkranu(y, x, szerokosc, piksele, skala);
+    });
   }
 }
 
-// The picture pixel under each device pixel, chosen as a press reads it; transparent ones and
-// those beside the picture in the background colour.
+void TObraz::PrzygotujWidok(double skala) const {
+  if (!Pomniejszony()) {
+    FPomniejszony = QImage();
+    return;
+  }
+  if (!FWidokNieaktualny && FSkalaWidoku == skala && !FPomniejszony.isNull()) return;
+  const QSize widok = Widok();
+  const QSize urzadzen(std::max(1, int(std::lround(widok.width() * skala))),
+                       std::max(1, int(std::lround(widok.height() * skala))));
+  if (FPomniejszony.size() != urzadzen) FPomniejszony = QImage(urzadzen, QImage::Format_RGB32);
+  FSkalaWidoku = skala;
+  FWidokNieaktualny = false;
+  PrzeliczWidok(FPomniejszony.rect());
+}
+
+// Each device pixel of the view: the average of the picture pixels whose centres it covers, the
+// transparent ones counted in the background colour.
+void TObraz::PrzeliczWidok(const QRect& urzadzenia) const {
+  const QImage& obraz = FBitmapa->Piksele;
+  const int pw = obraz.width(), ph = obraz.height();
+  const int dw = FPomniejszony.width(), dh = FPomniejszony.height();
+  const std::uint32_t tlo = palette().color(QPalette::Window).rgb();
+  const std::uint32_t przezroczysty = Przezroczysty(*FBitmapa);
+  std::vector<TPrzedzial> kolumny(std::size_t(urzadzenia.width()));
+  for (int dx = urzadzenia.left(); dx <= urzadzenia.right(); ++dx)
+    kolumny[std::size_t(dx - urzadzenia.left())] = PikseleUrzadzenia(dx, dw, pw);
+  std::vector<std::uint32_t> r(std::size_t(urzadzenia.width())), g(r.size()), b(r.size());
+  for (int dy = urzadzenia.top(); dy <= urzadzenia.bottom(); ++dy) {
+    const TPrzedzial wiersze = PikseleUrzadzenia(dy, dh, ph);
+    std::fill(r.begin(), r.end(), 0u);
+    std::fill(g.begin(), g.end(), 0u);
+    std::fill(b.begin(), b.end(), 0u);
+    for (int py = wiersze.Od; py < wiersze.Do; ++py) {
+      const auto* wiersz = reinterpret_cast<const std::uint32_t*>(obraz.constScanLine(py));
+      for (std::size_t i = 0; i < kolumny.size(); ++i)
+        for (int px = kolumny[i].Od; px < kolumny[i].Do; ++px) {
+          const std::uint32_t p = Widoczny(wiersz[px], przezroczysty, tlo);
+          r[i] += (p >> 16) & 0xFFu;
+          g[i] += (p >> 8) & 0xFFu;
+          b[i] += p & 0xFFu;
+        }
+    }
+    auto* cel = reinterpret_cast<std::uint32_t*>(FPomniejszony.scanLine(dy));
+    const std::uint32_t wysokosc = std::uint32_t(wiersze.Do - wiersze.Od);
+    for (std::size_t i = 0; i < kolumny.size(); ++i) {
+      const std::uint32_t n = wysokosc * std::uint32_t(kolumny[i].Do - kolumny[i].Od);
+      cel[std::size_t(urzadzenia.left()) + i] =
+          0xFF000000u | (((r[i] + n / 2) / n) << 16) | (((g[i] + n / 2) / n) << 8) | ((b[i] + n / 2) / n);
+    }
+  }
+}
+
+// The picture pixel under each device pixel, chosen as a press reads it (or the reduced view's
+// pixel there); transparent ones and those beside the picture in the background colour.
 void TObraz::WierszEkranu(int y, int x, int szerokosc, std::uint32_t* piksele, double skala) const {
   const std::uint32_t tlo = palette().color(QPalette::Window).rgb();
   const int lewaObrazu = static_cast<int>(std::lround(pos().x() * skala));
   const int goraObrazu = static_cast<int>(std::lround(pos().y() * skala));
   std::fill(piksele, piksele + szerokosc, tlo);
   if (!FBitmapa || FBitmapa->Pusta()) return;
+  if (Pomniejszony()) {
+    PrzygotujWidok(skala);
+    const int wy = y - goraObrazu;
+    if (wy < 0 || wy >= FPomniejszony.height()) return;
+    const auto* wiersz = reinterpret_cast<const std::uint32_t*>(FPomniejszony.constScanLine(wy));
+    const int od = std::max(x - lewaObrazu, 0), doX = std::min(x - lewaObrazu + szerokosc, FPomniejszony.width());
+    if (od < doX) std::copy(wiersz + od, wiersz + doX, piksele + (od - (x - lewaObrazu)));
+    return;
+  }
   const QImage& obraz = FBitmapa->Piksele;
   const int py = PikselUrzadzenia(y - goraObrazu, skala);
   if (py < 0 || py >= obraz.height()) return;
   const auto* wiersz = reinterpret_cast<const std::uint32_t*>(obraz.constScanLine(py));
+  const std::uint32_t przezroczysty = Przezroczysty(*FBitmapa);
   if (skala == 1.0) {
     const int od = std::max(x - lewaObrazu, 0), doX = std::min(x - lewaObrazu + szerokosc, obraz.width());
-    if (od < doX) std::copy(wiersz + od, wiersz + doX, piksele + (od - (x - lewaObrazu)));
-  } else {
-    const int od = x - lewaObrazu;
-    if (FKolumnySkala != skala || FKolumnyOd != od || FKolumny.size() != static_cast<std::size_t>(szerokosc)) {
-      FKolumny.resize(static_cast<std::size_t>(szerokosc));
-      for (int i = 0; i < szerokosc; ++i) FKolumny[static_cast<std::size_t>(i)] = PikselUrzadzenia(od + i, skala);
-      FKolumnyOd = od;
-      FKolumnySkala = skala;
-    }
-    const int szerokoscObrazu = obraz.width();
-    for (int i = 0; i < szerokosc; ++i) {
-      const int px = FKolumny[static_cast<std::size_t>(i)];
-      if (px >= 0 && px < szerokoscObrazu) piksele[i] = wiersz[px];
-    }
+    for (int px = od; px < doX; ++px) piksele[px - (x - lewaObrazu)] = Widoczny(wiersz[px], przezroczysty, tlo);
+    return;
   }
-  if (!FBitmapa->Przezroczystosc.Wlaczona) return;
-  const std::uint32_t przezroczysty = PikselKoloru(FBitmapa->Przezroczystosc.Kolor) & 0xFFFFFFu;
-  for (int i = 0; i < szerokosc; ++i)
-    if ((piksele[i] & 0xFFFFFFu) == przezroczysty) piksele[i] = tlo;
+  const int od = x - lewaObrazu;
+  if (FKolumnySkala != skala || FKolumnyOd != od || FKolumny.size() != static_cast<std::size_t>(szerokosc)) {
+    FKolumny.resize(static_cast<std::size_t>(szerokosc));
+    for (int i = 0; i < szerokosc; ++i) FKolumny[static_cast<std::size_t>(i)] = PikselUrzadzenia(od + i, skala);
+    FKolumnyOd = od;
+    FKolumnySkala = skala;
+  }
+  const int szerokoscObrazu = obraz.width();
+  for (int i = 0; i < szerokosc; ++i) {
+    const int px = FKolumny[static_cast<std::size_t>(i)];
+    if (px >= 0 && px < szerokoscObrazu) piksele[i] = Widoczny(wiersz[px], przezroczysty, tlo);
+  }
 }
 
+// Through the toolkit: the same rows as on the screen, in strips of device pixels.
 void TObraz::paintEvent(QPaintEvent* zdarzenie) {
   if (NaEkranie()) {
     RysujNaEkranie(zdarzenie->region());
     return;
   }
   QPainter p(this);
-  const QRect obszar = zdarzenie->rect();
-  p.fillRect(obszar, palette().color(QPalette::Window));
-  if (!FBitmapa || FBitmapa->Pusta()) return;
-  // Nearest neighbour at any device pixel ratio: every picture pixel stays a crisp block.
-  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect fragment = obszar.intersected(FBitmapa->Piksele.rect());
-  if (fragment.isEmpty()) return;
-  if (!FBitmapa->Przezroczystosc.Wlaczona) {
-    p.drawImage(fragment.topLeft(), FBitmapa->Piksele, fragment);
-    return;
+  const double skala = devicePixelRatioF();
+  for (const QRect& r : zdarzenie->region()) {
+    const QRect logiczny = r.intersected(rect());
+    if (logiczny.isEmpty()) continue;
+    const QRect urzadzenia = Urzadzenia(logiczny.translated(pos()), skala);
+    QImage pas(urzadzenia.size(), QImage::Format_RGB32);
+    for (int y = 0; y < pas.height(); ++y)
+      WierszEkranu(urzadzenia.top() + y, urzadzenia.left(), pas.width(),
+                   reinterpret_cast<std::uint32_t*>(pas.scanLine(y)), skala);
+    pas.setDevicePixelRatio(skala);
+    p.drawImage(QPointF(urzadzenia.left() / skala, urzadzenia.top() / skala) - QPointF(pos()), pas);
   }
-  QImage kopia = FBitmapa->Piksele.copy(fragment).convertToFormat(QImage::Format_ARGB32);
-  const QRgb przezroczysty = PikselKoloru(FBitmapa->Przezroczystosc.Kolor) & 0xFFFFFFu;
-  for (int y = 0; y < kopia.height(); ++y) {
-    auto* wiersz = reinterpret_cast<QRgb*>(kopia.scanLine(y));
-    for (int x = 0; x < kopia.width(); ++x)
-      if ((wiersz[x] & 0xFFFFFFu) == przezroczysty) wiersz[x] = 0;
-  }
-  p.drawImage(fragment.topLeft(), kopia);
 }
 
 // The scaled picture shows on a device pixel the picture pixel under that device pixel's centre;
@@ -155,16 +272,27 @@ int PikselPodUrzadzeniem(double logiczna, double skala) {
   return PikselUrzadzenia(static_cast<int>(std::round(logiczna * skala)), skala);
 }
 
+QPoint TObraz::PikselPod(QPointF wOknie) const {
+  const double skala = devicePixelRatioF();
+  const QPointF wKontrolce = wOknie - QPointF(mapTo(window(), QPoint(0, 0)));
+  if (!Pomniejszony()) return {PikselPodUrzadzeniem(wKontrolce.x(), skala), PikselPodUrzadzeniem(wKontrolce.y(), skala)};
+  // The reduced view's device pixel under the point, and the picture pixel under its centre.
+  PrzygotujWidok(skala);
+  const int dx = static_cast<int>(std::round(wKontrolce.x() * skala));
+  const int dy = static_cast<int>(std::round(wKontrolce.y() * skala));
+  const QSize obraz = FBitmapa->Piksele.size(), widok = FPomniejszony.size();
+  if (dx < 0 || dy < 0 || dx >= widok.width() || dy >= widok.height()) return {-1, -1};
+  return {PikselNacisniecia(dx, widok.width(), obraz.width()), PikselNacisniecia(dy, widok.height(), obraz.height())};
+}
+
 void TObraz::mousePressEvent(QMouseEvent* zdarzenie) {
   if (!FOnMouseDown) return;
   // position() is rounded to whole logical pixels on its way to the widget, which at a scale
   // factor of 2 moves a press on the right half of a picture pixel onto the next one; the
   // position in the window stays exact.
-  const QPointF wOknie = zdarzenie->scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
-  const int x = PikselPodUrzadzeniem(wOknie.x(), devicePixelRatioF());
-  const int y = PikselPodUrzadzeniem(wOknie.y(), devicePixelRatioF());
+  const QPoint piksel = PikselPod(zdarzenie->scenePosition());
   const auto przycisk = zdarzenie->button();
-  Chronione([&] { FOnMouseDown(przycisk, x, y); });
+  Chronione([&] { FOnMouseDown(przycisk, piksel.x(), piksel.y()); });
 }
 
 // The second press of a double click is a press like any other.

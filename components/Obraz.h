@@ -1,5 +1,16 @@
-// The image control: shows a picture unscaled at its top-left corner, so a press position is
-// directly a picture pixel; pixels of the transparent colour show the control's background.
+// TObraz, the image control: the one owner of how the picture reaches the screen.
+//
+//   obraz->UstawBitmape(&bitmapa);   // what: the picture (kept by the window, read in place)
+//   obraz->UstawWidok(rozmiar);      // at what size: the picture's own (1:1) or smaller
+//   obraz->Odswiez(piksele);         // after a change: the picture pixels that changed
+//
+// Where: from the control's top-left corner. At the picture's own size each picture pixel is a
+// block of device pixels (nearest, at any device pixel ratio). At a smaller size the control keeps
+// a reduced view of device pixels, each the average of the picture pixels it covers (so one-pixel
+// outlines stay visible), updated only where the picture changed. Pixels of the transparent
+// colour show the control's background, by one rule on every path. A press reports the picture
+// pixel shown under the pointer's hot spot. On X11 the picture goes straight into the window's
+// native window (no backing store as large as the window); elsewhere through the toolkit.
 #pragma once
 #include <QWidget>
 #include <functional>
@@ -22,7 +33,11 @@ class TObraz : public QWidget {
   explicit TObraz(QWidget* parent);
   ~TObraz() override;
 
-  void UstawBitmape(const TBitmapa* bitmapa) { FBitmapa = bitmapa; }
+  void UstawBitmape(const TBitmapa* bitmapa);
+  // The logical size the whole picture is shown at; an empty size: the picture's own.
+  void UstawWidok(QSize rozmiar);
+  QSize Widok() const;
+  bool Pomniejszony() const;
   void UstawOnMouseDown(TMouseDown obsluga) { FOnMouseDown = std::move(obsluga); }
 
   // Paint straight into the window's native window where the platform allows it (X11), so the
@@ -30,14 +45,14 @@ class TObraz : public QWidget {
   // and covered by it. Elsewhere, or if the native window's pixels do not fit, it paints as usual.
   void RysujBezBufora();
   bool NaEkranie() const;
-  // Repaints a part of the control, or all of it, wherever it is painted.
-  void Odswiez(const QRect& obszar);
+  // Repaints what shows the picture pixels given (picture coordinates), or everything.
+  void Odswiez(const QRect& piksele);
   void Odswiez();
-  // Paints a region of the control (its own coordinates) into the native window.
-  void RysujNaEkranie(const QRegion& region);
-
-  // None while painting on the screen: the window system is drawn to directly. A window painted
-  // this way returns this control's engine from its own paintEngine().
+  // The picture pixel shown under a point of the window (logical coordinates, fractions kept).
+  QPoint PikselPod(QPointF wOknie) const;
+  // None while painting on the screen: the window system is drawn to directly. The toolkit asks
+  // the window for its engine, so a window painted this way returns this control's engine from
+  // its own paintEngine(); that is all the window knows of how it is painted.
   QPaintEngine* paintEngine() const override;
 
   // One row of device pixels of the window as painted on the screen at the scale given: y and x
@@ -51,7 +66,19 @@ class TObraz : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* zdarzenie) override;
 
  private:
+  // Paints a region of the control (its own coordinates) into the native window.
+  void RysujNaEkranie(const QRegion& region);
+  // The reduced view, up to date for the picture and size shown at the device pixel ratio given.
+  void PrzygotujWidok(double skala) const;
+  void PrzeliczWidok(const QRect& urzadzenia) const;
+  QRect Urzadzenia(const QRect& logiczny, double skala) const;
+
   const TBitmapa* FBitmapa = nullptr;
+  QSize FWidok;
+  // Device pixels of the reduced view (Format_RGB32), transparent pixels already the background.
+  mutable QImage FPomniejszony;
+  mutable double FSkalaWidoku = 0;
+  mutable bool FWidokNieaktualny = true;
   TMouseDown FOnMouseDown;
   std::unique_ptr<TEkranX11> FEkran;
   bool FTloOkna = false;

@@ -73,28 +73,36 @@ std::uint32_t LCIDNazwyLokalu(const std::string& nazwa) {
   return LokalNieznany;
 }
 
+std::string SystemowyLokal(const TZrodlaLokalu& zrodla) {
+#ifdef _WIN32
+  (void)zrodla;
+  wchar_t nazwa[LOCALE_NAME_MAX_LENGTH] = {};
+  if (LCIDToLocaleName(GetSystemDefaultLCID(), nazwa, LOCALE_NAME_MAX_LENGTH, 0) <= 0) return {};
+  std::string wynik;
+  for (const wchar_t* p = nazwa; *p; ++p) wynik += *p == L'-' ? '_' : static_cast<char>(*p);
+  return wynik;
+#else
+  for (const auto& plik : {zrodla.PlikLocaleConf, zrodla.PlikDefaultLocale}) {
+    const std::string nazwa = LokalZPliku(plik);
+    // "C" and "POSIX" name no language: the environment decides then.
+    if (!nazwa.empty() && LCIDNazwyLokalu(nazwa) != 0) return BezKodowania(nazwa);
+  }
+  auto zmienna = zrodla.Zmienna ? zrodla.Zmienna : [](const char* n) -> const char* { return std::getenv(n); };
+  for (const char* nazwa : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* wartosc = zmienna(nazwa);
+    if (wartosc && *wartosc && LCIDNazwyLokalu(wartosc) != 0) return BezKodowania(wartosc);
+  }
+  return {};
+#endif
+}
+
 std::uint32_t SystemowyLCID(const TZrodlaLokalu& zrodla) {
 #ifdef _WIN32
   (void)zrodla;
   return GetSystemDefaultLCID();
 #else
-  for (const auto& plik : {zrodla.PlikLocaleConf, zrodla.PlikDefaultLocale}) {
-    const std::string nazwa = LokalZPliku(plik);
-    if (!nazwa.empty()) {
-      // "C" and "POSIX" name no language: the environment decides then.
-      const auto lcid = LCIDNazwyLokalu(nazwa);
-      if (lcid != 0) return lcid;
-    }
-  }
-  auto zmienna = zrodla.Zmienna ? zrodla.Zmienna : [](const char* n) -> const char* { return std::getenv(n); };
-  for (const char* nazwa : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* wartosc = zmienna(nazwa);
-    if (wartosc && *wartosc) {
-      const auto lcid = LCIDNazwyLokalu(wartosc);
-      if (lcid != 0) return lcid;
-    }
-  }
-  return 1033;
+  const std::string lokal = SystemowyLokal(zrodla);
+  return lokal.empty() ? 1033 : LCIDNazwyLokalu(lokal);
 #endif
 }
 

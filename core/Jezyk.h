@@ -22,8 +22,12 @@ struct TZrodlaLokalu {
   const char* (*Zmienna)(const char*) = nullptr;
 };
 
-// The system's default locale identifier: the system-wide locale file first, then LC_ALL,
-// LC_MESSAGES, LANG; 1033 (en_US) when nothing names a language.
+// The system's default locale name, as the rule below reads it: the system-wide locale file first,
+// then LC_ALL, LC_MESSAGES, LANG; the first that names a language, without its encoding and
+// modifier ("pl_PL", "de"). Empty when nothing names a language.
+std::string SystemowyLokal(const TZrodlaLokalu& zrodla = {});
+
+// The system's default locale identifier: that of SystemowyLokal(); 1033 (en_US) when it is empty.
 std::uint32_t SystemowyLCID(const TZrodlaLokalu& zrodla = {});
 
 // The language the windows apply: JezykDlaLCID(SystemowyLCID()).

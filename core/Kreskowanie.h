@@ -5,8 +5,6 @@
 
 #include "Kolory.h"
 
-using TWzor = std::uint8_t[8];
-
 // Indexed by TBrushStyle.
 inline constexpr std::uint8_t WzoryKreskowania[8][8] = {
     {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF},  // bsSolid: every pixel
@@ -22,11 +20,4 @@ inline constexpr std::uint8_t WzoryKreskowania[8][8] = {
 // Whether picture pixel (x, y) belongs to the style's pattern; works for negative x and y too.
 constexpr bool NalezyDoWzoru(TBrushStyle styl, int x, int y) {
   return (WzoryKreskowania[styl & 7][y & 7] & (0x80u >> (x & 7))) != 0;
-}
-
-// The row of the pattern for picture row y, repeated over 32 bits with bit 31 at a column
-// that is a multiple of 8: bit (31 - (x % 32)) is pixel x.
-constexpr std::uint32_t WierszWzoru32(TBrushStyle styl, int y) {
-  const std::uint32_t b = WzoryKreskowania[styl & 7][y & 7];
-  return b << 24 | b << 16 | b << 8 | b;
 }

@@ -1,15 +1,11 @@
-// The fill tool's flood fill on a view of 32-bit pixels. In one call, painting as it goes:
+// The fill tool's flood fill on a view of 32-bit pixels, in one call, painting as it goes:
 //
 //   TWypelnianie wypelnianie;                       // reusable: keeps its buffers between fills
 //   TProstokat zmiana = wypelnianie.Wypelnij(widok, x, y, kolor, styl);
 //
-// (or the free function Wypelnij, which builds its own object), or in two stages, the area
-// found before anything changes:
-//
-//   if (wypelnianie.ZnajdzObszar(widok, x, y)) {    // 1. the area, recorded in the visited map
-//     TProstokat obszar = wypelnianie.Prostokat();  //    its bounding rectangle
-//     wypelnianie.Maluj(kolor, styl);               // 2. paint it, solid or hatched
-//   }
+// (or the free function Wypelnij, which builds its own object). What a fill does is defined
+// by the plain reference fill in core/WypelnianieWzorcowe.h, which the tests and the fuzz
+// target fuzz_wypelnianie hold this one to.
 //
 // The area is the set of pixels 4-connected to the seed through pixels whose colour (the low
 // 24 bits; the fourth byte is no part of it) equals the seed's exactly. It is found span by
@@ -57,30 +53,15 @@ class TWypelnianie {
   // Finds and paints the area of the pixel (x, y) at once: every pixel for bsSolid, the
   // pattern's pixels for a hatch style. Returns the rectangle of the pixels that may have
   // changed: empty when (x, y) is not a pixel of the view, for bsClear, and when the colour is
-  // the seed's own. A previous area not yet painted is dropped.
+  // the seed's own.
   TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl);
 
-  // Stage 1: finds the area of the pixel (x, y) in the view and remembers it. False, with an
-  // empty area, when (x, y) is not a pixel of the view. A previous area not yet painted is
-  // dropped. The view must stay valid and unchanged until Maluj.
-  bool ZnajdzObszar(const TWidokPikseli& widok, int x, int y);
-
-  // The area found: the rectangle around it and its size in pixels (the size stays after
-  // Maluj or a one-call Wypelnij, until the next fill).
-  TProstokat Prostokat() const { return FProstokat; }
+  // The pixels in the last fill's area (0 when it painted nothing).
   std::uint64_t LiczbaPikseli() const { return FLiczbaPikseli; }
-  // Whether pixel (x, y) belongs to the area found (and not yet painted).
-  bool NalezyDoObszaru(int x, int y) const;
-
-  // Stage 2: paints the area found with the colour, every pixel for bsSolid, the pattern's
-  // pixels for a hatch style, none for bsClear; then forgets the area. Returns the rectangle
-  // of the pixels that may have changed (empty for bsClear and the seed's own colour).
-  TProstokat Maluj(TColor kolor, TBrushStyle styl);
-
-  // Forgets the area found without painting it.
-  void Porzuc();
 
  private:
+  // Clears what is left of the previous fill's visited map and forgets its size.
+  void Porzuc();
   // Row Y between Lewa and Prawa (both included) is to be searched below or above the pixels
   // of row Y - Kierunek already in the area (Kierunek 0: the seed, reached from nowhere).
   struct TOdcinek {
@@ -95,8 +76,6 @@ class TWypelnianie {
   std::uint64_t* WierszMapy(int y) { return FMapa.data() + PoczatekWiersza(y); }
   const std::uint64_t* WierszMapy(int y) const { return FMapa.data() + PoczatekWiersza(y); }
   void ZaznaczOdcinek(std::uint64_t* mapa, int lewa, int prawa);
-  // Searches one entry; true when it has turned the entry into the next one to search.
-  bool PrzeszukajOdcinek(TOdcinek& odcinek);
   // The one-call fill: how runs are painted and their visited gaps told apart (Pelny: solid,
   // painted pixels mark themselves; Znaczniki: hatched, gaps hold a marker until the end; Mapa:
   // hatched, runs recorded in the visited map).
@@ -116,7 +95,6 @@ class TWypelnianie {
   std::vector<TOdcinek> FStos;
   TProstokat FProstokat;
   std::uint64_t FLiczbaPikseli = 0;
-  int FOstatniWiersz = 0;  // the row the search looked at last
   // The pattern's rows as 64-bit words, bit i for the columns x with x % 64 == i.
   std::uint64_t FWzor[8] = {};
 };

@@ -2,12 +2,16 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
+#include <QTranslator>
 #include <QWindowStateChangeEvent>
 
 #include "Glowny.h"
 #include "Informacyjny.h"
+#include "Jezyk.h"
 #include "Okienkowy.h"
 #include "Tekstowy.h"
 #include "WskazowkiOkien.h"
@@ -92,9 +96,35 @@ void DekoracjeDialogu(QWidget* dialog) {
   if (NaX11()) UstawMotif(dialog, FunkcjaPrzesun, DekoracjaRamka | DekoracjaTytul);
 }
 
+QTranslator* TlumaczenieQt = nullptr;
+
 }  // namespace
 
+bool ZaladujTlumaczenieQt() {
+  UsunTlumaczenieQt();
+  const std::string lokal = SystemowyLokal();
+  if (lokal.empty()) return false;
+  auto tlumaczenie = new QTranslator(QCoreApplication::instance());
+  // Tries qtbase_de_AT.qm, then qtbase_de.qm; none for English, whose texts are Qt's own.
+  if (!tlumaczenie->load(QLocale(QString::fromStdString(lokal)), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete tlumaczenie;
+    return false;
+  }
+  QCoreApplication::installTranslator(tlumaczenie);
+  TlumaczenieQt = tlumaczenie;
+  return true;
+}
+
+void UsunTlumaczenieQt() {
+  if (!TlumaczenieQt) return;
+  QCoreApplication::removeTranslator(TlumaczenieQt);
+  delete TlumaczenieQt;
+  TlumaczenieQt = nullptr;
+}
+
 void UtworzOkna() {
+  ZaladujTlumaczenieQt();
   new TGlowna();
   new TGrupaOkien(Glowny::Glowna);
   auto* okienko = new TOkienko(Glowny::Glowna);
@@ -118,4 +148,5 @@ void ZniszczOkna() {
   Okienkowy::Okienko = nullptr;
   Tekstowy::Tekstowa = nullptr;
   Informacyjny::Informacyjna = nullptr;
+  UsunTlumaczenieQt();
 }

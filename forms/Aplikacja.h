@@ -3,7 +3,13 @@
 
 class QApplication;
 
-// Creates Glowna, Okienko, Tekstowa and Informacyjna in that order.
+// Qt's own texts (file and colour dialogs, the buttons of message boxes) in the language of the
+// system locale the program's own texts follow, from Qt's translations when they are installed.
+// False when there is none for that language (then they stay English). Replaces an earlier one.
+bool ZaladujTlumaczenieQt();
+void UsunTlumaczenieQt();
+
+// Loads Qt's translation, then creates Glowna, Okienko, Tekstowa and Informacyjna in that order.
 void UtworzOkna();
 // Shows the main window (the picture window is already shown by its creation).
 void PokazGlowna();

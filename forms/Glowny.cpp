@@ -20,6 +20,7 @@
 #include "Paleta.h"
 #include "Polozenie.h"
 #include "Tekstowy.h"
+#include "UkladGlownej.h"
 #include "WskazowkiOkien.h"
 
 namespace Glowny {
@@ -28,6 +29,7 @@ TJezyk Jezyk = jzPolski;
 QString KomunikatBrakuPomocy;
 QString TytulBledu;
 QString PlikPomocy;
+QString KomunikatBleduDrukowania;
 }  // namespace Glowny
 using namespace Glowny;
 
@@ -36,8 +38,8 @@ TGlowna::TGlowna()
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   Glowna = this;
   setWindowTitle(QStringLiteral("Pastelundia"));
-  setFixedSize(673, 97);
-  move(45, 370);
+  setFixedSize(UkladGlownej::Szerokosc, UkladGlownej::Wysokosc);
+  move(UkladGlownej::Lewo, UkladGlownej::Gora);
   UtworzKontrolki();
   UtworzMenu();
   PodlaczZdarzenia();
@@ -56,23 +58,23 @@ namespace {
 QImage Zasob(const QString& nazwa) { return QImage(QStringLiteral(":/") + nazwa); }
 
 template <class T>
-T* Kontrolka(QWidget* okno, const char* nazwa, int lewo, int gora, int szerokosc, int wysokosc) {
+T* Kontrolka(QWidget* okno, const UkladGlownej::TMiejsce& m) {
   auto* k = new T(okno);
-  k->setObjectName(QLatin1String(nazwa));
-  k->setGeometry(lewo, gora, szerokosc, wysokosc);
+  k->setObjectName(QLatin1String(m.Nazwa));
+  k->setGeometry(m.Lewo, m.Gora, m.Szerokosc, m.Wysokosc);
   return k;
 }
 
-TImage* Zakladka(QWidget* okno, const char* nazwa, int lewo) {
-  auto* z = Kontrolka<TImage>(okno, nazwa, lewo, 73, 31, 14);
+TImage* Zakladka(QWidget* okno, const UkladGlownej::TMiejsce& m) {
+  auto* z = Kontrolka<TImage>(okno, m);
   z->Stretch = true;
-  z->UstawObraz(Zasob(QStringLiteral("zakladki/%1.xpm").arg(QLatin1String(nazwa))));
+  z->UstawObraz(Zasob(QStringLiteral("zakladki/%1.xpm").arg(QLatin1String(m.Nazwa))));
   return z;
 }
 
-TSpeedButton* Przycisk(QWidget* okno, const char* nazwa, int lewo, int gora, const QString& podpowiedz) {
-  auto* p = Kontrolka<TSpeedButton>(okno, nazwa, lewo, gora, 33, 33);
-  p->UstawGlif(Zasob(QStringLiteral("glify/%1.xpm").arg(QLatin1String(nazwa))));
+TSpeedButton* Przycisk(QWidget* okno, const UkladGlownej::TMiejsce& m, const QString& podpowiedz) {
+  auto* p = Kontrolka<TSpeedButton>(okno, m);
+  p->UstawGlif(Zasob(QStringLiteral("glify/%1.xpm").arg(QLatin1String(m.Nazwa))));
   p->setToolTip(podpowiedz);
   return p;
 }
@@ -81,43 +83,44 @@ TSpeedButton* Przycisk(QWidget* okno, const char* nazwa, int lewo, int gora, con
 
 // Created in the layout's order: a later control lies above an earlier one.
 void TGlowna::UtworzKontrolki() {
-  RamkaSzara = Kontrolka<TShape>(this, "RamkaSzara", 452, 72, 33, 16);
-  RamkaFioletowa = Kontrolka<TShape>(this, "RamkaFioletowa", 407, 72, 33, 16);
-  RamkaNiebieska = Kontrolka<TShape>(this, "RamkaNiebieska", 362, 72, 33, 16);
-  RamkaZielona = Kontrolka<TShape>(this, "RamkaZielona", 318, 72, 33, 16);
-  RamkaCzerwona = Kontrolka<TShape>(this, "RamkaCzerwona", 273, 72, 33, 16);
-  RamkaPomaranczowa = Kontrolka<TShape>(this, "RamkaPomaranczowa", 229, 72, 33, 16);
-  RamkaZolta = Kontrolka<TShape>(this, "RamkaZolta", 184, 72, 33, 16);
-  Czerwona = Kontrolka<TPaintBox>(this, "Czerwona", 184, 16, 302, 47);
-  Niebieska = Kontrolka<TPaintBox>(this, "Niebieska", 184, 16, 302, 47);
-  Zielona = Kontrolka<TPaintBox>(this, "Zielona", 184, 16, 302, 47);
-  Fioletowa = Kontrolka<TPaintBox>(this, "Fioletowa", 184, 16, 302, 47);
-  Szara = Kontrolka<TPaintBox>(this, "Szara", 184, 16, 302, 47);
-  PrawyPodglad = Kontrolka<TPaintBox>(this, "PrawyPodglad", 74, 40, 49, 33);
-  Pomaranczowa = Kontrolka<TPaintBox>(this, "Pomaranczowa", 184, 16, 302, 47);
-  Zolty = Zakladka(this, "Zolty", 185);
-  Pomaranczowy = Zakladka(this, "Pomaranczowy", 230);
-  Zielony = Zakladka(this, "Zielony", 319);
-  Niebieski = Zakladka(this, "Niebieski", 363);
-  Fioletowy = Zakladka(this, "Fioletowy", 408);
-  Szary = Zakladka(this, "Szary", 453);
-  Czerwony = Zakladka(this, "Czerwony", 274);
-  Zolta = Kontrolka<TPaintBox>(this, "Zolta", 184, 16, 302, 47);
-  Rozdzielacz1 = Kontrolka<TBevel>(this, "Rozdzielacz1", 168, 0, 7, 97);
-  Rozdzielacz2 = Kontrolka<TBevel>(this, "Rozdzielacz2", 500, 0, 7, 97);
-  Otworz = Przycisk(this, "Otworz", 512, 10, QStringLiteral("Otwórz"));
-  LewyPodglad = Kontrolka<TPaintBox>(this, "LewyPodglad", 43, 24, 49, 33);
-  Zapisz = Przycisk(this, "Zapisz", 552, 10, QStringLiteral("Zapisz"));
-  Cofnij = Przycisk(this, "Cofnij", 592, 10, QStringLiteral("Cofnij"));
-  Zamien = Kontrolka<TImage>(this, "Zamien", 59, 56, 15, 15);
+  namespace U = UkladGlownej;
+  RamkaSzara = Kontrolka<TShape>(this, U::RamkaSzara);
+  RamkaFioletowa = Kontrolka<TShape>(this, U::RamkaFioletowa);
+  RamkaNiebieska = Kontrolka<TShape>(this, U::RamkaNiebieska);
+  RamkaZielona = Kontrolka<TShape>(this, U::RamkaZielona);
+  RamkaCzerwona = Kontrolka<TShape>(this, U::RamkaCzerwona);
+  RamkaPomaranczowa = Kontrolka<TShape>(this, U::RamkaPomaranczowa);
+  RamkaZolta = Kontrolka<TShape>(this, U::RamkaZolta);
+  Czerwona = Kontrolka<TPaintBox>(this, U::Czerwona);
+  Niebieska = Kontrolka<TPaintBox>(this, U::Niebieska);
+  Zielona = Kontrolka<TPaintBox>(this, U::Zielona);
+  Fioletowa = Kontrolka<TPaintBox>(this, U::Fioletowa);
+  Szara = Kontrolka<TPaintBox>(this, U::Szara);
+  PrawyPodglad = Kontrolka<TPaintBox>(this, U::PrawyPodglad);
+  Pomaranczowa = Kontrolka<TPaintBox>(this, U::Pomaranczowa);
+  Zolty = Zakladka(this, U::Zolty);
+  Pomaranczowy = Zakladka(this, U::Pomaranczowy);
+  Zielony = Zakladka(this, U::Zielony);
+  Niebieski = Zakladka(this, U::Niebieski);
+  Fioletowy = Zakladka(this, U::Fioletowy);
+  Szary = Zakladka(this, U::Szary);
+  Czerwony = Zakladka(this, U::Czerwony);
+  Zolta = Kontrolka<TPaintBox>(this, U::Zolta);
+  Rozdzielacz1 = Kontrolka<TBevel>(this, U::Rozdzielacz1);
+  Rozdzielacz2 = Kontrolka<TBevel>(this, U::Rozdzielacz2);
+  Otworz = Przycisk(this, U::Otworz, QStringLiteral("Otwórz"));
+  LewyPodglad = Kontrolka<TPaintBox>(this, U::LewyPodglad);
+  Zapisz = Przycisk(this, U::Zapisz, QStringLiteral("Zapisz"));
+  Cofnij = Przycisk(this, U::Cofnij, QStringLiteral("Cofnij"));
+  Zamien = Kontrolka<TImage>(this, U::Zamien);
   Zamien->UstawTransparent(true);
   Zamien->UstawObraz(Zasob(QStringLiteral("Zamien.xpm")));
   Zamien->setToolTip(QStringLiteral("Zamień kolory i style"));
-  Zamknij = Przycisk(this, "Zamknij", 632, 54, QStringLiteral("Zamknij"));
-  WstawTekst = Przycisk(this, "WstawTekst", 632, 10, QStringLiteral("Wstaw tekst"));
-  Narzedzia = Przycisk(this, "Narzedzia", 512, 54, QStringLiteral("Narzędzia"));
-  Pomoc = Przycisk(this, "Pomoc", 592, 54, QStringLiteral("Pomoc"));
-  Informacje = Przycisk(this, "Informacje", 552, 54, QStringLiteral("Informacje"));
+  Zamknij = Przycisk(this, U::Zamknij, QStringLiteral("Zamknij"));
+  WstawTekst = Przycisk(this, U::WstawTekst, QStringLiteral("Wstaw tekst"));
+  Narzedzia = Przycisk(this, U::Narzedzia, QStringLiteral("Narzędzia"));
+  Pomoc = Przycisk(this, U::Pomoc, QStringLiteral("Pomoc"));
+  Informacje = Przycisk(this, U::Informacje, QStringLiteral("Informacje"));
 }
 
 void TGlowna::UtworzMenu() {
@@ -156,6 +159,8 @@ void TGlowna::UtworzMenu() {
   Kopiuj1->setObjectName(QStringLiteral("Kopiuj1"));
   Wklej1 = NarzedziaMenu->addAction(QStringLiteral("Wklej"));
   Wklej1->setObjectName(QStringLiteral("Wklej1"));
+  Drukuj1 = NarzedziaMenu->addAction(QStringLiteral("Drukuj…"));
+  Drukuj1->setObjectName(QStringLiteral("Drukuj1"));
 }
 
 void TGlowna::PodlaczZdarzenia() {
@@ -208,6 +213,7 @@ void TGlowna::PodlaczZdarzenia() {
   connect(Zamknij, &QToolButton::clicked, this, Obsluga(this, &TGlowna::ZamknijClick));
   connect(Kopiuj1, &QAction::triggered, this, Obsluga(this, &TGlowna::Kopiuj1Click));
   connect(Wklej1, &QAction::triggered, this, Obsluga(this, &TGlowna::Wklej1Click));
+  connect(Drukuj1, &QAction::triggered, this, Obsluga(this, &TGlowna::Drukuj1Click));
 }
 
 void TGlowna::FormCreate() {
@@ -226,11 +232,13 @@ void TGlowna::UstawJezyk() {
       KomunikatBrakuPomocy = QStringLiteral("Nie można odnaleźć pliku Pomoc.txt !");
       TytulBledu = QStringLiteral("Błąd");
       PlikPomocy = QStringLiteral("Pomoc.txt");
+      KomunikatBleduDrukowania = QStringLiteral("Drukowanie nie powiodło się");
       return;
     case jzAngielski:
       KomunikatBrakuPomocy = QStringLiteral("Can't find Help.txt file!");
       TytulBledu = QStringLiteral("Error");
       PlikPomocy = QStringLiteral("Help.txt");
+      KomunikatBleduDrukowania = QStringLiteral("Printing failed");
       Zamien->setToolTip(QStringLiteral("Change colors and styles"));
       Otworz->setToolTip(QStringLiteral("Open"));
       Zapisz->setToolTip(QStringLiteral("Save"));
@@ -243,11 +251,13 @@ void TGlowna::UstawJezyk() {
       // The file dialogs take their filters for the language when they are built.
       Kopiuj1->setText(QStringLiteral("Copy"));
       Wklej1->setText(QStringLiteral("Paste"));
+      Drukuj1->setText(QStringLiteral("Print…"));
       break;
     case jzWloski:
       KomunikatBrakuPomocy = QStringLiteral(" Non trovo il file Aiuto.txt!");
       TytulBledu = QStringLiteral("Errore");
       PlikPomocy = QStringLiteral("Aiuto.txt");
+      KomunikatBleduDrukowania = QStringLiteral("Stampa non riuscita");
       Zamien->setToolTip(QStringLiteral("Cambia colori e stili"));
       Otworz->setToolTip(QStringLiteral("Apri"));
       Zapisz->setToolTip(QStringLiteral("Salva"));
@@ -259,6 +269,7 @@ void TGlowna::UstawJezyk() {
       Zamknij->setToolTip(QStringLiteral("Chiudi"));
       Kopiuj1->setText(QStringLiteral("Copia"));
       Wklej1->setText(QStringLiteral("Incolla"));
+      Drukuj1->setText(QStringLiteral("Stampa…"));
       break;
   }
 }

@@ -28,6 +28,7 @@ extern TJezyk Jezyk;
 extern QString KomunikatBrakuPomocy;
 extern QString TytulBledu;
 extern QString PlikPomocy;
+extern QString KomunikatBleduDrukowania;
 constexpr TColor KolorRamki = 0xFFFFFF;
 constexpr TColor KolorZaznaczenia = 0xFFFFFF;
 }  // namespace Glowny
@@ -60,7 +61,7 @@ class TGlowna : public QWidget {
   QAction *JednolityL{}, *PionowyL{}, *PoziomyL{}, *KratkaL{}, *SkosLewyL{}, *SkosPrawyL{}, *SkosL{};
   QAction *JednolityP{}, *PionowyP{}, *PoziomyP{}, *KratkaP{}, *SkosLewyP{}, *SkosPrawyP{}, *SkosP{};
   QMenu* NarzedziaMenu{};
-  QAction *Kopiuj1{}, *Wklej1{};
+  QAction *Kopiuj1{}, *Wklej1{}, *Drukuj1{};
 
   void UstawJezyk();
   void FormMove();
@@ -124,6 +125,7 @@ class TGlowna : public QWidget {
   void CofnijClick();
   void Kopiuj1Click();
   void Wklej1Click();
+  void Drukuj1Click();
   void PomocClick();
 
   // The file dialogs, built the first time they are needed.

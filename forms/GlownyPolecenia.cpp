@@ -1,9 +1,10 @@
-// The toolbar's commands that act on the picture as a whole: files, clipboard, undo, help.
+// The toolbar's commands that act on the picture as a whole: files, clipboard, printing, undo, help.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
 
 #include "Bledy.h"
+#include "Drukowanie.h"
 #include "Glowny.h"
 #include "Okienkowy.h"
 #include "Pamiec.h"
@@ -60,10 +61,11 @@ QString Rozszerzenie(const QString& nazwaPliku) {
   return reszta;
 }
 
-// A new picture (open, paste): it replaces the old one, becomes the snapshot, and the windows follow.
+// A new picture (open, paste): it replaces the old one and becomes the snapshot through the
+// picture window's one door for changes; the windows follow.
 void PrzyjmijObraz(TBitmapa obraz) {
-  Okienko->UstawBitmape(std::move(obraz));
-  Okienko->ZrobKopie();
+  TNowyObraz nowy(std::move(obraz));
+  Okienko->Zmien(nowy);
   Okienko->DopasujRozmiar();
   Okienko->WysrodkujGlowna();
   // The reader's buffers and the old picture are gone by now.
@@ -120,9 +122,12 @@ void TGlowna::Wklej1Click() {
   PrzyjmijObraz(std::move(nowa));
 }
 
+// Prints a copy; the picture, the snapshot and the settings stay as they are.
+void TGlowna::Drukuj1Click() { Drukuj(this, Okienko->Bitmapa(), KomunikatBleduDrukowania); }
+
 void TGlowna::CofnijClick() {
   // Pixels, size and transparency setting; the snapshot itself stays, so undo again changes nothing.
-  Okienko->UstawBitmape(Okienko->KopiaObrazu);
+  Okienko->Cofnij();
 }
 
 void TGlowna::PomocClick() { OtworzPomoc(this, PlikPomocy, KomunikatBrakuPomocy, TytulBledu); }

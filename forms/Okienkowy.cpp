@@ -12,6 +12,7 @@
 #include "ErrorBox.h"
 #include "Glowny.h"
 #include "Obraz.h"
+#include "Dopasowanie.h"
 #include "Polozenie.h"
 #include "TitleBar.h"
 #include "WskazowkiOkien.h"
@@ -21,17 +22,25 @@ TOkienko* Okienko = nullptr;
 }
 using Okienkowy::Okienko;
 
-namespace {
-
-// The brush cursor from its pixel map; the default arrow when the map cannot be read. X draws
-// cursors in screen pixels, so at a scale factor of 2 or more the map is enlarged by its whole
-// part, pixel by pixel, to keep the brush's size; the hot spot stays on the tip's block.
+// Qt's cursor convention: bitmap 1 + mask 1 black, bitmap 0 + mask 1 white, bitmap 0 + mask 0
+// transparent, bitmap 1 + mask 0 inverts the screen where the window system can (X11 cannot, and
+// would show it black: there the inverting pixel stays transparent). The bitmaps are built with
+// an explicit colour table (0 white, 1 black): a mono QImage without one turns every bit over on
+// its way into a QBitmap. X draws cursors in screen pixels, so at a scale factor of 2 or more the
+// map is enlarged by its whole part, pixel by pixel, to keep the brush's size; the hot spot stays
+// on the tip's block.
 bool WczytajKursor(QCursor& kursor, int skala) {
   QFile plik(QStringLiteral(":/Maluj.txt"));
   if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-  QImage obraz(32, 32, QImage::Format_MonoLSB), maska(32, 32, QImage::Format_MonoLSB);
+  skala = std::max(skala, 1);
+  const int bok = 32 * skala;
+  const QList<QRgb> tabela = {qRgb(255, 255, 255), qRgb(0, 0, 0)};
+  QImage obraz(bok, bok, QImage::Format_MonoLSB), maska(bok, bok, QImage::Format_MonoLSB);
+  obraz.setColorTable(tabela);
+  maska.setColorTable(tabela);
   obraz.fill(0);
   maska.fill(0);
+  const bool odwraca = QGuiApplication::platformName() != QLatin1String("xcb");
   QTextStream tekst(&plik);
   int y = 0;
   while (!tekst.atEnd() && y < 32) {
@@ -39,20 +48,19 @@ bool WczytajKursor(QCursor& kursor, int skala) {
     if (wiersz.startsWith(QLatin1Char('#')) || wiersz.isEmpty()) continue;
     for (int x = 0; x < wiersz.size() && x < 32; ++x) {
       const QChar znak = wiersz[x];
-      // Qt's convention: bitmap 1 + mask 1 black, bitmap 0 + mask 1 white, bitmap 1 + mask 0 inverts.
-      if (znak == QLatin1Char('B') || znak == QLatin1Char('I')) obraz.setPixel(x, y, 1);
-      if (znak == QLatin1Char('B') || znak == QLatin1Char('W')) maska.setPixel(x, y, 1);
+      const bool bit = znak == QLatin1Char('B') || (odwraca && znak == QLatin1Char('I'));
+      const bool widoczny = znak == QLatin1Char('B') || znak == QLatin1Char('W');
+      for (int dy = 0; dy < skala; ++dy)
+        for (int dx = 0; dx < skala; ++dx) {
+          obraz.setPixel(x * skala + dx, y * skala + dy, bit ? 1 : 0);
+          maska.setPixel(x * skala + dx, y * skala + dy, widoczny ? 1 : 0);
+        }
     }
     ++y;
   }
-  skala = std::max(skala, 1);
-  obraz = obraz.scaled(32 * skala, 32 * skala, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  maska = maska.scaled(32 * skala, 32 * skala, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   kursor = QCursor(QBitmap::fromImage(obraz), QBitmap::fromImage(maska), 0, 15 * skala);
   return true;
 }
-
-}  // namespace
 
 TOkienko::TOkienko(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Dialog) {
   Okienko = this;
@@ -75,20 +83,76 @@ void TOkienko::FormCreate() {
   }
   QCursor kursor;
   if (WczytajKursor(kursor, static_cast<int>(std::floor(Obraz->devicePixelRatioF())))) Obraz->setCursor(kursor);
-  KopiaObrazu = TBitmapa{};
+  KopiaObrazu.Zresetuj(FBitmapa);
 }
 
 void TOkienko::resizeEvent(QResizeEvent*) { Obraz->setGeometry(rect()); }
 
+QRect TNowyObraz::Wykonaj(TBitmapa& obraz) {
+  obraz = std::move(FObraz);
+  return obraz.Piksele.rect();
+}
+
+void TOkienko::Zmien(TZmianaObrazu& zmiana) {
+  if (zmiana.NowyObraz()) {
+    zmiana.Wykonaj(FBitmapa);
+    KopiaObrazu.Zresetuj(FBitmapa);
+    // The old picture may have been larger: what it covered shows the background now.
+    Odswiez();
+    return;
+  }
+  const QRect obraz = FBitmapa.Piksele.rect();
+  const QRect obszar = zmiana.Obszar(FBitmapa).intersected(obraz);
+  KopiaObrazu.PrzedZmiana(FBitmapa, obszar);
+  const QRect zmienione = zmiana.Wykonaj(FBitmapa).intersected(obszar);
+  KopiaObrazu.PoZmianie(FBitmapa, zmienione);
+  if (!zmienione.isEmpty()) Odswiez(zmienione);
+}
+
 void TOkienko::UstawBitmape(TBitmapa bitmapa) {
-  FBitmapa = std::move(bitmapa);
-  Obraz->Odswiez();
+  TNowyObraz nowy(std::move(bitmapa));
+  Zmien(nowy);
+}
+
+void TOkienko::Cofnij() {
+  const QSize przed = FBitmapa.Piksele.size();
+  const QRect zmienione = KopiaObrazu.Przywroc(FBitmapa);
+  if (FBitmapa.Piksele.size() != przed)
+    Odswiez();
+  else if (!zmienione.isEmpty())
+    Odswiez(zmienione);
 }
 
 void TOkienko::Odswiez(const QRect& obszar) { Obraz->Odswiez(obszar); }
 void TOkienko::Odswiez() { Obraz->Odswiez(); }
 
 QPaintEngine* TOkienko::paintEngine() const { return Obraz->paintEngine(); }
+
+namespace {
+
+// A press of the fill tool. The area is known only once it is filled, so it may touch the whole
+// picture.
+class TWypelnienieObrazu : public TZmianaObrazu {
+ public:
+  TWypelnienieObrazu(TWypelnianie& wypelnianie, int x, int y, TColor kolor, TBrushStyle styl)
+      : FWypelnianie(wypelnianie), FX(x), FY(y), FKolor(kolor), FStyl(styl) {}
+  QRect Obszar(const TBitmapa& obraz) override { return obraz.Piksele.rect(); }
+  QRect Wykonaj(TBitmapa& obraz) override {
+    // The fill reads the seed colour itself; taking the view detaches the picture from any copy
+    // that shares its pixels.
+    const TProstokat zmiana = FWypelnianie.Wypelnij(obraz.Widok(), FX, FY, FKolor, FStyl);
+    if (zmiana.Pusty()) return {};
+    return QRect(zmiana.Lewa, zmiana.Gora, zmiana.Szerokosc(), zmiana.Wysokosc());
+  }
+
+ private:
+  TWypelnianie& FWypelnianie;
+  int FX, FY;
+  TColor FKolor;
+  TBrushStyle FStyl;
+};
+
+}  // namespace
 
 // The fill tool. Pure black is never filled, so the outlines bound every fill.
 void TOkienko::ObrazMouseDown(Qt::MouseButton przycisk, int x, int y) {
@@ -107,28 +171,53 @@ void TOkienko::ObrazMouseDown(Qt::MouseButton przycisk, int x, int y) {
   } else {
     return;
   }
-  ZrobKopie();
-  // The fill reads the seed colour itself; taking the view detaches the picture from the
-  // snapshot it now shares its pixels with.
-  const TProstokat zmiana = FWypelnianie.Wypelnij(FBitmapa.Widok(), x, y, kolor, styl);
-  if (!zmiana.Pusty()) Odswiez(QRect(zmiana.Lewa, zmiana.Gora, zmiana.Szerokosc(), zmiana.Wysokosc()));
+  TWypelnienieObrazu wypelnienie(FWypelnianie, x, y, kolor, styl);
+  Zmien(wypelnienie);
 }
 
+namespace {
+
+TRozmiar Rozmiar(QSize r) { return {r.width(), r.height()}; }
+
+// The screen, its available area and the frames of both windows, as the fitting rule takes them.
+struct TEkran {
+  TRozmiar Ekran, Glowna, Ramka;
+  TObszar Dostepny;
+};
+
+TEkran Ekran(const QWidget* okienko, const QWidget* glowna) {
+  const QScreen* ekran = QGuiApplication::primaryScreen();
+  const QRect dostepny = ekran->availableGeometry();
+  return {Rozmiar(ekran->size()), Rozmiar(WskazowkiOkien::RamkaZewnetrzna(glowna).size()),
+          Rozmiar(WskazowkiOkien::RamkaZewnetrzna(okienko).size() - okienko->size()),
+          {dostepny.x(), dostepny.y(), dostepny.width(), dostepny.height()}};
+}
+
+}  // namespace
+
+// The client area takes the picture's size, or, when the pair would not fit the screen's
+// available area, the largest size of the picture's shape that lets it fit.
 void TOkienko::DopasujRozmiar() {
-  resize(FBitmapa.Szerokosc(), height());
-  resize(width(), FBitmapa.Wysokosc());
+  QSize klient = FBitmapa.Piksele.size();
+  if (Glowny::Glowna && !FBitmapa.Pusta()) {
+    const TEkran e = Ekran(this, Glowny::Glowna);
+    const TUlozenie u = Uloz(Rozmiar(klient), e.Glowna, e.Ramka, e.Ekran, e.Dostepny);
+    klient = QSize(u.Klient.Szerokosc, u.Klient.Wysokosc);
+  }
+  Obraz->UstawWidok(klient);
+  resize(klient.width(), height());
+  resize(width(), klient.height());
 }
 
 void TOkienko::WysrodkujGlowna() {
   TGlowna* glowna = Glowny::Glowna;
   if (!glowna) return;
-  const QSize ekran = QGuiApplication::primaryScreen()->size();
+  const TEkran e = Ekran(this, glowna);
+  const TPunkt miejsce =
+      MiejsceGlownej(e.Glowna, Rozmiar(WskazowkiOkien::RamkaZewnetrzna(this).size()), e.Ekran, e.Dostepny);
   // Outer frames as the window manager reports them (Qt may not know a frame yet).
-  const QRect ramkaGlownej = WskazowkiOkien::RamkaZewnetrzna(glowna);
-  const int gora = GoraGlownej(ekran.height(), ramkaGlownej.height(), WskazowkiOkien::RamkaZewnetrzna(this).height());
-  WskazowkiOkien::PrzesunRamke(glowna, QPoint(ramkaGlownej.x(), gora));
-  const int lewa = LewaGlownej(ekran.width(), WskazowkiOkien::RamkaZewnetrzna(glowna).width());
-  WskazowkiOkien::PrzesunRamke(glowna, QPoint(lewa, WskazowkiOkien::RamkaZewnetrzna(glowna).y()));
+  WskazowkiOkien::PrzesunRamke(glowna, QPoint(WskazowkiOkien::RamkaZewnetrzna(glowna).x(), miejsce.Y));
+  WskazowkiOkien::PrzesunRamke(glowna, QPoint(miejsce.X, WskazowkiOkien::RamkaZewnetrzna(glowna).y()));
 }
 
 void TOkienko::showEvent(QShowEvent*) { Chronione([this] { FormShow(); }); }

@@ -1,6 +1,8 @@
 #include "Tekstowy.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -8,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScreen>
+#include <QStandardPaths>
 
 #include "DialogCzcionki.h"
 #include "DialogKoloru.h"
@@ -45,8 +48,28 @@ std::string Utf8(const QString& tekst) { return tekst.toUtf8().toStdString(); }
 
 }  // namespace
 
+TMiejsceUstawien WybierzMiejsceUstawien(const QString& folderProgramu, const QString& folderUzytkownika) {
+  // The file is replaced through a temporary file beside it, so the folder must take new files; a
+  // file made read-only there says it is not to be written either.
+  const QFileInfo plik(folderProgramu + QStringLiteral("Pastelundia.ini"));
+  const QFileInfo folder(folderProgramu);
+  if (folder.isDir() && folder.isWritable() && (!plik.exists() || plik.isWritable()))
+    return {folderProgramu, folderProgramu};
+  const bool wlasny = QFileInfo::exists(folderUzytkownika + QStringLiteral("Pastelundia.ini"));
+  return {wlasny ? folderUzytkownika : folderProgramu, folderUzytkownika};
+}
+
+QString FolderUzytkownika() {
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Pastelundia/");
+}
+
+TMiejsceUstawien MiejsceUstawien() {
+  if (!FolderTestow().isEmpty()) return {FolderTestow(), FolderTestow()};
+  static const TMiejsceUstawien miejsce = WybierzMiejsceUstawien(FolderProgramu(), FolderUzytkownika());
+  return miejsce;
+}
+
 void UstawFolderUstawien(const QString& folder) { FolderTestow() = folder; }
-QString FolderUstawien() { return FolderTestow().isEmpty() ? FolderProgramu() : FolderTestow(); }
 
 TTekstowa::TTekstowa(QWidget* wlasciciel)
     : TOknoDialogu(wlasciciel) {
@@ -114,7 +137,7 @@ TPolozenieTekstu TTekstowa::WybranePolozenie() const {
 
 void TTekstowa::FormCreate() {
   UstawJezyk();
-  const TUstawieniaTekstu u = WczytajUstawienia(Utf8(FolderUstawien()), Utf8(PrzykladowyTekst));
+  const TUstawieniaTekstu u = WczytajUstawienia(Utf8(MiejsceUstawien().Odczyt), Utf8(PrzykladowyTekst));
   Podglad->SetColor(u.KolorTla);
   TCzcionka czcionka = Podglad->Font();
   czcionka.Kolor = u.KolorCzcionki;
@@ -183,28 +206,62 @@ void TTekstowa::KolorTlaClick() {
   if (DKolorTla->Execute(this)) Podglad->SetColor(DKolorTla->Color);
 }
 
-void TTekstowa::OKClick() {
-  TOkienko* okienko = Okienkowy::Okienko;
-  const TCzcionka czcionka = Podglad->Font();
-  const QFont font = czcionka.Qt();  // the preview's pixel height, whatever the picture's size
-  const TColor tlo = Podglad->Color();
-  okienko->ZrobKopie();
-  const TPolozenieTekstu polozenie = WybranePolozenie();
-  const QString tekst = Podglad->Caption();
-  TBitmapa& bitmapa = okienko->Bitmapa();
-  if (!bitmapa.Pusta()) {
-    bitmapa.Widok();  // the picture gets pixels of its own, apart from the snapshot
-    QPainter painter(&bitmapa.Piksele);
-    painter.setFont(font);
-    const QFontMetrics miary = painter.fontMetrics();
-    const int TW = miary.horizontalAdvance(tekst), TH = miary.height();
-    const TPunkt miejsce = MiejsceTekstu(polozenie, bitmapa.Szerokosc(), bitmapa.Wysokosc(), TW, TH);
-    // The box is exactly TW x TH in the background colour; the characters go over it.
-    painter.fillRect(QRect(miejsce.X, miejsce.Y, TW, TH), KolorQt(tlo));
-    painter.setPen(KolorQt(czcionka.Kolor));
-    painter.drawText(QPoint(miejsce.X, miejsce.Y + miary.ascent()), tekst);
+namespace {
+
+// The text stamped onto the picture: a box of the text's size in the background colour, the
+// characters over it.
+class TStempel : public TZmianaObrazu {
+ public:
+  TStempel(const QFont& font, TColor kolor, TColor tlo, TPolozenieTekstu polozenie, QString tekst)
+      : FFont(font), FKolor(kolor), FTlo(tlo), FPolozenie(polozenie), FTekst(std::move(tekst)) {}
+
+  // The box, and whatever ink the characters put beyond it (slanted or overhanging glyphs, the
+  // smoothing of their edges).
+  QRect Obszar(const TBitmapa& bitmapa) override {
+    if (bitmapa.Pusta()) return {};
+    const QFontMetrics miary(FFont, &bitmapa.Piksele);
+    const int TW = miary.horizontalAdvance(FTekst), TH = miary.height();
+    FMiejsce = MiejsceTekstu(FPolozenie, bitmapa.Szerokosc(), bitmapa.Wysokosc(), TW, TH);
+    FPudlo = QRect(FMiejsce.X, FMiejsce.Y, TW, TH);
+    if (FTekst.isEmpty()) return {};
+    const int margines = 2 + TH / 4;
+    const QRect tusz = miary.boundingRect(FTekst).translated(FMiejsce.X, FMiejsce.Y + miary.ascent());
+    return FPudlo.united(tusz).adjusted(-margines, -margines, margines, margines);
   }
-  okienko->Odswiez();
+
+  QRect Wykonaj(TBitmapa& bitmapa) override {
+    if (bitmapa.Pusta()) return {};
+    const QRect obszar = Obszar(bitmapa);
+    if (obszar.isEmpty()) return {};
+    bitmapa.Widok();  // the picture gets pixels of its own, apart from any copy
+    QPainter painter(&bitmapa.Piksele);
+    // Nothing beyond the rectangle announced to the snapshot.
+    painter.setClipRect(obszar);
+    painter.setFont(FFont);
+    const QFontMetrics miary = painter.fontMetrics();
+    // The box is exactly TW x TH in the background colour; the characters go over it.
+    painter.fillRect(FPudlo, KolorQt(FTlo));
+    painter.setPen(KolorQt(FKolor));
+    painter.drawText(QPoint(FMiejsce.X, FMiejsce.Y + miary.ascent()), FTekst);
+    return obszar;
+  }
+
+ private:
+  QFont FFont;
+  TColor FKolor, FTlo;
+  TPolozenieTekstu FPolozenie;
+  QString FTekst;
+  TPunkt FMiejsce;
+  QRect FPudlo;
+};
+
+}  // namespace
+
+void TTekstowa::OKClick() {
+  const TCzcionka czcionka = Podglad->Font();
+  // The preview's pixel height, whatever the picture's size.
+  TStempel stempel(czcionka.Qt(), czcionka.Kolor, Podglad->Color(), WybranePolozenie(), Podglad->Caption());
+  Okienkowy::Okienko->Zmien(stempel);
   close();
 }
 
@@ -224,7 +281,10 @@ void TTekstowa::FormClose() {
   u.Przekreslenie = czcionka.Przekreslenie;
   u.Tekst = Utf8(Tekst->text());
   u.PolozenieTekstu = WybranePolozenie();
-  ZapiszUstawienia(Utf8(FolderUstawien()), u);
+  const QString folder = MiejsceUstawien().Zapis;
+  // The user's own folder may not be there yet; made only now, when there is something to keep.
+  QDir().mkpath(folder);
+  ZapiszUstawienia(Utf8(folder), u);
 }
 
 // Every close writes the settings; a failed write is shown once and the dialog still closes,

@@ -24,9 +24,21 @@ extern TJezyk Jezyk;
 extern QString PrzykladowyTekst;
 }  // namespace Tekstowy
 
-// Where the settings file is looked for: the executable's folder unless tests give another.
+// Where the settings file is read from and written to (folders ending in '/').
+struct TMiejsceUstawien {
+  QString Odczyt;
+  QString Zapis;
+};
+// The executable's folder whenever this user can write the settings file there (or, when there is
+// none, create it in that folder); otherwise the user's own folder, read from when the file is
+// there and, until it is, the executable's folder read instead.
+TMiejsceUstawien WybierzMiejsceUstawien(const QString& folderProgramu, const QString& folderUzytkownika);
+// The user's own settings folder: $XDG_CONFIG_HOME/Pastelundia/ (~/.config by default).
+QString FolderUzytkownika();
+// The place chosen for this run, decided once, when the text dialog is built at start-up.
+// Tests may give one folder for both reading and writing (an empty folder ends that).
+TMiejsceUstawien MiejsceUstawien();
 void UstawFolderUstawien(const QString& folder);
-QString FolderUstawien();
 
 class TTekstowa : public TOknoDialogu {
  public:

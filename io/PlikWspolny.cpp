@@ -80,7 +80,10 @@ TZapisBezpieczny::TZapisBezpieczny(const QString& nazwaPliku) : FZastepujacy(naz
     FPlik = &FNowy;
     return;
   }
-  if (!FZastepujacy.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+  // Only a regular file (or a link to one) is replaced: renaming over a device or a FIFO would
+  // turn it into a picture file.
+  const QFileInfo cel(nazwaPliku);
+  if ((cel.exists() && !cel.isFile()) || !FZastepujacy.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
     throw EBlad(Format(KomunikatUtworzenia, Nazwa(nazwaPliku)));
   FPlik = &FZastepujacy;
 }

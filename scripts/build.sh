@@ -4,5 +4,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build}
 shift || true
-cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
+# The configure messages stay visible: they say which optional parts (libxcb, OpenCV, ...) were found.
+cmake -S . -B "$dir" -G Ninja "$@"
 cmake --build "$dir"

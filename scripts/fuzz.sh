@@ -13,13 +13,29 @@ targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=($(cd fuzz && ls fuzz_*.cpp | sed 's/\.cpp$//'))
 cmake --build "$dir" --target "${targets[@]}"
 status=0
+# Adds a seed folder of target $t. Outside CI a missing one is left out with a message; with
+# CI=true it fails the run, so CI never fuzzes from a thinner corpus unnoticed.
+add_seeds() {
+  if [ -d "$1" ]; then
+    seeds+=("$1")
+  elif [ "${CI:-}" = true ]; then
+    echo "== $t: seed folder $1 is missing (CI=true: an error)"
+    status=1
+  else
+    echo "== $t: seed folder $1 is missing, left out"
+  fi
+}
 for t in "${targets[@]}"; do
   name=${t#fuzz_}
   corpus=$dir/corpus/$name
   findings=fuzz/findings/$t
   mkdir -p "$corpus" "$findings"
-  seeds=(fuzz/seeds/$name)
-  [ -f "fuzz/seeds/$name.dirs" ] && while read -r extra; do [ -d "$extra" ] && seeds+=("$extra"); done <"fuzz/seeds/$name.dirs"
+  seeds=()
+  add_seeds "fuzz/seeds/$name"
+  # Further seed folders, the shared test pictures.
+  if [ -f "fuzz/seeds/$name.dirs" ]; then
+    while read -r extra; do add_seeds "$extra"; done <"fuzz/seeds/$name.dirs"
+  fi
   echo "== $t for ${seconds}s"
   # A 100-byte RLE bitmap may rightly ask for the largest picture allowed (1 GiB): on a busy
   # machine that takes seconds, so only a unit stuck for half a minute counts as a hang.

@@ -11,10 +11,17 @@ rounds=${2:-9}
 idle=${IDLE_SECONDS:-3}
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-if [ ! -x "$build/pastelundia" ] || [ ! -x "$build/bench/minimal_qt" ]; then
+if [ ! -x "$build/pastelundia" ] || [ ! -x "$build/bench/minimal_qt" ] || [ ! -x "$build/bench/uklad_glownej" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASTELUNDIA_TESTS=OFF >/dev/null
-  cmake --build "$build" --target pastelundia minimal_qt >/dev/null
+  cmake --build "$build" --target pastelundia minimal_qt uklad_glownej >/dev/null
 fi
+# The toolbar's layout, printed from the table the window is built from: "name left top width height".
+layout=$("$build/bench/uklad_glownej")
+# The middle of a control, in client coordinates: "x y".
+middle() { awk -v n="$1" '$1 == n {print $2 + int($4 / 2), $3 + int($5 / 2); found = 1} END {exit !found}' <<<"$layout"; }
+read -r open_x open_y < <(middle Otworz)
+read -r undo_x undo_y < <(middle Cofnij)
+read -r cell_x cell_y < <(awk '$1 == "Zolta" {print $2 + 15 * 12 + 7, $3 + 15 + 7}' <<<"$layout")
 display=:$(( 200 + RANDOM % 300 ))
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
@@ -83,13 +90,13 @@ memory_run() {
   bar=$(window "$pid" Pastelundia)
   bx=$(client "$bar" X); by=$(client "$bar" Y)
   # The open dialog once, cancelled: what its code and data cost without any picture.
-  xdotool mousemove $((bx + 528)) $((by + 26)) click 1
+  xdotool mousemove $((bx + open_x)) $((by + open_y)) click 1
   until [ -n "$(window "$pid" Open)" ]; do sleep 0.05; done
   sleep 1; xdotool key Escape
   while [ -n "$(window "$pid" Open)" ]; do sleep 0.05; done
   sleep "$idle"
   local dialog_kib; dialog_kib=$(rss_kib "$pid")
-  xdotool mousemove $((bx + 528)) $((by + 26)) click 1
+  xdotool mousemove $((bx + open_x)) $((by + open_y)) click 1
   until [ -n "$(window "$pid" Open)" ]; do sleep 0.05; done
   sleep 0.5; xdotool type --delay 2 "$file"; xdotool key Return
   until ok=$(window "$pid" Okienko) && [ -n "$ok" ] && xwininfo -id "$ok" | grep -q "Width: $W"; do sleep 0.1; done
@@ -98,13 +105,13 @@ memory_run() {
   # The pair stands where the picture's height put it; the toolbar is brought back onto the screen.
   xdotool windowmove "$bar" 300 850; sleep 1
   bx=$(client "$bar" X); by=$(client "$bar" Y); ox=$(client "$ok" X); oy=$(client "$ok" Y)
-  xdotool mousemove $((bx + 184 + 15 * 12 + 7)) $((by + 16 + 15 + 7)) click 1  # a palette colour
+  xdotool mousemove $((bx + cell_x)) $((by + cell_y)) click 1  # a palette colour
   # A press in the middle of a white cell that is on the screen.
   px=$(( ((640 - ox) / 500) * 500 + 250 + ox )); py=$(( ((400 - oy) / 500) * 500 + 250 + oy ))
   xdotool mousemove "$px" "$py" click 1
   sleep "$idle"
   local filled_kib; filled_kib=$(rss_kib "$pid")
-  xdotool mousemove $((bx + 608)) $((by + 26)) click 1  # undo
+  xdotool mousemove $((bx + undo_x)) $((by + undo_y)) click 1  # undo
   sleep "$idle"
   local undone_kib; undone_kib=$(rss_kib "$pid")
   kill "$pid"; wait "$pid" 2>/dev/null || true

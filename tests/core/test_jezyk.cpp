@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Jezyk.h"
 
@@ -60,4 +61,32 @@ TEST(Jezyk, LokalSystemowyMaPierwszenstwoPrzedSrodowiskiem) {
   EXPECT_EQ(SystemowyLCID(zrodla), 2064u);
   srodowisko = {};
   EXPECT_EQ(SystemowyLCID(zrodla), 1033u);
+}
+
+// The locale name the rule reads is the one Qt's own texts follow: same order, same skipping.
+TEST(Jezyk, LokalSystemowyZTegoSamegoZrodla) {
+  TZrodlaLokalu zrodla;
+  zrodla.Zmienna = Zmienna;
+  zrodla.PlikLocaleConf = "/nonexistent/locale.conf";
+  struct TPrzypadek {
+    const char* plik;
+    std::vector<std::pair<std::string, std::string>> zmienne;
+    const char* lokal;
+  };
+  const TPrzypadek przypadki[] = {
+      {"LANG=\"pl_PL.UTF-8\"\n", {{"LANG", "de_DE.UTF-8"}}, "pl_PL"},
+      {"LANG=C.UTF-8\n", {{"LC_ALL", "de_AT.UTF-8@euro"}, {"LANG", "it_IT.UTF-8"}}, "de_AT"},
+      {"LANG=POSIX\n", {{"LC_ALL", "C"}, {"LC_MESSAGES", "pt_BR.UTF-8"}}, "pt_BR"},
+      {"", {{"LANG", "gd_GB.UTF-8"}}, "gd_GB"},  // a language the identifier table lacks still counts
+      {"", {{"LANG", "C.UTF-8"}}, ""},
+      {"", {}, ""},
+  };
+  for (const TPrzypadek& p : przypadki) {
+    zrodla.PlikDefaultLocale = Plik("default_locale_lokal", p.plik);
+    srodowisko.clear();
+    for (const auto& [k, v] : p.zmienne) srodowisko[k] = v;
+    EXPECT_EQ(SystemowyLokal(zrodla), p.lokal) << p.plik;
+    // And the identifier follows from it.
+    EXPECT_EQ(SystemowyLCID(zrodla), *p.lokal ? LCIDNazwyLokalu(p.lokal) : 1033u) << p.plik;
+  }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <random>
 #include <string>
@@ -11,6 +10,7 @@
 #include "Kolory.h"
 #include "Kreskowanie.h"
 #include "Wypelnianie.h"
+#include "WypelnianieWzorcowe.h"
 
 namespace {
 
@@ -54,37 +54,6 @@ struct Obrazek {
     return wynik;
   }
 };
-
-// The plain fill the fast one must agree with: a queue of pixels over a picture of any stride.
-TProstokat FillWzorcowy(TWidokPikseli widok, int x0, int y0, TColor kolor, TBrushStyle styl) {
-  if (!widok.Zawiera(x0, y0)) return {};
-  const std::uint32_t ziarno = widok.Wiersz(y0)[x0] & 0xFFFFFFu;
-  // Nothing can change with a clear brush or in the seed's own colour: no pixel is touched,
-  // not even its fourth byte.
-  if (styl == bsClear || (PikselKoloru(kolor) & 0xFFFFFFu) == ziarno) return {};
-  std::vector<char> obszar(static_cast<std::size_t>(widok.Szerokosc) * widok.Wysokosc, 0);
-  auto indeks = [&](int x, int y) { return static_cast<std::size_t>(y) * widok.Szerokosc + x; };
-  std::deque<std::pair<int, int>> kolejka{{x0, y0}};
-  obszar[indeks(x0, y0)] = 1;
-  TProstokat r{x0, y0, x0 + 1, y0 + 1};
-  while (!kolejka.empty()) {
-    const auto [x, y] = kolejka.front();
-    kolejka.pop_front();
-    r = {std::min(r.Lewa, x), std::min(r.Gora, y), std::max(r.Prawa, x + 1), std::max(r.Dol, y + 1)};
-    const int dx[] = {1, -1, 0, 0}, dy[] = {0, 0, 1, -1};
-    for (int i = 0; i < 4; ++i) {
-      const int nx = x + dx[i], ny = y + dy[i];
-      if (!widok.Zawiera(nx, ny) || obszar[indeks(nx, ny)]) continue;
-      if ((widok.Wiersz(ny)[nx] & 0xFFFFFFu) != ziarno) continue;
-      obszar[indeks(nx, ny)] = 1;
-      kolejka.emplace_back(nx, ny);
-    }
-  }
-  for (int y = 0; y < widok.Wysokosc; ++y)
-    for (int x = 0; x < widok.Szerokosc; ++x)
-      if (obszar[indeks(x, y)] && NalezyDoWzoru(styl, x, y)) widok.Wiersz(y)[x] = PikselKoloru(kolor);
-  return r;
-}
 
 const TBrushStyle WszystkieStyle[] = {bsSolid, bsClear, bsHorizontal, bsVertical,
                                       bsFDiagonal, bsBDiagonal, bsCross, bsDiagCross};
@@ -219,11 +188,14 @@ TEST(Wypelnianie, PrzypadkiRysowane) {
       {"a clear brush paints nothing",
        {"...", "..."}, 1, 1, clRed, bsClear, {"...", "..."}},
   };
+  // The drawn cases hold for the fast fill and for the reference fill alike.
   for (const Przypadek& p : przypadki) {
     SCOPED_TRACE(p.Nazwa);
-    Obrazek obrazek(p.Przed);
+    Obrazek obrazek(p.Przed), wzorcowy(p.Przed);
     Wypelnij(obrazek.Widok(), p.X, p.Y, p.Kolor, p.Styl);
     EXPECT_EQ(obrazek.Wiersze(), p.Po);
+    WypelnijWzorcowo(wzorcowy.Widok(), p.X, p.Y, p.Kolor, p.Styl);
+    EXPECT_EQ(wzorcowy.Wiersze(), p.Po) << "reference fill";
   }
 }
 
@@ -255,44 +227,44 @@ TEST(Wypelnianie, CzwartyBajtNieJestKolorem) {
   EXPECT_EQ(r, (TProstokat{0, 0, 4, 3}));
 }
 
-TEST(Wypelnianie, EtapyPrzedMalowaniem) {
+TEST(Wypelnianie, ObszarWzorcowyIRozmiarWypelnienia) {
   Obrazek obrazek({"..#....",
                    "..#.##.",
                    "###.#..",
                    "....#.."});
   const auto przed = obrazek.Wiersze();
-  TWypelnianie wypelnianie;
-  ASSERT_TRUE(wypelnianie.ZnajdzObszar(obrazek.Widok(), 3, 3));
+  const TObszarWzorcowy obszar = ObszarWzorcowy(obrazek.Widok(), 3, 3);
   EXPECT_EQ(obrazek.Wiersze(), przed) << "finding the area changes no pixel";
-  EXPECT_EQ(wypelnianie.LiczbaPikseli(), 15u);
-  EXPECT_EQ(wypelnianie.Prostokat(), (TProstokat{0, 0, 7, 4}));
-  EXPECT_TRUE(wypelnianie.NalezyDoObszaru(6, 3));
-  EXPECT_TRUE(wypelnianie.NalezyDoObszaru(3, 0));
-  EXPECT_FALSE(wypelnianie.NalezyDoObszaru(0, 0));
-  EXPECT_FALSE(wypelnianie.NalezyDoObszaru(2, 0));
-  EXPECT_EQ(wypelnianie.Maluj(clBlue, bsSolid), (TProstokat{0, 0, 7, 4}));
+  EXPECT_EQ(obszar.Liczba, 15u);
+  EXPECT_EQ(obszar.Prostokat, (TProstokat{0, 0, 7, 4}));
+  EXPECT_TRUE(obszar.Zawiera(6, 3));
+  EXPECT_TRUE(obszar.Zawiera(3, 0));
+  EXPECT_FALSE(obszar.Zawiera(0, 0));
+  EXPECT_FALSE(obszar.Zawiera(2, 0));
+  EXPECT_FALSE(obszar.Zawiera(7, 0)) << "outside the picture";
+  TWypelnianie wypelnianie;
+  EXPECT_EQ(wypelnianie.Wypelnij(obrazek.Widok(), 3, 3, clBlue, bsSolid), (TProstokat{0, 0, 7, 4}));
+  EXPECT_EQ(wypelnianie.LiczbaPikseli(), obszar.Liczba);
   EXPECT_EQ(obrazek.Wiersze(), (std::vector<std::string>{"..#bbbb",
                                                           "..#b##b",
                                                           "###b#bb",
                                                           "bbbb#bb"}));
-  EXPECT_FALSE(wypelnianie.NalezyDoObszaru(3, 3)) << "painting forgets the area";
-  EXPECT_TRUE(wypelnianie.Maluj(clRed, bsSolid).Pusty()) << "nothing left to paint";
-
-  // An area dropped unpainted leaves no trace in the next fill of the same object.
-  ASSERT_TRUE(wypelnianie.ZnajdzObszar(obrazek.Widok(), 0, 0));
-  wypelnianie.Porzuc();
-  ASSERT_TRUE(wypelnianie.ZnajdzObszar(obrazek.Widok(), 6, 0));
-  EXPECT_EQ(wypelnianie.Maluj(clRed, bsSolid), (TProstokat{0, 0, 7, 4}));
-  EXPECT_EQ(obrazek.Kolor(0, 0), clWhite);
+  // A hatched fill through the visited map (the view vouches for no fourth byte) leaves no
+  // trace in the next fill of the same object.
+  EXPECT_EQ(wypelnianie.Wypelnij(obrazek.Widok(), 0, 0, clRed, bsDiagCross), (TProstokat{0, 0, 2, 2}));
+  EXPECT_EQ(wypelnianie.LiczbaPikseli(), 4u);
+  EXPECT_EQ(wypelnianie.Wypelnij(obrazek.Widok(), 6, 0, clRed, bsSolid), (TProstokat{0, 0, 7, 4}));
+  EXPECT_EQ(obrazek.Kolor(1, 1), clRed) << "the diagonal cross's pixel at (1, 1)";
+  EXPECT_EQ(obrazek.Kolor(1, 0), clWhite) << "a gap of the first fill";
+  EXPECT_EQ(obrazek.Kolor(3, 3), clRed);
 }
 
 TEST(Wypelnianie, PoZaPikselamiNicNieCzyta) {
   Obrazek obrazek(3, 2, clWhite);
   const std::pair<int, int> punkty[] = {{-1, 0}, {0, -1}, {3, 0}, {0, 2}, {-100000, 7}, {5, 100000}};
   for (auto [x, y] : punkty) {
-    TWypelnianie wypelnianie;
-    EXPECT_FALSE(wypelnianie.ZnajdzObszar(obrazek.Widok(), x, y));
-    EXPECT_TRUE(wypelnianie.Prostokat().Pusty());
+    EXPECT_TRUE(ObszarWzorcowy(obrazek.Widok(), x, y).Prostokat.Pusty());
+    EXPECT_TRUE(WypelnijWzorcowo(obrazek.Widok(), x, y, clRed, bsSolid).Pusty());
     EXPECT_TRUE(Wypelnij(obrazek.Widok(), x, y, clRed, bsSolid).Pusty());
   }
   EXPECT_TRUE(Wypelnij(TWidokPikseli{}, 0, 0, clRed, bsSolid).Pusty()) << "an empty picture";
@@ -301,7 +273,7 @@ TEST(Wypelnianie, PoZaPikselamiNicNieCzyta) {
 
 // Random pictures of a few colours, in a wider buffer so that the view's stride differs from
 // its width; the fill must equal the reference fill everywhere, and one reused fill object must
-// stay clean across pictures of every shape, whether it fills in one call or in two stages.
+// stay clean across pictures of every shape.
 // With random fourth bytes the view says nothing of them; with fourth bytes all 0xFF it says
 // so, and the hatched fill marks gaps in the pixels themselves, so the colours then include
 // white with its lowest bit flipped, the colour of white's marker, as a picture colour and as
@@ -331,16 +303,12 @@ void PorownajZWzorcowym(bool pelneBajty, std::uint32_t ziarnoLosowania) {
                  " at " + std::to_string(x) + "," + std::to_string(y) + " style " + std::to_string(styl));
     const TWidokPikseli widok{piksele.data(), szerokosc, wysokosc, krok, pelneBajty};
     const TWidokPikseli widokWzorca{wzorzec.data(), szerokosc, wysokosc, krok};
-    const TProstokat oczekiwany = FillWzorcowy(widokWzorca, x, y, kolor, styl);
+    const TProstokat oczekiwany = WypelnijWzorcowo(widokWzorca, x, y, kolor, styl);
     TProstokat r;
-    if (proba % 3 == 0) {
+    if (proba % 3 == 0)
       r = Wypelnij(widok, x, y, kolor, styl);
-    } else if (proba % 3 == 1) {
+    else
       r = wypelnianie.Wypelnij(widok, x, y, kolor, styl);
-    } else {
-      ASSERT_TRUE(wypelnianie.ZnajdzObszar(widok, x, y));
-      r = wypelnianie.Maluj(kolor, styl);
-    }
     ASSERT_EQ(piksele, wzorzec);
     ASSERT_EQ(r, oczekiwany);
     lacznie += oczekiwany.Szerokosc() * oczekiwany.Wysokosc();
@@ -385,7 +353,7 @@ TEST(Wypelnianie, OtwartyObszarIKorytarze) {
     SCOPED_TRACE(std::string(wOtwartym ? "open half" : "corridors") + ", style " + std::to_string(styl));
     const TWidokPikseli widok{piksele.data(), szerokosc, wysokosc, szerokosc, true};
     const TWidokPikseli widokWzorca{wzorzec.data(), szerokosc, wysokosc, szerokosc};
-    const TProstokat oczekiwany = FillWzorcowy(widokWzorca, x, y, kolorWypelnienia, styl);
+    const TProstokat oczekiwany = WypelnijWzorcowo(widokWzorca, x, y, kolorWypelnienia, styl);
     TWypelnianie wypelnianie;
     ASSERT_EQ(wypelnianie.Wypelnij(widok, x, y, kolorWypelnienia, styl), oczekiwany);
     ASSERT_EQ(piksele, wzorzec);
@@ -411,9 +379,8 @@ TEST(Wypelnianie, CalyDuzyObraz) {
     for (int x = 0; x < 1024; ++x)
       if (x != ((y / 2) % 2 ? 0 : 1023)) waz.Ustaw(x, y, clBlack);
   TWypelnianie wypelnianie;
-  ASSERT_TRUE(wypelnianie.ZnajdzObszar(waz.Widok(), 0, 0));
+  EXPECT_EQ(wypelnianie.Wypelnij(waz.Widok(), 0, 0, clRed, bsSolid), (TProstokat{0, 0, 1024, 1024}));
   EXPECT_EQ(wypelnianie.LiczbaPikseli(), 512u * 1024u + 512u);
-  wypelnianie.Maluj(clRed, bsSolid);
   EXPECT_EQ(waz.Kolor(0, 1022), clRed);
   EXPECT_EQ(waz.Kolor(1023, 1022), clRed);
   EXPECT_EQ(waz.Kolor(1023, 1), clRed);

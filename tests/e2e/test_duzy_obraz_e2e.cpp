@@ -1,6 +1,7 @@
-// A picture larger than the screen: whatever part of it comes onto the screen shows the right
-// pixels (after opening, after the pair is dragged, after a fill, after undo, after a window
-// above it closes), and the program keeps no copy of the window as large as the picture.
+// A picture larger than the screen is shown whole, reduced to fit the screen with the toolbar:
+// whatever part of the window comes onto the screen shows the right pixels (after opening, after
+// the pair is dragged partly off the screen, after a fill, after undo, after a window above it
+// closes), and the program keeps no copy of the window's pixels.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,8 +10,10 @@
 #include <QList>
 #include <QRegion>
 #include <cstdlib>
+#include <vector>
 
 #include "Harness.h"
+#include "Pasek.h"
 
 namespace {
 
@@ -35,7 +38,41 @@ QImage Rysunek() {
   return obraz;
 }
 
-// The button's centre on the screen, from its place in the toolbar's client area.
+// What the picture window shows for a picture reduced to `rozmiar`: each screen pixel the rounded
+// mean of the picture pixels whose centres fall on it (picture pixel p on screen pixel
+// floor((p + 1/2) * shown / picture)), gathered here picture pixel by picture pixel.
+QImage Pomniejszony(const QImage& obraz, QSize rozmiar) {
+  if (rozmiar == obraz.size()) return obraz;
+  const qint64 pw = obraz.width(), ph = obraz.height(), dw = rozmiar.width(), dh = rozmiar.height();
+  std::vector<quint64> suma(std::size_t(dw * dh) * 4, 0);
+  for (qint64 y = 0; y < ph; ++y) {
+    const qint64 dy = ((2 * y + 1) * dh) / (2 * ph);
+    for (qint64 x = 0; x < pw; ++x) {
+      const qint64 dx = ((2 * x + 1) * dw) / (2 * pw);
+      const QRgb p = obraz.pixel(int(x), int(y));
+      quint64* s = &suma[std::size_t(dy * dw + dx) * 4];
+      s[0] += qRed(p), s[1] += qGreen(p), s[2] += qBlue(p), s[3] += 1;
+    }
+  }
+  QImage wynik(rozmiar, QImage::Format_RGB32);
+  for (qint64 dy = 0; dy < dh; ++dy)
+    for (qint64 dx = 0; dx < dw; ++dx) {
+      const quint64* s = &suma[std::size_t(dy * dw + dx) * 4];
+      const quint64 n = s[3];
+      wynik.setPixel(int(dx), int(dy), qRgb(int((s[0] + n / 2) / n), int((s[1] + n / 2) / n), int((s[2] + n / 2) / n)));
+    }
+  return wynik;
+}
+
+// Whether a window shows the whole picture at the largest size that fits above the toolbar in
+// the screen, of the picture's shape within a pixel.
+bool Dopasowane(const TOknoX& okienko, const TOknoX& glowna, QSize obraz, QSize ekran) {
+  const QSize k = okienko.Klient.size();
+  const int ramka = okienko.Ramka.height() - okienko.Klient.height();
+  const bool szerokosc = k.width() == ekran.width() - (okienko.Ramka.width() - okienko.Klient.width());
+  const bool wysokosc = k.height() == ekran.height() - glowna.Ramka.height() - ramka;
+  return (szerokosc || wysokosc) && std::abs(double(k.width()) * obraz.height() / obraz.width() - k.height()) <= 1.0;
+}
 
 // How many screen pixels of the picture window differ from the picture, over the part of the
 // window on the screen, leaving out the rectangles given (windows above it); only the colour bits
@@ -66,11 +103,11 @@ long PamiecWspolna(qint64 pid) {
 // Takes a palette colour for the left button and returns it as the left preview shows it;
 // white when the preview never changed.
 QRgb KolorZPalety(const SesjaX& x, const TOknoX& glowna) {
-  x.Kliknij(glowna.Klient.topLeft() + QPoint(184 + 15 * 12 + 7, 16 + 15 * 1 + 7), 1);
+  x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1), 1);
   x.Xdotool({"mousemove", "0", "0"});
   QRgb lewy = 0xFFFFFFu;
   SesjaX::Czekaj([&] {
-    lewy = x.Zrzut().pixel(glowna.Klient.topLeft() + QPoint(43 + 10, 24 + 10)) & 0xFFFFFFu;
+    lewy = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), UkladGlownej::LewyPodglad, 10, 10)) & 0xFFFFFFu;
     return lewy != 0xFFFFFFu;
   });
   return lewy;
@@ -92,8 +129,12 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
   TOknoX okienko;
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     okienko = x.Okno(QStringLiteral("Okienko"));
-    return okienko.Klient.size() == rysunek.size();
-  })) << "the picture window did not take the picture's size";
+    glowna = x.Okno(QStringLiteral("Pastelundia"));
+    return Dopasowane(okienko, glowna, rysunek.size(), QSize(1280, 1024));
+  })) << "the picture window is " << okienko.Klient.width() << " x " << okienko.Klient.height()
+      << "; screenshot " << x.ZapiszZrzut("duzy-rozmiar").toStdString();
+  EXPECT_TRUE(QRect(0, 0, 1280, 1024).contains(glowna.Ramka)) << "the toolbar is out of reach";
+  const QSize widok = okienko.Klient.size();
 
   // Drags the toolbar (the picture window follows it) and waits until the pair is together again.
   auto przesun = [&](int lewa, int gora) {
@@ -115,34 +156,37 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
                                          << x.ZapiszZrzut(QStringLiteral("duzy-") + nazwa).toStdString();
   };
 
+  EXPECT_TRUE(pokazuje(Pomniejszony(rysunek, widok), "po-otwarciu"));
   ASSERT_TRUE(przesun(300, 900)) << x.ZapiszZrzut("duzy-przesuniecie-1").toStdString();
-  EXPECT_TRUE(pokazuje(rysunek, "po-otwarciu"));
+  EXPECT_TRUE(pokazuje(Pomniejszony(rysunek, widok), "po-przesunieciu-w-dol"));
   // Other parts of the picture come onto the screen: to the right and higher up.
   ASSERT_TRUE(przesun(20, 980)) << x.ZapiszZrzut("duzy-przesuniecie-2").toStdString();
-  EXPECT_TRUE(pokazuje(rysunek, "po-przesunieciu"));
+  EXPECT_TRUE(pokazuje(Pomniejszony(rysunek, widok), "po-przesunieciu"));
   ASSERT_TRUE(przesun(600, 400)) << x.ZapiszZrzut("duzy-przesuniecie-3").toStdString();
-  EXPECT_TRUE(pokazuje(rysunek, "po-drugim-przesunieciu"));
+  EXPECT_TRUE(pokazuje(Pomniejszony(rysunek, widok), "po-drugim-przesunieciu"));
 
   // A palette colour for the left button, then a press inside the white field.
   const QRgb lewy = KolorZPalety(x, glowna);
   ASSERT_NE(lewy, 0xFFFFFFu) << "the left preview did not take the palette colour";
   ASSERT_TRUE(przesun(300, 900));
-  const QPoint wPolu = okienko.Klient.topLeft() + Pole.center();
+  const QPoint srodekPola = Pole.center();
+  const QPoint wPolu = okienko.Klient.topLeft() +
+                       QPoint(srodekPola.x() * widok.width() / Szerokosc, srodekPola.y() * widok.height() / Wysokosc);
   ASSERT_TRUE(QRect(0, 0, 1280, 1024).contains(wPolu) && !glowna.Ramka.contains(wPolu)) << "the white field is not on the screen";
   QImage wypelniony = rysunek;
   for (int y = Pole.top() + 2; y <= Pole.bottom() - 2; ++y)
     for (int x0 = Pole.left() + 2; x0 <= Pole.right() - 2; ++x0) wypelniony.setPixel(x0, y, lewy | 0xFF000000u);
   x.Kliknij(wPolu, 1);
   x.Xdotool({"mousemove", "0", "0"});
-  EXPECT_TRUE(pokazuje(wypelniony, "wypelnienie"));
+  EXPECT_TRUE(pokazuje(Pomniejszony(wypelniony, widok), "wypelnienie"));
 
   // Undo shows the whole picture as it was, wherever the pair stands.
-  x.Kliknij(SrodekPrzycisku(glowna, 592, 10));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Cofnij));
   x.Xdotool({"mousemove", "0", "0"});
-  EXPECT_TRUE(pokazuje(rysunek, "cofnij"));
+  EXPECT_TRUE(pokazuje(Pomniejszony(rysunek, widok), "cofnij"));
 
   // A window opened above the picture and closed again leaves the picture whole.
-  x.Kliknij(SrodekPrzycisku(glowna, 552, 54));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Informacje));
   TOknoX informacje = x.CzekajNaOkno(QStringLiteral("Informations"));
   ASSERT_FALSE(informacje.Id.isEmpty()) << x.ZapiszZrzut("duzy-informacje").toStdString();
   ASSERT_TRUE(SesjaX::Czekaj([&] {
@@ -151,17 +195,17 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
   }));
   x.Kliknij(informacje.Klient.topLeft() + QPoint(8 + 41, 250 + 12));
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Informations")).Id.isEmpty(); }));
-  EXPECT_TRUE(pokazuje(rysunek, "po-zamknieciu-informacji"));
+  EXPECT_TRUE(pokazuje(Pomniejszony(rysunek, widok), "po-zamknieciu-informacji"));
 
-  // No copy of the window's pixels in the program: a toolkit backing store of this window would
-  // be as large as the picture.
+  // No copy of the window's pixels in the program: the reduced view is all it keeps for the screen.
   const long wspolna = PamiecWspolna(x.Program().processId());
   ASSERT_GE(wspolna, 0);
-  EXPECT_LT(wspolna * 1024, long{Szerokosc} * Wysokosc * 4 / 8) << "resident shared memory " << wspolna << " KiB";
+  EXPECT_LT(wspolna * 1024, long{widok.width()} * widok.height() * 4 / 2) << "resident shared memory " << wspolna << " KiB";
 }
 
 // On a 16-bit screen the window's pixels are laid out otherwise: the picture window paints through
-// the toolkit as before, and still shows every part that comes onto the screen, and a fill.
+// the toolkit, and still shows the reduced picture on every part that comes onto the screen, and
+// a fill.
 TEST(DuzyObrazE2E, EkranSzesnastobitowyMalujePrzezBiblioteke) {
   SesjaX x(QSize(1024, 768), 16);
   const QString wejscie = QDir(x.FolderRoboczy()).filePath("duzy.png");
@@ -176,8 +220,10 @@ TEST(DuzyObrazE2E, EkranSzesnastobitowyMalujePrzezBiblioteke) {
   TOknoX okienko;
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     okienko = x.Okno(QStringLiteral("Okienko"));
-    return okienko.Klient.size() == rysunek.size();
-  }));
+    glowna = x.Okno(QStringLiteral("Pastelundia"));
+    return Dopasowane(okienko, glowna, rysunek.size(), QSize(1024, 768));
+  })) << x.ZapiszZrzut("ekran-16-rozmiar").toStdString();
+  const QSize widok = okienko.Klient.size();
   QImage oczekiwany = rysunek;
   for (const QPoint miejsce : {QPoint(200, 500), QPoint(10, 640)}) {
     x.Xdotool({"windowmove", glowna.Id, QString::number(miejsce.x()), QString::number(miejsce.y())});
@@ -187,20 +233,23 @@ TEST(DuzyObrazE2E, EkranSzesnastobitowyMalujePrzezBiblioteke) {
       return std::abs(glowna.Ramka.top() - miejsce.y()) < 40 && okienko.Ramka.bottom() + 1 == glowna.Ramka.top();
     }));
     int rozne = 0;
-    EXPECT_TRUE(SesjaX::Czekaj([&] { return (rozne = Rozne(x.Zrzut(), okienko, oczekiwany, {glowna.Ramka}, bity)) == 0; }, 10000))
+    const QImage pomniejszony = Pomniejszony(oczekiwany, widok);
+    EXPECT_TRUE(SesjaX::Czekaj([&] { return (rozne = Rozne(x.Zrzut(), okienko, pomniejszony, {glowna.Ramka}, bity)) == 0; }, 10000))
         << rozne << " pixels differ; screenshot " << x.ZapiszZrzut("ekran-16").toStdString();
   }
   // The white field (moved with the cut) filled from a palette colour.
   const QRgb lewy = KolorZPalety(x, glowna);
   ASSERT_NE(lewy, 0xFFFFFFu) << "the left preview did not take the palette colour";
   const QRect pole = Pole.translated(-600, -800);
-  const QPoint wPolu = okienko.Klient.topLeft() + pole.center();
+  const QPoint wPolu = okienko.Klient.topLeft() + QPoint(pole.center().x() * widok.width() / rysunek.width(),
+                                                         pole.center().y() * widok.height() / rysunek.height());
   ASSERT_TRUE(QRect(0, 0, 1024, 768).contains(wPolu) && !glowna.Ramka.contains(wPolu)) << "the white field is not on the screen";
   for (int y = pole.top() + 2; y <= pole.bottom() - 2; ++y)
     for (int x0 = pole.left() + 2; x0 <= pole.right() - 2; ++x0) oczekiwany.setPixel(x0, y, lewy | 0xFF000000u);
   x.Kliknij(wPolu, 1);
   x.Xdotool({"mousemove", "0", "0"});
   int rozne = 0;
-  EXPECT_TRUE(SesjaX::Czekaj([&] { return (rozne = Rozne(x.Zrzut(), okienko, oczekiwany, {glowna.Ramka}, bity)) == 0; }, 10000))
+  const QImage pomniejszony = Pomniejszony(oczekiwany, widok);
+  EXPECT_TRUE(SesjaX::Czekaj([&] { return (rozne = Rozne(x.Zrzut(), okienko, pomniejszony, {glowna.Ramka}, bity)) == 0; }, 10000))
       << rozne << " pixels differ after the fill; screenshot " << x.ZapiszZrzut("wypelnienie-16").toStdString();
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Harness.h"
+#include "Pasek.h"
 
 namespace {
 
@@ -22,16 +23,16 @@ TEST(GlownaE2E, ZielonaKratkaWPrawymPodgladzie) {
     return !o.Id.isEmpty() && o.Ramka.bottom() + 1 == g.Ramka.top();
   }));
   const QPoint klient = x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft();
-  auto naEkranie = [&](int xk, int yk) { return klient + QPoint(xk, yk); };
+  auto wPodgladzie = [&](int xk, int yk) { return NaPasku(klient, UkladGlownej::PrawyPodglad, xk, yk); };
   // A point of the right preview outside the left one, and two of its pixels: (20, 15) lies on
   // the cross pattern's lines, (21, 14) between them.
-  const QPoint podglad = naEkranie(74 + 30, 40 + 22);
-  const QPoint naLinii = naEkranie(74 + 20, 40 + 15), miedzyLiniami = naEkranie(74 + 21, 40 + 14);
+  const QPoint podglad = wPodgladzie(30, 22);
+  const QPoint naLinii = wPodgladzie(20, 15), miedzyLiniami = wPodgladzie(21, 14);
   QImage zrzut = x.Zrzut();
   ASSERT_EQ(Kolor(zrzut, podglad), 0xFFFFFFu) << "the right preview starts white";
 
-  x.Kliknij(naEkranie(319 + 15, 73 + 7));  // the green tab
-  const QPoint komorka = naEkranie(184 + 15 * 10 + 7, 16 + 15 * 1 + 7);
+  x.Kliknij(SrodekNaPasku(klient, UkladGlownej::Zielony));
+  const QPoint komorka = KomorkaPalety(klient, 10, 1);
   ASSERT_TRUE(SesjaX::Czekaj([&] { return Zielonkawy(Kolor(x.Zrzut(), komorka)); })) << "the green palette is not shown";
   const QRgb zielony = Kolor(x.Zrzut(), komorka);
 
@@ -41,7 +42,7 @@ TEST(GlownaE2E, ZielonaKratkaWPrawymPodgladzie) {
   zrzut = x.Zrzut();
   EXPECT_EQ(Kolor(zrzut, naLinii), zielony);
   EXPECT_EQ(Kolor(zrzut, miedzyLiniami), zielony) << "still solid";
-  EXPECT_EQ(Kolor(zrzut, naEkranie(43 + 20, 24 + 15)), 0xFFFFFFu) << "the left preview stays white";
+  EXPECT_EQ(Kolor(zrzut, NaPasku(klient, UkladGlownej::LewyPodglad, 20, 15)), 0xFFFFFFu) << "the left preview stays white";
 
   // The menu opens with its corner at the pointer; the cross is the fourth 25-pixel item.
   x.Kliknij(podglad);
@@ -63,6 +64,6 @@ TEST(GlownaE2E, ZielonaKratkaWPrawymPodgladzie) {
   for (int yp = 1; yp <= 30; ++yp)
     for (int xp = 20; xp <= 46; ++xp) {
       const bool linia = (xp & 7) == 4 || (yp & 7) == 7;
-      ASSERT_EQ(Kolor(zrzut, naEkranie(74 + xp, 40 + yp)), linia ? zielony : 0xFFFFFFu) << xp << "," << yp;
+      ASSERT_EQ(Kolor(zrzut, wPodgladzie(xp, yp)), linia ? zielony : 0xFFFFFFu) << xp << "," << yp;
     }
 }

@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include "Harness.h"
+#include "Pasek.h"
 
 namespace {
 
@@ -48,12 +49,12 @@ TEST(HiDpiE2E, NaciskWypelniaOdPikselaPodKoncemPedzla) {
   const QString wejscie = QDir(x.FolderRoboczy()).filePath("dwa-pola.png");
   const QImage rysunek = Rysunek();
   ASSERT_TRUE(rysunek.save(wejscie, "PNG"));
-  x.Uruchom(QStringLiteral("pl_PL.UTF-8"), {QStringLiteral("QT_SCALE_FACTOR=2")});
+  // English: the harness's open helper knows the open dialog by its English title.
+  x.Uruchom(QStringLiteral("en_US.UTF-8"), {QStringLiteral("QT_SCALE_FACTOR=2")});
   TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
   ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty());
   ASSERT_EQ(glowna.Klient.width(), 673 * Skala) << "the toolbar is not drawn at twice its size";
-  auto naPasku = [&](int xk, int yk) { return glowna.Klient.topLeft() + QPoint(xk, yk) * Skala; };
 
   ASSERT_TRUE(x.OtworzObraz(wejscie, Skala)) << "open dialog never shown";
   TOknoX okienko;
@@ -68,12 +69,12 @@ TEST(HiDpiE2E, NaciskWypelniaOdPikselaPodKoncemPedzla) {
       << "picture not shown as 2 x 2 blocks; " << x.ZapiszZrzut("bloki").toStdString();
 
   // A colour for the left button from the first palette's cell (2, 1).
-  const QPoint komorka = naPasku(184 + 15 * 2 + 7, 16 + 15 * 1 + 7);
+  const QPoint komorka = KomorkaPalety(glowna.Klient.topLeft(), 2, 1, Skala);
   const QRgb kolor = Kolor(x.Zrzut(), komorka);
   ASSERT_NE(kolor, 0xFFFFFFu);
   ASSERT_NE(kolor, 0u);
   x.Kliknij(komorka);
-  ASSERT_TRUE(SesjaX::Czekaj([&] { return Kolor(x.Zrzut(), naPasku(43 + 20, 24 + 15)) == kolor; }))
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return Kolor(x.Zrzut(), NaPasku(glowna.Klient.topLeft(), UkladGlownej::LewyPodglad, 20, 15, Skala)) == kolor; }))
       << "the left preview did not take the cell's colour; " << x.ZapiszZrzut("podglad").toStdString();
 
   // The device pixel just left of the line: column 39 of the window is picture column 19.

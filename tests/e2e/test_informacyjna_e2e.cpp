@@ -4,11 +4,13 @@
 #include <QSet>
 
 #include "Harness.h"
+#include "Pasek.h"
 
 namespace {
 
 // Client coordinates of the toolbar's Informacje and Pomoc buttons (33 x 33 each).
-const QPoint Informacje(552, 54), PomocGlownej(592, 54);
+const QPoint Informacje(UkladGlownej::Informacje.Lewo, UkladGlownej::Informacje.Gora),
+    PomocGlownej(UkladGlownej::Pomoc.Lewo, UkladGlownej::Pomoc.Gora);
 
 // Whether a 33 x 33 button shows anything but its face there.
 bool JestPrzycisk(const QImage& zrzut, QPoint lewyGorny) {
@@ -44,12 +46,13 @@ TEST(InformacyjnaE2E, OknoInformacjiIBrakPomocy) {
   });
   glowna = x.Okno(QStringLiteral("Pastelundia"));
   const QImage pasek = x.Zrzut();
-  if (!JestPrzycisk(pasek, glowna.Klient.topLeft() + Informacje) ||
-      !JestPrzycisk(pasek, glowna.Klient.topLeft() + PomocGlownej))
-    GTEST_SKIP() << "the toolbar shows no Informacje and Pomoc buttons yet: nothing opens the About dialog";
+  ASSERT_TRUE(JestPrzycisk(pasek, glowna.Klient.topLeft() + Informacje))
+      << "the toolbar shows no Informacje button; screenshot " << x.ZapiszZrzut("bez-informacji").toStdString();
+  ASSERT_TRUE(JestPrzycisk(pasek, glowna.Klient.topLeft() + PomocGlownej))
+      << "the toolbar shows no Pomoc button; screenshot " << x.ZapiszZrzut("bez-pomocy").toStdString();
 
   // The About dialog opens from the toolbar, in the language of the locale, centred on the screen.
-  x.Kliknij(Srodek(glowna, Informacje, QSize(33, 33)));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Informacje));
   TOknoX okno = x.CzekajNaOkno(QStringLiteral("Informations"));
   ASSERT_FALSE(okno.Id.isEmpty()) << "About dialog never shown; screenshot " << x.ZapiszZrzut("informacje").toStdString();
   EXPECT_TRUE(SesjaX::Czekaj([&] {
@@ -72,7 +75,7 @@ TEST(InformacyjnaE2E, OknoInformacjiIBrakPomocy) {
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Informations")).Id.isEmpty(); }))
       << "OK did not close the About dialog";
   ASSERT_TRUE(QFile::remove(x.FolderProgramu() + QStringLiteral("/Help.txt")));
-  x.Kliknij(Srodek(glowna, PomocGlownej, QSize(33, 33)));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Pomoc));
   TOknoX blad = x.CzekajNaOkno(QStringLiteral("Error"));
   ASSERT_FALSE(blad.Id.isEmpty()) << "no error box; screenshot " << x.ZapiszZrzut("brak-pomocy").toStdString();
   x.ZapiszZrzut(QStringLiteral("brak-pomocy"));
@@ -82,7 +85,7 @@ TEST(InformacyjnaE2E, OknoInformacjiIBrakPomocy) {
 
   // Reopened, the dialog keeps the place it was moved to; its own help button shows the same box
   // above it, and it stays open.
-  x.Kliknij(Srodek(glowna, Informacje, QSize(33, 33)));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Informacje));
   okno = x.CzekajNaOkno(QStringLiteral("Informations"));
   ASSERT_FALSE(okno.Id.isEmpty());
   x.Xdotool({"windowmove", "--sync", okno.Id, "100", "120"});
@@ -90,7 +93,7 @@ TEST(InformacyjnaE2E, OknoInformacjiIBrakPomocy) {
   okno = x.Okno(QStringLiteral("Informations"));
   x.Kliknij(Srodek(okno, QPoint(8, 250), QSize(83, 25)));
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Informations")).Id.isEmpty(); }));
-  x.Kliknij(Srodek(glowna, Informacje, QSize(33, 33)));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Informacje));
   const TOknoX ponownie = x.CzekajNaOkno(QStringLiteral("Informations"));
   ASSERT_FALSE(ponownie.Id.isEmpty());
   EXPECT_TRUE(SesjaX::Czekaj([&] {

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "Harness.h"
+#include "Pasek.h"
 
 namespace {
 
@@ -85,14 +86,14 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   }));
 
   // Help: the Polish document from the real program folder goes to the shell; no error box.
-  x.Kliknij(pasek + QPoint(592 + 16, 54 + 16));
+  x.Kliknij(SrodekNaPasku(pasek, UkladGlownej::Pomoc));
   const QString oczekiwany = QStringLiteral("file://") + QFileInfo(folder).canonicalFilePath() + QStringLiteral("/Pomoc.txt\n");
   EXPECT_TRUE(SesjaX::Czekaj([&] { return Tresc(zapis) == oczekiwany; }))
       << "shell asked to open: '" << Tresc(zapis).toStdString() << "'; " << x.ZapiszZrzut("pomoc").toStdString();
   EXPECT_TRUE(x.Okno(QStringLiteral("Błąd")).Id.isEmpty() && x.Okno(QStringLiteral("Error")).Id.isEmpty());
 
   // The text dialog writes its settings beside the real executable when it closes.
-  x.Kliknij(pasek + QPoint(632 + 16, 10 + 16));
+  x.Kliknij(SrodekNaPasku(pasek, UkladGlownej::WstawTekst));
   const TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Wstaw tekst"), 8000);
   ASSERT_FALSE(dialog.Id.isEmpty()) << x.ZapiszZrzut("tekst").toStdString();
   x.Kliknij(dialog.Klient.topLeft() + QPoint(121 + 28, 136 + 10));  // OK

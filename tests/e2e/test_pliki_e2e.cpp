@@ -8,6 +8,7 @@
 #include <QList>
 
 #include "Harness.h"
+#include "Pasek.h"
 
 namespace {
 
@@ -58,7 +59,8 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
   const QString wejscie = QDir(x.FolderRoboczy()).filePath("rysunek.png");
   const QImage rysunek = Rysunek();
   ASSERT_TRUE(rysunek.save(wejscie, "PNG"));
-  x.Uruchom();
+  // English: the harness's open helper and the waits below know the dialogs by their English titles.
+  x.Uruchom(QStringLiteral("en_US.UTF-8"));
   TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
   ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty());
@@ -78,20 +80,20 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
   })) << "picture not shown above the toolbar; screenshot " << x.ZapiszZrzut("obraz").toStdString();
 
   // Undo right after opening changes nothing.
-  x.Kliknij(SrodekPrzycisku(glowna, 592, 10));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Cofnij));
   x.Xdotool({"mousemove", "0", "0"});
   SesjaX::Czekaj([] { return false; }, 500);
   EXPECT_TRUE(TakieSamePiksele(Pokazany(x, okienko), rysunek)) << x.ZapiszZrzut("cofnij").toStdString();
 
   // A palette cell for each button; the previews show the slot colours.
-  x.Kliknij(glowna.Klient.topLeft() + QPoint(184 + 15 * 12 + 7, 16 + 15 * 1 + 7), 1);
-  x.Kliknij(glowna.Klient.topLeft() + QPoint(184 + 15 * 4 + 7, 16 + 15 * 2 + 7), 3);
+  x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1), 1);
+  x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 4, 2), 3);
   x.Xdotool({"mousemove", "0", "0"});
   QRgb lewy = 0, prawy = 0;
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     const QImage ekran = x.Zrzut();
-    lewy = ekran.pixel(glowna.Klient.topLeft() + QPoint(43 + 10, 24 + 10)) & 0xFFFFFFu;
-    prawy = ekran.pixel(glowna.Klient.topLeft() + QPoint(74 + 40, 40 + 25)) & 0xFFFFFFu;
+    lewy = ekran.pixel(NaPasku(glowna.Klient.topLeft(), UkladGlownej::LewyPodglad, 10, 10)) & 0xFFFFFFu;
+    prawy = ekran.pixel(NaPasku(glowna.Klient.topLeft(), UkladGlownej::PrawyPodglad, 40, 25)) & 0xFFFFFFu;
     return lewy != 0xFFFFFFu && prawy != 0xFFFFFFu && lewy != prawy;
   })) << "the previews did not take the palette colours; screenshot " << x.ZapiszZrzut("paleta").toStdString();
 
@@ -104,14 +106,14 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
   EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSamePiksele(Pokazany(x, okienko), poObu); }))
       << "the two fills are not shown; screenshot " << x.ZapiszZrzut("wypelnienia").toStdString();
   // Undo takes back the last fill only; the saves below keep the first.
-  x.Kliknij(SrodekPrzycisku(glowna, 592, 10));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Cofnij));
   x.Xdotool({"mousemove", "0", "0"});
   EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSamePiksele(Pokazany(x, okienko), poLewym); }))
       << "undo did not take back the right fill; screenshot " << x.ZapiszZrzut("cofnij-wypelnienie").toStdString();
 
   // Save with the first type (bitmap) under a .png name: the format follows the type.
   const QString jakoBmp = QDir(x.FolderRoboczy()).filePath("zapis.png");
-  x.Kliknij(SrodekPrzycisku(glowna, 552, 10));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Zapisz));
   TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Save As"));
   ASSERT_FALSE(dialog.Id.isEmpty()) << "save dialog never shown; screenshot " << x.ZapiszZrzut("zapisz").toStdString();
   x.Pisz(jakoBmp);
@@ -125,7 +127,7 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
 
   // Save again, choosing the PNG type from the dialog's type list (its last row), and a name
   // without extension: the dialog adds the default one, still "bmp" from the last save.
-  x.Kliknij(SrodekPrzycisku(glowna, 552, 10));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Zapisz));
   dialog = x.CzekajNaOkno(QStringLiteral("Save As"));
   ASSERT_FALSE(dialog.Id.isEmpty());
   x.Klawisz(QStringLiteral("ctrl+a"));

@@ -11,6 +11,7 @@
 #include <random>
 
 #include "Harness.h"
+#include "Pasek.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
   SesjaX x(QSize(1280, 1024));
   // Under AddressSanitizer freed memory waits in a quarantine of 256 MiB before reuse, which
   // would look like growth; without it the reading means what it means in a normal build.
-  x.Uruchom(QStringLiteral("pl_PL.UTF-8"), {QStringLiteral("ASAN_OPTIONS=quarantine_size_mb=0:thread_local_quarantine_size_kb=0")});
+  // English: the harness's open helper knows the open dialog by its English title.
+  x.Uruchom(QStringLiteral("en_US.UTF-8"), {QStringLiteral("ASAN_OPTIONS=quarantine_size_mb=0:thread_local_quarantine_size_kb=0")});
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Pastelundia")).Id.isEmpty()) << "toolbar window never shown";
   auto sparowane = [&] {
     const TOknoX o = x.Okno(QStringLiteral("Okienko")), g = x.Okno(QStringLiteral("Pastelundia"));
@@ -70,21 +72,20 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
       return punkt(QPoint(liczba(k.left(), k.right()), liczba(k.top(), k.bottom()))) + QStringList{"click", przycisk};
     }
     if (rodzaj < 60)  // a palette cell
-      return punkt(g + QPoint(184 + 15 * liczba(0, 19) + 7, 16 + 15 * liczba(0, 2) + 7)) + QStringList{"click", przycisk};
+      return punkt(KomorkaPalety(g, liczba(0, 19), liczba(0, 2))) + QStringList{"click", przycisk};
     if (rodzaj < 70) {  // a tab
-      static const int lewe[] = {185, 230, 274, 319, 363, 408, 453};
-      return punkt(g + QPoint(lewe[liczba(0, 6)] + 15, 73 + 7)) + QStringList{"click", "1"};
+      return punkt(SrodekNaPasku(g, UkladGlownej::Zakladki[liczba(0, 6)])) + QStringList{"click", "1"};
     }
     if (rodzaj < 78) {  // a style from either preview's menu, which opens at the pointer
-      const QPoint podglad = g + (liczba(0, 1) ? QPoint(43 + 10, 24 + 10) : QPoint(74 + 30, 40 + 22));
+      const QPoint podglad = liczba(0, 1) ? NaPasku(g, UkladGlownej::LewyPodglad, 10, 10) : NaPasku(g, UkladGlownej::PrawyPodglad, 30, 22);
       return punkt(podglad) + QStringList{"click", "1", "sleep", "0.1"} +
              punkt(podglad + QPoint(12, 25 * liczba(0, 6) + 12)) + QStringList{"click", "1"};
     }
-    if (rodzaj < 85) return punkt(g + QPoint(59 + 7, 56 + 7)) + QStringList{"click", "1"};     // swap
-    if (rodzaj < 93) return punkt(g + QPoint(592 + 16, 10 + 16)) + QStringList{"click", "1"};  // undo
+    if (rodzaj < 85) return punkt(SrodekNaPasku(g, UkladGlownej::Zamien)) + QStringList{"click", "1"};  // swap
+    if (rodzaj < 93) return punkt(SrodekNaPasku(g, UkladGlownej::Cofnij)) + QStringList{"click", "1"};  // undo
     // Copy or paste from the tools menu, chosen with the keyboard.
     const bool wklej = rodzaj >= 96;
-    return punkt(g + QPoint(512 + 16, 54 + 16)) +
+    return punkt(SrodekNaPasku(g, UkladGlownej::Narzedzia)) +
            QStringList{"click", "1", "sleep", "0.1", "key", "Down"} +
            (wklej ? QStringList{"key", "Down"} : QStringList{}) + QStringList{"key", "Return", "sleep", "0.05"};
   };
@@ -132,7 +133,7 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
 
   // Still answering: a solid fill in a colour the pressed point does not have changes the screen.
   const QPoint g = glowna.Klient.topLeft();
-  const QPoint lewyPodglad = g + QPoint(43 + 10, 24 + 10);
+  const QPoint lewyPodglad = NaPasku(g, UkladGlownej::LewyPodglad, 10, 10);
   x.Kliknij(lewyPodglad);
   SesjaX::Czekaj([] { return false; }, 300);
   x.Kliknij(lewyPodglad + QPoint(12, 12));  // solid, the menu's first item
@@ -146,12 +147,12 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
   }
   ASSERT_FALSE(cel.isNull()) << "the picture is all black";
   const QRgb przed = Kolor(zrzut, cel);
-  x.Kliknij(g + QPoint(319 + 15, 73 + 7));  // a tab whose cells are all far from black and white
+  x.Kliknij(SrodekNaPasku(g, UkladGlownej::Zielony));  // a tab whose cells are all far from black and white
   SesjaX::Czekaj([] { return false; }, 300);
   zrzut = x.Zrzut();
   QPoint komorka;
   for (int i = 0; i < 20 && komorka.isNull(); ++i) {
-    const QPoint p = g + QPoint(184 + 15 * i + 7, 16 + 7);
+    const QPoint p = KomorkaPalety(g, i, 0);
     if (Kolor(zrzut, p) != przed) komorka = p;
   }
   ASSERT_FALSE(komorka.isNull());

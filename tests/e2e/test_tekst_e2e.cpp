@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "Harness.h"
+#include "Pasek.h"
 
 namespace {
 
@@ -48,18 +49,18 @@ TEST(TekstE2E, WstawTekstStawiaPudloTlaIZapisujeUstawienia) {
     return !o.Id.isEmpty() && o.Ramka.bottom() + 1 == g.Ramka.top();
   }));
 
-  // Open the picture through Otworz when the toolbar has it: the file name box has the focus.
-  bool obrazOtwarty = false;
+  // Open the picture through Otworz: the file name box has the focus.
   {
     const TOknoX g = x.Okno(QStringLiteral("Pastelundia"));
-    x.Kliknij(g.Klient.topLeft() + QPoint(512 + 16, 10 + 16));
+    x.Kliknij(SrodekNaPasku(g.Klient.topLeft(), UkladGlownej::Otworz));
     QString dialog;
-    if (SesjaX::Czekaj([&] { return !(dialog = NoweOkno(x, {"Pastelundia", "Okienko"})).isEmpty(); }, 8000)) {
-      x.Xdotool({"windowactivate", "--sync", dialog});
-      x.Pisz(plikObrazu);
-      x.Klawisz(QStringLiteral("Return"));
-      obrazOtwarty = SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Okienko")).Klient.size() == QSize(200, 120); });
-    }
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return !(dialog = NoweOkno(x, {"Pastelundia", "Okienko"})).isEmpty(); }, 8000))
+        << "Otworz opened no file dialog; screenshot " << x.ZapiszZrzut(QStringLiteral("bez-otwierania")).toStdString();
+    x.Xdotool({"windowactivate", "--sync", dialog});
+    x.Pisz(plikObrazu);
+    x.Klawisz(QStringLiteral("Return"));
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Okienko")).Klient.size() == QSize(200, 120); }))
+        << "the picture was not opened; screenshot " << x.ZapiszZrzut(QStringLiteral("bez-obrazu")).toStdString();
   }
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     const TOknoX o = x.Okno(QStringLiteral("Okienko")), g = x.Okno(QStringLiteral("Pastelundia"));
@@ -67,10 +68,10 @@ TEST(TekstE2E, WstawTekstStawiaPudloTlaIZapisujeUstawienia) {
   }));
 
   const TOknoX g = x.Okno(QStringLiteral("Pastelundia"));
-  x.Kliknij(g.Klient.topLeft() + QPoint(632 + 16, 10 + 16));
+  x.Kliknij(SrodekNaPasku(g.Klient.topLeft(), UkladGlownej::WstawTekst));
   const TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Wstaw tekst"), 8000);
-  if (dialog.Id.isEmpty())
-    GTEST_SKIP() << "the toolbar has no WstawTekst button in this build: the text dialog did not open";
+  ASSERT_FALSE(dialog.Id.isEmpty()) << "WstawTekst opened no text dialog; screenshot "
+                                    << x.ZapiszZrzut(QStringLiteral("bez-dialogu-tekstu")).toStdString();
   EXPECT_EQ(dialog.Klient.size(), QSize(385, 164));
   x.Xdotool({"windowactivate", "--sync", dialog.Id});
   x.Klawisz(QStringLiteral("ctrl+a"));
@@ -90,7 +91,6 @@ TEST(TekstE2E, WstawTekstStawiaPudloTlaIZapisujeUstawienia) {
                            "Tekst=Ala E2E\n[Przyciski]\nGornyLewy=0\nGornySrodkowy=0\nGornyPrawy=0\n"
                            "DolnyLewy=0\nDolnySrodkowy=0\nDolnyPrawy=1\n"));
 
-  if (!obrazOtwarty) GTEST_SKIP() << "no picture could be opened in this build: the stamp is not looked for";
   // The red box ends two pixels from the right and the bottom edge of the 200 x 120 picture.
   const TOknoX okienko = x.Okno(QStringLiteral("Okienko"));
   QRect pudlo;

@@ -17,6 +17,7 @@
 #include "Paleta.h"
 #include "Srodowisko.h"
 #include "Tekstowy.h"
+#include "UkladGlownej.h"
 
 using Glowny::Glowna;
 
@@ -80,30 +81,12 @@ void ZamknijMenu() {
 class Glowna_ : public OknaProgramu {};
 
 TEST_F(Glowna_, KontrolkiNaMiejscachWKolejnosciTworzenia) {
-  struct TMiejsce {
-    const char* Nazwa;
-    int X, Y, W, H;
-  };
-  const TMiejsce uklad[] = {
-      {"RamkaSzara", 452, 72, 33, 16},   {"RamkaFioletowa", 407, 72, 33, 16}, {"RamkaNiebieska", 362, 72, 33, 16},
-      {"RamkaZielona", 318, 72, 33, 16}, {"RamkaCzerwona", 273, 72, 33, 16},  {"RamkaPomaranczowa", 229, 72, 33, 16},
-      {"RamkaZolta", 184, 72, 33, 16},   {"Czerwona", 184, 16, 302, 47},      {"Niebieska", 184, 16, 302, 47},
-      {"Zielona", 184, 16, 302, 47},     {"Fioletowa", 184, 16, 302, 47},     {"Szara", 184, 16, 302, 47},
-      {"PrawyPodglad", 74, 40, 49, 33},  {"Pomaranczowa", 184, 16, 302, 47},  {"Zolty", 185, 73, 31, 14},
-      {"Pomaranczowy", 230, 73, 31, 14}, {"Zielony", 319, 73, 31, 14},        {"Niebieski", 363, 73, 31, 14},
-      {"Fioletowy", 408, 73, 31, 14},    {"Szary", 453, 73, 31, 14},          {"Czerwony", 274, 73, 31, 14},
-      {"Zolta", 184, 16, 302, 47},       {"Rozdzielacz1", 168, 0, 7, 97},     {"Rozdzielacz2", 500, 0, 7, 97},
-      {"Otworz", 512, 10, 33, 33},       {"LewyPodglad", 43, 24, 49, 33},     {"Zapisz", 552, 10, 33, 33},
-      {"Cofnij", 592, 10, 33, 33},       {"Zamien", 59, 56, 15, 15},          {"Zamknij", 632, 54, 33, 33},
-      {"WstawTekst", 632, 10, 33, 33},   {"Narzedzia", 512, 54, 33, 33},      {"Pomoc", 592, 54, 33, 33},
-      {"Informacje", 552, 54, 33, 33},
-  };
   const QObjectList dzieci = Glowna->children();
   qsizetype poprzedni = -1;
-  for (const auto& m : uklad) {
+  for (const auto& m : UkladGlownej::Wszystkie) {
     auto* k = Glowna->findChild<QWidget*>(QLatin1String(m.Nazwa), Qt::FindDirectChildrenOnly);
     ASSERT_NE(k, nullptr) << m.Nazwa;
-    EXPECT_EQ(k->geometry(), QRect(m.X, m.Y, m.W, m.H)) << m.Nazwa;
+    EXPECT_EQ(k->geometry(), QRect(m.Lewo, m.Gora, m.Szerokosc, m.Wysokosc)) << m.Nazwa;
     EXPECT_TRUE(k->isVisible()) << m.Nazwa;
     const qsizetype miejsce = dzieci.indexOf(k);
     EXPECT_GT(miejsce, poprzedni) << m.Nazwa << " is stacked out of order";
@@ -113,11 +96,42 @@ TEST_F(Glowna_, KontrolkiNaMiejscachWKolejnosciTworzenia) {
   EXPECT_EQ(Glowna->childAt(200, 30), Glowna->Zolta);
   EXPECT_EQ(Glowna->childAt(80, 45), Glowna->LewyPodglad);
   EXPECT_EQ(Glowna->childAt(100, 60), Glowna->PrawyPodglad);
-  EXPECT_EQ(Glowna->size(), QSize(673, 97));
+  EXPECT_EQ(Glowna->size(), QSize(UkladGlownej::Szerokosc, UkladGlownej::Wysokosc));
+}
+
+// The table itself: every control inside the window, the eight buttons apart from each other and
+// from the separators, each tab inside its frame and under the palettes, so a typo shows here.
+TEST_F(Glowna_, UkladBezNakladaniaPrzyciskow) {
+  namespace U = UkladGlownej;
+  auto prostokat = [](const U::TMiejsce& m) { return QRect(m.Lewo, m.Gora, m.Szerokosc, m.Wysokosc); };
+  const QRect okno(0, 0, U::Szerokosc, U::Wysokosc);
+  for (const auto& m : U::Wszystkie) EXPECT_TRUE(okno.contains(prostokat(m))) << m.Nazwa;
+  const U::TMiejsce przyciski[] = {U::Otworz, U::Zapisz, U::Cofnij, U::WstawTekst,
+                                   U::Narzedzia, U::Informacje, U::Pomoc, U::Zamknij};
+  for (const auto& a : przyciski) {
+    EXPECT_FALSE(prostokat(a).intersects(prostokat(U::Rozdzielacz2))) << a.Nazwa;
+    EXPECT_GT(a.Lewo, U::Rozdzielacz2.Lewo) << a.Nazwa << " lies left of the buttons' separator";
+    for (const auto& b : przyciski)
+      if (&a != &b) {
+        EXPECT_FALSE(prostokat(a).intersects(prostokat(b))) << a.Nazwa << " overlaps " << b.Nazwa;
+      }
+  }
+  const U::TMiejsce ramki[] = {U::RamkaZolta,   U::RamkaPomaranczowa, U::RamkaCzerwona, U::RamkaZielona,
+                               U::RamkaNiebieska, U::RamkaFioletowa,  U::RamkaSzara};
+  const QRect palety = prostokat(U::Zolta);
+  for (int i = 0; i < 7; ++i) {
+    const QRect zakladka = prostokat(U::Zakladki[i]);
+    EXPECT_TRUE(prostokat(ramki[i]).contains(zakladka)) << U::Zakladki[i].Nazwa;
+    EXPECT_GE(zakladka.top(), palety.bottom()) << U::Zakladki[i].Nazwa;
+    EXPECT_TRUE(zakladka.left() >= palety.left() && zakladka.right() <= palety.right()) << U::Zakladki[i].Nazwa;
+    if (i > 0) {
+      EXPECT_GT(zakladka.left(), prostokat(U::Zakladki[i - 1]).right()) << U::Zakladki[i].Nazwa;
+    }
+  }
 }
 
 TEST_F(Glowna_, PikseleSkrzynkiPalety) {
-  const QPoint o(184, 16);
+  const QPoint o(UkladGlownej::LewoPalety, UkladGlownej::GoraPalety);
   const TColor tlo = Tlo();
   const TRodzinaPalety& zolta = RodzinyPalety[rdZolta];
   for (int k : {0, 19, 20, 41, 59}) {
@@ -136,7 +150,7 @@ TEST_F(Glowna_, PikseleSkrzynkiPalety) {
 }
 
 TEST_F(Glowna_, WybieranieKoloruZPalety) {
-  const QPoint o(184, 16);
+  const QPoint o(UkladGlownej::LewoPalety, UkladGlownej::GoraPalety);
   const TColor pierwszaZolta = RGB(45, 42, 6);
   struct TPrzypadek {
     QPoint Punkt;
@@ -202,7 +216,7 @@ TEST_F(Glowna_, ZakladkiWybierajaRodzine) {
     }
     // The chosen palette is the one shown: its first cell's colour.
     const TRodzinaPalety& rp = RodzinyPalety[wybrana];
-    EXPECT_EQ(Piksel(QPoint(185, 17)), HSLUtils::ConvertHslRangeToColor(rp.H, rp.S0 + rp.KrokS, rp.L0 + rp.KrokL));
+    EXPECT_EQ(Piksel(QPoint(UkladGlownej::LewoPalety + 1, UkladGlownej::GoraPalety + 1)), HSLUtils::ConvertHslRangeToColor(rp.H, rp.S0 + rp.KrokS, rp.L0 + rp.KrokL));
   }
 }
 
@@ -390,9 +404,10 @@ TEST_F(Glowna_, NarzedziaOtwierajaMenuWRoguPrzycisku) {
     ZamknijMenu();
   }
   const auto akcje = Glowna->NarzedziaMenu->actions();
-  ASSERT_EQ(akcje.size(), 2);
+  ASSERT_EQ(akcje.size(), 3);
   EXPECT_EQ(akcje[0], Glowna->Kopiuj1);
   EXPECT_EQ(akcje[1], Glowna->Wklej1);
+  EXPECT_EQ(akcje[2], Glowna->Drukuj1);
 }
 
 TEST_F(Glowna_, PrzyciskiDialogowPokazujaJeModalnie) {

@@ -9,7 +9,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <vector>
+
+#include "Kolory.h"
+#include "WypelnianieWzorcowe.h"
 
 namespace {
 
@@ -35,34 +39,29 @@ struct Etykiety {
   std::vector<bool> PrzyBrzegu;
 };
 
+// Each white area is the reference fill's area of one of its pixels (core/WypelnianieWzorcowe.h),
+// so the pictures are checked with the very rule the fill tool follows.
 Etykiety Oznacz(const std::vector<bool>& bialy, int w, int h) {
   Etykiety e;
   e.Numer.assign(bialy.size(), -1);
-  std::vector<size_t> kolejka;
+  std::vector<std::uint32_t> piksele(bialy.size());
+  for (size_t i = 0; i < bialy.size(); ++i) piksele[i] = bialy[i] ? PikselKoloru(clWhite) : PikselKoloru(clBlack);
+  const TWidokPikseli widok{piksele.data(), w, h, w, true};
   for (size_t start = 0; start < bialy.size(); ++start) {
     if (!bialy[start] || e.Numer[start] >= 0) continue;
     const int numer = static_cast<int>(e.Rozmiar.size());
-    int ile = 0;
-    bool brzeg = false;
-    e.Numer[start] = numer;
-    kolejka.assign(1, start);
-    while (!kolejka.empty()) {
-      const size_t i = kolejka.back();
-      kolejka.pop_back();
-      ++ile;
-      const int x = static_cast<int>(i % static_cast<size_t>(w)), y = static_cast<int>(i / static_cast<size_t>(w));
-      if (x == 0 || y == 0 || x == w - 1 || y == h - 1) brzeg = true;
-      const int sasiedzi[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-      for (const auto& s : sasiedzi) {
-        if (s[0] < 0 || s[1] < 0 || s[0] >= w || s[1] >= h) continue;
-        const size_t j = static_cast<size_t>(s[1]) * static_cast<size_t>(w) + static_cast<size_t>(s[0]);
-        if (!bialy[j] || e.Numer[j] >= 0) continue;
-        e.Numer[j] = numer;
-        kolejka.push_back(j);
-      }
-    }
-    e.Rozmiar.push_back(ile);
-    e.PrzyBrzegu.push_back(brzeg);
+    const TObszarWzorcowy obszar = ObszarWzorcowy(widok, static_cast<int>(start % static_cast<size_t>(w)),
+                                                  static_cast<int>(start / static_cast<size_t>(w)));
+    const TProstokat& r = obszar.Prostokat;
+    for (int y = r.Gora; y < r.Dol; ++y)
+      for (int x = r.Lewa; x < r.Prawa; ++x)
+        if (obszar.Zawiera(x, y)) {
+          const size_t i = static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x);
+          e.Numer[i] = numer;
+          piksele[i] = PikselKoloru(clBlack);  // found: not to be found again
+        }
+    e.Rozmiar.push_back(static_cast<int>(obszar.Liczba));
+    e.PrzyBrzegu.push_back(r.Lewa == 0 || r.Gora == 0 || r.Prawa == w || r.Dol == h);
   }
   return e;
 }

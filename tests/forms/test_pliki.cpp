@@ -18,6 +18,7 @@
 #include "PlikDialog.h"
 #include "PlikiObrazow.h"
 #include "Srodowisko.h"
+#include "wspolne/DaneTestowe.h"
 
 // Readable failures for Qt strings.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -91,7 +92,7 @@ class Pliki : public OknaProgramu {
   };
   TStan Stan() const {
     const auto& b = Okienko->Bitmapa();
-    return {b.Piksele, Okienko->KopiaObrazu.Piksele, b.Przezroczystosc, Okienko->KopiaObrazu.Przezroczystosc,
+    return {b.Piksele, Okienko->KopiaObrazu.Obraz().Piksele, b.Przezroczystosc, Okienko->KopiaObrazu.Obraz().Przezroczystosc,
             Okienko->size()};
   }
   void OczekujStanu(const TStan& a, const TStan& b, const std::string& gdzie) {
@@ -101,6 +102,23 @@ class Pliki : public OknaProgramu {
     EXPECT_EQ(a.PK, b.PK) << gdzie;
     EXPECT_EQ(a.Rozmiar, b.Rozmiar) << gdzie;
   }
+};
+
+// A change of one pixel that also switches the transparency setting off, as a stamp or a fill
+// could not: the snapshot must bring both back.
+class TZmianaTestowa : public TZmianaObrazu {
+ public:
+  TZmianaTestowa(int x, int y, TColor kolor) : FX(x), FY(y), FKolor(kolor) {}
+  QRect Obszar(const TBitmapa&) override { return QRect(FX, FY, 1, 1); }
+  QRect Wykonaj(TBitmapa& obraz) override {
+    obraz.Widok().Wiersz(FY)[FX] = PikselKoloru(FKolor);
+    obraz.Przezroczystosc = {};
+    return QRect(FX, FY, 1, 1);
+  }
+
+ private:
+  int FX, FY;
+  TColor FKolor;
 };
 
 const std::initializer_list<const char*> ObrazA = {"KKKKK", "KWRWK", "KWMWK", "KKKKK"};
@@ -140,10 +158,10 @@ TEST_F(Pliki, OtwarcieWedlugRozszerzenia) {
       EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, a.Piksele), "") << p.Nazwa;
       EXPECT_EQ(Okienko->Bitmapa().Piksele.format(), QImage::Format_RGB32);
       // The snapshot is the opened picture; the window takes its size.
-      EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Piksele, a.Piksele), "") << p.Nazwa;
+      EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Obraz().Piksele, a.Piksele), "") << p.Nazwa;
       EXPECT_EQ(Okienko->size(), QSize(5, 4)) << p.Nazwa;
       EXPECT_EQ(Okienko->Bitmapa().Przezroczystosc.Wlaczona, p.Png) << p.Nazwa;
-      EXPECT_EQ(Okienko->KopiaObrazu.Przezroczystosc, Okienko->Bitmapa().Przezroczystosc);
+      EXPECT_EQ(Okienko->KopiaObrazu.Obraz().Przezroczystosc, Okienko->Bitmapa().Przezroczystosc);
       const QRect glowna = Glowna->frameGeometry(), okienko = Okienko->frameGeometry();
       EXPECT_EQ(okienko.bottom() + 1, glowna.top());
     } else {
@@ -160,7 +178,7 @@ TEST_F(Pliki, OtwarcieWedlugRozszerzenia) {
 
 TEST_F(Pliki, UszkodzonePNGNieRuszajaObrazu) {
   const QString folder = DaneTestowe + "/pngsuite";
-  if (!QDir(folder).exists()) GTEST_SKIP() << "PngSuite not found in " << folder.toStdString();
+  WYMAGAJ_DANYCH_TESTOWYCH(folder.toStdString());
   Otworz(folder + "/basn2c08.png");
   ASSERT_EQ(Okienko->Bitmapa().Szerokosc(), 32);
   const TStan przed = Stan();
@@ -217,7 +235,7 @@ TEST_F(Pliki, ZapisWedlugTypuIDomyslneRozszerzenie) {
   EXPECT_EQ(Glowna->Zapisywanie->DefaultExt, "png");
   EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
   // Saving leaves the snapshot alone.
-  EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Piksele, obraz.Piksele), "");
+  EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Obraz().Piksele, obraz.Piksele), "");
 }
 
 TEST_F(Pliki, NieudanyZapisZostawiaStaryPlik) {
@@ -271,19 +289,20 @@ TEST_F(Pliki, CofnijPoOtwarciuWklejeniuIZmianie) {
   OczekujStanu(poOtwarciu, Stan(), "undo after open");
 
   // A change after a snapshot, as the fill and the stamp make them: undo takes it back, twice.
-  Okienko->ZrobKopie();
-  TWidokPikseli widok = Okienko->Bitmapa().Widok();
-  widok.Wiersz(1)[1] = PikselKoloru(RGB(0, 0, 255));
-  Okienko->Bitmapa().Przezroczystosc = {};
+  TZmianaTestowa zmiana(1, 1, RGB(0, 0, 255));
+  Okienko->Zmien(zmiana);
   EXPECT_NE(RoznicaPikseli(Okienko->Bitmapa().Piksele, a.Piksele), "");
-  EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Piksele, a.Piksele), "") << "snapshot shares the change";
+  EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Obraz().Piksele, a.Piksele), "") << "snapshot shares the change";
   for (int i = 0; i < 2; ++i) {
     Kliknij(&TGlowna::CofnijClick);
     OczekujStanu(poOtwarciu, Stan(), "undo " + std::to_string(i + 1));
   }
   // After an undo, a change of the picture never reaches the snapshot.
-  Okienko->Bitmapa().Widok().Wiersz(0)[0] = PikselKoloru(RGB(0, 255, 0));
-  EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Piksele, a.Piksele), "");
+  TZmianaTestowa druga(0, 0, RGB(0, 255, 0));
+  Okienko->Zmien(druga);
+  EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Obraz().Piksele, poOtwarciu.Obraz), "");
+  Kliknij(&TGlowna::CofnijClick);
+  OczekujStanu(poOtwarciu, Stan(), "undo after a change made after an undo");
   EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
 }
 

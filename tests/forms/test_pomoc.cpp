@@ -134,7 +134,7 @@ TEST(FolderProgramu, FolderPlikuWykonywalnegoZUkosnikiem) {
 
 // The documents speak to a parent about every button of the toolbar, by the names its hints give.
 TEST(DokumentyPomocy, OpisujaKazdyPrzycisk) {
-  const QDir pomoc(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../resources/help"));
+  const QDir pomoc(QStringLiteral(PASTELUNDIA_SOURCE_DIR "/resources/help"));
   const struct {
     const char* plik;
     QStringList slowa;

@@ -1,9 +1,13 @@
+#include <unistd.h>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -301,7 +305,7 @@ TEST_F(Tekst, OKStawiaPudloTlaWeWszystkichPolozeniach) {
         }
       }
     EXPECT_EQ(wPudle, TW * TH);
-    EXPECT_TRUE(Okienko->KopiaObrazu.Piksele == przed.Piksele) << "the snapshot is the picture before OK";
+    EXPECT_TRUE(Okienko->KopiaObrazu.Obraz().Piksele == przed.Piksele) << "the snapshot is the picture before OK";
     Glowny::Glowna->CofnijClick();
     EXPECT_TRUE(Okienko->Bitmapa().Piksele == przed.Piksele) << "undo takes the stamp back";
   }
@@ -343,17 +347,17 @@ TEST_F(Tekst, PustyTekstZastepujeKopieINicNieRysuje) {
   stara.Piksele = Obraz(40, 30, qRgb(1, 2, 3));
   obecna.Piksele = Obraz(40, 30, qRgb(9, 8, 7));
   Okienko->UstawBitmape(obecna);
-  Okienko->KopiaObrazu = stara;
+  Okienko->KopiaObrazu.Zresetuj(stara);
   Tekstowa->Tekst->clear();
   EXPECT_EQ(Tekstowa->Podglad->Caption(), "");
   OtworzIKliknij(&TTekstowa::OK);
   EXPECT_TRUE(Okienko->Bitmapa().Piksele == obecna.Piksele);
-  EXPECT_TRUE(Okienko->KopiaObrazu.Piksele == obecna.Piksele) << "the older snapshot is gone";
+  EXPECT_TRUE(Okienko->KopiaObrazu.Obraz().Piksele == obecna.Piksele) << "the older snapshot is gone";
   EXPECT_TRUE(Tresc(Ini()).contains("\nTekst=\n"));
 
   // No picture yet: nothing to see, the snapshot becomes empty, the settings are written.
   Okienko->UstawBitmape(TBitmapa{});
-  Okienko->KopiaObrazu = stara;
+  Okienko->KopiaObrazu.Zresetuj(stara);
   Tekstowa->Tekst->setText(QStringLiteral("x"));
   OtworzIKliknij(&TTekstowa::OK);
   EXPECT_TRUE(Okienko->Bitmapa().Pusta());
@@ -486,7 +490,7 @@ TEST_F(Tekst, CzcionkaZasadyZestawuZnakowIKoloru) {
   WModalnym<TDialogCzcionki>([](TDialogCzcionki* d) {
     EXPECT_EQ(d->EdycjaKroju->text(), "Courier New");
     EXPECT_EQ(d->EdycjaRozmiaru->text(), "16");
-    EXPECT_EQ(d->Kolor->currentText(), "Custom");
+    EXPECT_EQ(d->Kolor->currentText(), "Niestandardowy");
     d->accept();
   });
   Tekstowa->CzcionkaClick();
@@ -539,7 +543,7 @@ TEST_F(Tekst, CzcionkaZasadyZestawuZnakowIKoloru) {
   });
   Tekstowa->CzcionkaClick();
   EXPECT_EQ(Font().Nazwa, "DejaVu Sans");
-  EXPECT_EQ(skrypt, "Western");
+  EXPECT_EQ(skrypt, "Zachodni");
   EXPECT_EQ(Font().ZestawZnakow, 0);
 
   // The script list touched: its byte.
@@ -647,4 +651,75 @@ TEST_F(Tekst, PrzyciskWcisnietyWklesly) {
   EXPECT_EQ(wolny.pixel(21, 21), paleta.color(QPalette::Window).rgb());
   // The checkered face of the button that is down mixes the face and the highlight.
   EXPECT_NE(wcisniety.pixel(2, 1), wcisniety.pixel(3, 1));
+}
+
+// Where the settings file lives: beside the program whenever it can be written there, otherwise in
+// the user's own folder, read from there once it holds a file.
+TEST(MiejsceUstawien, ProgramGdyZapisywalnyInaczejFolderUzytkownika) {
+  QTemporaryDir tmp;
+  const QString program = tmp.filePath(QStringLiteral("program/")), uzytkownik = tmp.filePath(QStringLiteral("dom/"));
+  const QString brak = tmp.filePath(QStringLiteral("brak/")), plikZamiastFolderu = tmp.filePath(QStringLiteral("plik/"));
+  ASSERT_TRUE(QDir().mkpath(program));
+  {
+    QFile f(tmp.filePath(QStringLiteral("plik")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const auto ini = [](const QString& folder) {
+    QDir().mkpath(folder);
+    QFile f(folder + QStringLiteral("Pastelundia.ini"));
+    return f.open(QIODevice::WriteOnly) && f.write("[Czcionka]\n") > 0;
+  };
+  struct TPrzypadek {
+    const char* opis;
+    QString folderProgramu;
+    bool plikUzytkownika;
+    QString odczyt, zapis;
+  };
+  std::vector<TPrzypadek> przypadki = {
+      {"writable program folder", program, false, program, program},
+      {"writable program folder, user file too", program, true, program, program},
+      {"no program folder, no user file", brak, false, brak, uzytkownik},
+      {"no program folder, user file", brak, true, uzytkownik, uzytkownik},
+      {"program folder is a file", plikZamiastFolderu, true, uzytkownik, uzytkownik},
+  };
+  // Permissions do not hold root back; an ordinary user sees read-only places for what they are.
+  const QString tylkoDoOdczytu = tmp.filePath(QStringLiteral("ro/")), plikRO = tmp.filePath(QStringLiteral("plikro/"));
+  if (geteuid() != 0) {
+    ASSERT_TRUE(QDir().mkpath(tylkoDoOdczytu));
+    QFile::setPermissions(tylkoDoOdczytu, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    ASSERT_TRUE(ini(plikRO));
+    QFile::setPermissions(plikRO + QStringLiteral("Pastelundia.ini"), QFileDevice::ReadOwner);
+    przypadki.push_back({"read-only program folder", tylkoDoOdczytu, false, tylkoDoOdczytu, uzytkownik});
+    przypadki.push_back({"read-only program folder, user file", tylkoDoOdczytu, true, uzytkownik, uzytkownik});
+    przypadki.push_back({"read-only settings file", plikRO, false, plikRO, uzytkownik});
+  }
+  for (const TPrzypadek& p : przypadki) {
+    QFile::remove(uzytkownik + QStringLiteral("Pastelundia.ini"));
+    if (p.plikUzytkownika) {
+      ASSERT_TRUE(ini(uzytkownik));
+    }
+    const TMiejsceUstawien m = WybierzMiejsceUstawien(p.folderProgramu, uzytkownik);
+    EXPECT_EQ(m.Odczyt, p.odczyt) << p.opis;
+    EXPECT_EQ(m.Zapis, p.zapis) << p.opis;
+  }
+  if (geteuid() != 0) QFile::setPermissions(tylkoDoOdczytu, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                                QFileDevice::ExeOwner);
+}
+
+TEST(MiejsceUstawien, FolderUzytkownikaZXdgConfigHome) {
+  const QByteArray dawny = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", "/tmp/konfiguracja");
+  EXPECT_EQ(FolderUzytkownika(), QStringLiteral("/tmp/konfiguracja/Pastelundia/"));
+  qunsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(FolderUzytkownika(), QDir::homePath() + QStringLiteral("/.config/Pastelundia/"));
+  if (!dawny.isEmpty()) qputenv("XDG_CONFIG_HOME", dawny);
+}
+
+// The user's own folder does not exist before the first close; that close makes it.
+TEST_F(Tekst, ZamkniecieTworzyBrakujacyFolderUstawien) {
+  const QString folder = FFolder.filePath(QStringLiteral("config/Pastelundia/"));
+  UstawFolderUstawien(folder);
+  OtworzIKliknij(&TTekstowa::Anuluj);
+  EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("Pastelundia.ini")));
 }

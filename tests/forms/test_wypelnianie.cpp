@@ -73,7 +73,7 @@ class Wypelnianie : public OknaProgramu {
   void Przygotuj() {
     Okienko->UstawBitmape(Rysuj(Rysunek));
     // A snapshot that no press of these tests could make, to see whether one was taken.
-    Okienko->KopiaObrazu = Rysuj({"y"});
+    Okienko->KopiaObrazu.Zresetuj(Rysuj({"y"}));
   }
 };
 
@@ -127,7 +127,7 @@ TEST_F(Wypelnianie, NacisnieciaWedlugPrzyciskuISlotu) {
     Glowna->StylPrawy = bsVertical;  // its lines lie at x = 4 of each 8 columns
     Okienko->ObrazMouseDown(p.Przycisk, p.X, p.Y);
     EXPECT_EQ(Wiersze(Okienko->Bitmapa()), p.Po);
-    EXPECT_EQ(Wiersze(Okienko->KopiaObrazu), p.Kopia ? Rysunek : std::vector<std::string>{"y"});
+    EXPECT_EQ(Wiersze(Okienko->KopiaObrazu.Obraz()), p.Kopia ? Rysunek : std::vector<std::string>{"y"});
   }
 }
 
@@ -135,15 +135,15 @@ TEST_F(Wypelnianie, CofniecieKopiaOddajeObraz) {
   Glowna->KolorLewy = clRed;
   Okienko->ObrazMouseDown(Qt::LeftButton, 5, 0);
   ASSERT_NE(Wiersze(Okienko->Bitmapa()), Rysunek);
-  EXPECT_EQ(Wiersze(Okienko->KopiaObrazu), Rysunek) << "the fill did not reach the snapshot";
+  EXPECT_EQ(Wiersze(Okienko->KopiaObrazu.Obraz()), Rysunek) << "the fill did not reach the snapshot";
   // A press on black afterwards leaves the snapshot of the last fill.
   Okienko->ObrazMouseDown(Qt::LeftButton, 0, 2);
-  EXPECT_EQ(Wiersze(Okienko->KopiaObrazu), Rysunek);
-  Okienko->UstawBitmape(Okienko->KopiaObrazu);
+  EXPECT_EQ(Wiersze(Okienko->KopiaObrazu.Obraz()), Rysunek);
+  Okienko->Cofnij();
   EXPECT_EQ(Wiersze(Okienko->Bitmapa()), Rysunek);
   // After the undo a new fill leaves the snapshot alone.
   Okienko->ObrazMouseDown(Qt::LeftButton, 0, 0);
-  EXPECT_EQ(Wiersze(Okienko->KopiaObrazu), Rysunek);
+  EXPECT_EQ(Wiersze(Okienko->KopiaObrazu.Obraz()), Rysunek);
   EXPECT_EQ(Wiersze(Okienko->Bitmapa())[0], "rrr#......");
 }
 
@@ -154,7 +154,7 @@ TEST_F(Wypelnianie, TenSamKolorBierzeTylkoKopie) {
   // The second press of a double click: no change, but a new snapshot of the filled picture.
   Okienko->ObrazMouseDown(Qt::LeftButton, 5, 0);
   EXPECT_EQ(Wiersze(Okienko->Bitmapa()), poPierwszym);
-  EXPECT_EQ(Wiersze(Okienko->KopiaObrazu), poPierwszym);
+  EXPECT_EQ(Wiersze(Okienko->KopiaObrazu.Obraz()), poPierwszym);
 }
 
 TEST_F(Wypelnianie, OdmalowujeTylkoZmienionyProstokat) {
@@ -176,7 +176,7 @@ TEST_F(Wypelnianie, PustyObrazBierzeKopieINicNieMaluje) {
   Okienko->UstawBitmape(TBitmapa{});
   const std::pair<int, int> punkty[] = {{10, 10}, {0, 0}, {-1, -1}, {311, 195}};
   for (auto [x, y] : punkty) {
-    Okienko->KopiaObrazu = Rysuj({"y"});
+    Okienko->KopiaObrazu.Zresetuj(Rysuj({"y"}));
     Okienko->ObrazMouseDown(Qt::LeftButton, x, y);
     EXPECT_TRUE(Okienko->Bitmapa().Pusta());
     EXPECT_TRUE(Okienko->KopiaObrazu.Pusta()) << "the snapshot of the empty picture was taken";

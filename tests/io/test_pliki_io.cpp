@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -15,6 +17,7 @@
 
 #include "Bledy.h"
 #include "ObrazZTekstu.h"
+#include "wspolne/DaneTestowe.h"
 #include "PlikWspolny.h"
 #include "PlikiObrazow.h"
 
@@ -22,9 +25,7 @@ namespace {
 
 const QString DaneTestowe = QStringLiteral(PASTELUNDIA_TESTDATA);
 
-#define WYMAGAJ_FOLDERU(folder)                                                                         \
-  if (!QDir(folder).exists())                                                                          \
-  GTEST_SKIP() << "test pictures not found in " << (folder).toStdString() << " (../shared/testdata)"
+#define WYMAGAJ_FOLDERU(folder) WYMAGAJ_DANYCH_TESTOWYCH((folder).toStdString())
 
 // The message of the failure a call ends with; empty when it succeeds.
 template <class F>
@@ -181,6 +182,7 @@ TEST(BmpSuite, DobrePlikiJakObrazyWzorcowe) {
 
 // The suite's questionable and bad sets, where present: no crash, a picture or the message.
 TEST(BmpSuite, WatpliweIZleNieWywracaja) {
+  WYMAGAJ_FOLDERU(DaneTestowe + "/bmpsuite");
   int sprawdzone = 0;
   for (const QString& podfolder : {QStringLiteral("q"), QStringLiteral("b")}) {
     const QString folder = DaneTestowe + "/bmpsuite/" + podfolder;
@@ -374,6 +376,55 @@ TEST(Zapis, NieudanyZapisZostawiaStaryPlik) {
   // And a complete one replaces the old file.
   ZapiszBMP(obraz, plik);
   EXPECT_EQ(RoznicaPikseli(WczytajBMP(plik).Piksele, obraz.Piksele), "");
+}
+
+// A save replaces regular files only: a FIFO or a device node named as the target stays what it
+// was; a link to a regular file is followed and its target replaced whole, the link kept.
+TEST(Zapis, TylkoZwyklePlikiSaZastepowane) {
+  QTemporaryDir tmp;
+  const TBitmapa obraz = ObrazZTekstu({"RGB", "KWY"});
+  const auto typ = [](const QString& plik) {
+    struct stat s {};
+    return ::lstat(QFile::encodeName(plik).constData(), &s) == 0 ? (s.st_mode & S_IFMT) : mode_t{0};
+  };
+  struct TCel {
+    const char* nazwa;
+    mode_t rodzaj;
+  };
+  std::vector<TCel> cele = {{"kolejka", S_IFIFO}};
+  // Making a device node needs root; it is a copy of /dev/null's numbers, inside the temporary folder.
+  if (geteuid() == 0) cele.push_back({"urzadzenie", S_IFCHR});
+  for (const TCel& cel : cele) {
+    const QString plik = tmp.filePath(QString::fromLatin1(cel.nazwa));
+    const QByteArray sciezka = QFile::encodeName(plik);
+    if (cel.rodzaj == S_IFIFO) {
+      ASSERT_EQ(::mkfifo(sciezka.constData(), 0600), 0);
+    } else {
+      ASSERT_EQ(::mknod(sciezka.constData(), S_IFCHR | 0600, makedev(1, 3)), 0);
+    }
+    for (int i = 0; i < 2; ++i) {
+      const std::string blad = Blad([&] { i == 0 ? ZapiszBMP(obraz, plik) : ZapiszPNG(obraz, plik); });
+      EXPECT_EQ(blad, "Cannot create file " + QDir::toNativeSeparators(plik).toStdString()) << cel.nazwa << i;
+      EXPECT_EQ(typ(plik), cel.rodzaj) << cel.nazwa << " was replaced";
+    }
+  }
+  // Nothing else appeared beside them (no temporary file left behind).
+  QStringList nazwy;
+  for (const TCel& cel : cele) nazwy << QString::fromLatin1(cel.nazwa);
+  nazwy.sort();
+  EXPECT_EQ(QDir(tmp.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System, QDir::Name), nazwy);
+
+  // A link: the file it points to gets the new picture, the link stays a link.
+  const QString cel = tmp.filePath("cel.bmp"), lacze = tmp.filePath("lacze.bmp");
+  ASSERT_TRUE(Zapisz(cel, "an old file"));
+  ASSERT_TRUE(QFile::link(cel, lacze));
+  for (int i = 0; i < 2; ++i) {
+    i == 0 ? ZapiszBMP(obraz, lacze) : ZapiszPNG(obraz, lacze);
+    EXPECT_EQ(typ(lacze), mode_t{S_IFLNK});
+    EXPECT_EQ(QFileInfo(lacze).symLinkTarget(), cel);
+    const TBitmapa odczyt = i == 0 ? WczytajBMP(cel) : WczytajPNG(cel);
+    EXPECT_EQ(RoznicaPikseli(odczyt.Piksele, obraz.Piksele), "");
+  }
 }
 
 // Counts the pictures the readers make while it lives.

@@ -1,0 +1,108 @@
+#include "Drukowanie.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include "Bitmapa.h"
+#include "Bledy.h"
+#include "UkladWydruku.h"
+
+namespace {
+
+TProstokatWydruku Prostokat(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+
+}  // namespace
+
+QImage ObrazDoDruku(const TBitmapa& bitmapa) {
+  if (bitmapa.Pusta()) return {};
+  QImage obraz = bitmapa.Piksele.convertToFormat(QImage::Format_RGB32);
+  if (!bitmapa.Przezroczystosc.Wlaczona) return obraz;
+  // Paper shows where the screen shows the window's colour.
+  const QRgb przezroczysty = PikselKoloru(bitmapa.Przezroczystosc.Kolor) & 0xFFFFFFu;
+  for (int y = 0; y < obraz.height(); ++y) {
+    auto* wiersz = reinterpret_cast<QRgb*>(obraz.scanLine(y));
+    for (int x = 0; x < obraz.width(); ++x)
+      if ((wiersz[x] & 0xFFFFFFu) == przezroczysty) wiersz[x] = 0xFFFFFFFFu;
+  }
+  return obraz;
+}
+
+void PrzygotujDrukarke(QPrinter& drukarka, const TBitmapa& bitmapa) {
+  drukarka.setDocName(QStringLiteral("Pastelundia"));
+  drukarka.setCreator(QStringLiteral("Pastelundia"));
+  drukarka.setPageOrientation(StronaPozioma(bitmapa.Szerokosc(), bitmapa.Wysokosc()) ? QPageLayout::Landscape
+                                                                                     : QPageLayout::Portrait);
+}
+
+void DrukujObraz(QPrinter& drukarka, const TBitmapa& bitmapa, const QString& komunikatBledu) {
+  if (bitmapa.Pusta()) return;
+  const QString plik = drukarka.outputFormat() == QPrinter::PdfFormat ? drukarka.outputFileName() : QString();
+  const auto blad = [&] { return EBlad(komunikatBledu.toStdString()); };
+
+  // The painter starts at the printable area's corner; the page begins left of and above it.
+  const int rozdzielczosc = drukarka.resolution();
+  const QPageLayout uklad = drukarka.pageLayout();
+  const QRect obszar = uklad.paintRectPixels(rozdzielczosc);
+  const QRect strona = uklad.fullRectPixels(rozdzielczosc).translated(-obszar.topLeft());
+  const TUkladWydruku miejsce = UlozNaStronie(bitmapa.Szerokosc(), bitmapa.Wysokosc(), Prostokat(strona),
+                                              Prostokat(QRect(QPoint(0, 0), obszar.size())));
+  if (miejsce.Cel.Pusty()) throw blad();
+  const QRect cel(miejsce.Cel.Lewa, miejsce.Cel.Gora, miejsce.Cel.Szerokosc, miejsce.Cel.Wysokosc);
+
+  QImage obraz = ObrazDoDruku(bitmapa);
+  if (miejsce.Zmniejszenie) {
+    // Qt's smooth scaling averages every picture pixel that falls on a device pixel.
+    obraz = obraz.scaled(cel.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    if (obraz.isNull()) throw blad();
+  }
+
+  QPainter p;
+  if (!p.begin(&drukarka)) {
+    if (!plik.isEmpty()) throw EBlad(Format("Cannot create file %s", plik.toStdString()));
+    throw blad();
+  }
+  // Blocks of whole picture pixels, stored without loss: outlines stay pure black and sharp.
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.setRenderHint(QPainter::LosslessImageRendering, true);
+  p.drawImage(cel, obraz);
+  const bool zakonczone = p.end();
+  if (!plik.isEmpty() && !PlikPDFCaly(plik)) throw EBlad("Stream write error");
+  if (!zakonczone || drukarka.printerState() == QPrinter::Error) throw blad();
+}
+
+bool DialogDrukowania(QPrinter& drukarka, QWidget* wlasciciel) {
+  QPrintDialog dialog(&drukarka, wlasciciel);
+  // One page, always: there is no range to choose.
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+  dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+void Drukuj(QWidget* wlasciciel, const TBitmapa& bitmapa, const QString& komunikatBledu,
+            const TWyborDrukarki& wybor) {
+  if (bitmapa.Pusta()) return;
+  QPrinter drukarka(QPrinter::HighResolution);
+  PrzygotujDrukarke(drukarka, bitmapa);
+  if (!wybor(drukarka, wlasciciel)) return;
+  DrukujObraz(drukarka, bitmapa, komunikatBledu);
+}
+
+bool PlikPDFCaly(const QString& nazwaPliku) {
+  QFile plik(nazwaPliku);
+  if (!plik.open(QIODevice::ReadOnly)) return false;
+  const qint64 rozmiar = plik.size();
+  if (rozmiar < 32 || !plik.seek(std::max<qint64>(0, rozmiar - 64))) return false;
+  static const QRegularExpression ogon(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
+  const QRegularExpressionMatch m = ogon.match(QString::fromLatin1(plik.readAll()));
+  if (!m.hasMatch()) return false;
+  bool liczba = false;
+  const qint64 gdzie = m.captured(1).toLongLong(&liczba);
+  // A part missing in the middle moves the table away from where the tail says it is.
+  if (!liczba || gdzie < 0 || gdzie >= rozmiar || !plik.seek(gdzie)) return false;
+  return plik.read(4) == "xref";
+}

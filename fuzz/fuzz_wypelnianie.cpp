@@ -1,0 +1,56 @@
+// The fast fill against the reference fill on pictures made from the input: both must leave
+// the same pixels and return the same rectangle. One TWypelnianie is reused across inputs, as
+// the program reuses its own, so state left over from an earlier fill shows as a difference.
+//
+// Input: width, height, extra stride, seed x and y, style, fill colour, flags, four colours
+// (three bytes each), then two bits per pixel choosing one of the four colours (and one byte
+// per pixel for its fourth byte when the fourth bytes are not all 0xFF); missing bytes are 0.
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "Wypelnianie.h"
+#include "WypelnianieWzorcowe.h"
+
+namespace {
+
+struct TCzytnik {
+  const std::uint8_t* Dane;
+  std::size_t Rozmiar, Pozycja = 0;
+  std::uint8_t Bajt() { return Pozycja < Rozmiar ? Dane[Pozycja++] : 0; }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozmiar) {
+  static TWypelnianie wypelnianie;
+  TCzytnik c{dane, rozmiar};
+  // Widths past 64 and 128 reach more than one word of the fill's bit maps.
+  const int szerokosc = 1 + c.Bajt() % 200, wysokosc = 1 + c.Bajt() % 64;
+  const int krok = szerokosc + c.Bajt() % 4;
+  const int x = c.Bajt() % szerokosc, y = c.Bajt() % wysokosc;
+  const auto styl = static_cast<TBrushStyle>(c.Bajt() % 8);
+  const int wyborKoloru = c.Bajt();
+  const bool pelneBajty = c.Bajt() & 1;
+  // White, black, white with its lowest bit flipped (the colour of the fill's marker for white
+  // gaps) and one colour from the input.
+  std::uint32_t kolory[4] = {0xFFFFFF, 0x000000, 0xFEFFFF, 0};
+  for (int i = 0; i < 3; ++i) kolory[3] |= static_cast<std::uint32_t>(c.Bajt()) << (8 * i);
+  std::vector<std::uint32_t> piksele(static_cast<std::size_t>(krok) * static_cast<std::size_t>(wysokosc));
+  std::uint8_t bity = 0;
+  for (std::size_t i = 0; i < piksele.size(); ++i) {
+    if (i % 4 == 0) bity = c.Bajt();
+    const std::uint32_t czwarty = pelneBajty ? 0xFFu : c.Bajt();
+    piksele[i] = kolory[(bity >> (2 * (i % 4))) & 3] | czwarty << 24;
+  }
+  const std::uint32_t wybrany = kolory[wyborKoloru & 3];
+  const TColor kolor = KolorPiksela(wyborKoloru & 4 ? kolory[3] ^ 0x010101u : wybrany);
+
+  std::vector<std::uint32_t> wzorzec = piksele;
+  const TWidokPikseli widok{piksele.data(), szerokosc, wysokosc, krok, pelneBajty};
+  const TWidokPikseli widokWzorca{wzorzec.data(), szerokosc, wysokosc, krok, pelneBajty};
+  const TProstokat oczekiwany = WypelnijWzorcowo(widokWzorca, x, y, kolor, styl);
+  const TProstokat r = wypelnianie.Wypelnij(widok, x, y, kolor, styl);
+  if (!(r == oczekiwany) || piksele != wzorzec) std::abort();
+  return 0;
+}

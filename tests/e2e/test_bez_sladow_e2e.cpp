@@ -1,0 +1,119 @@
+// A whole session with fresh home and XDG folders: open, save, the font and both colour dialogs,
+// copy, paste, a text stamp, close. Afterwards only the settings file and the saved picture exist;
+// nothing was written under the home, the XDG folders or the temporary folder.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "Harness.h"
+
+// Readable failures: the names left behind.
+static void PrintTo(const QStringList& s, std::ostream* os) { *os << '[' << s.join(", ").toStdString() << ']'; }
+
+namespace {
+
+// Every file and folder below the folder given, relative to it.
+QStringList Zawartosc(const QString& folder) {
+  QStringList wszystko;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) wszystko << QDir(folder).relativeFilePath(it.next());
+  wszystko.sort();
+  return wszystko;
+}
+
+bool Czekaj(int milisekundy) {
+  return SesjaX::Czekaj([] { return false; }, milisekundy);
+}
+
+}  // namespace
+
+TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
+  QTemporaryDir dom;
+  ASSERT_TRUE(dom.isValid());
+  const QStringList folderyXdg = {"home", "config", "data", "cache", "state", "run", "tmp"};
+  for (const QString& f : folderyXdg) ASSERT_TRUE(QDir(dom.path()).mkdir(f));
+  QFile::setPermissions(dom.filePath("run"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QStringList srodowisko = {"HOME=" + dom.filePath("home"),          "XDG_CONFIG_HOME=" + dom.filePath("config"),
+                                  "XDG_DATA_HOME=" + dom.filePath("data"),  "XDG_CACHE_HOME=" + dom.filePath("cache"),
+                                  "XDG_STATE_HOME=" + dom.filePath("state"), "XDG_RUNTIME_DIR=" + dom.filePath("run"),
+                                  "TMPDIR=" + dom.filePath("tmp")};
+
+  SesjaX x(QSize(1280, 1024));
+  const QString wejscie = QDir(x.FolderRoboczy()).filePath("rysunek.bmp");
+  QImage rysunek(120, 80, QImage::Format_RGB32);
+  rysunek.fill(Qt::white);
+  ASSERT_TRUE(rysunek.save(wejscie, "BMP"));
+  x.Uruchom(QStringLiteral("en_US.UTF-8"), srodowisko);
+  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Pastelundia")).Id.isEmpty());
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    const TOknoX o = x.Okno(QStringLiteral("Okienko")), g = x.Okno(QStringLiteral("Pastelundia"));
+    return !o.Id.isEmpty() && o.Ramka.bottom() + 1 == g.Ramka.top();
+  }));
+
+  // Open.
+  ASSERT_TRUE(x.OtworzObraz(wejscie)) << "open dialog never shown";
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Okienko")).Klient.size() == rysunek.size(); }))
+      << x.ZapiszZrzut(QStringLiteral("slady-otwarcie")).toStdString();
+  auto pasek = [&] {
+    SesjaX::Czekaj([&] {
+      const TOknoX o = x.Okno(QStringLiteral("Okienko")), g = x.Okno(QStringLiteral("Pastelundia"));
+      return !o.Id.isEmpty() && o.Ramka.bottom() + 1 == g.Ramka.top();
+    });
+    return x.Okno(QStringLiteral("Pastelundia"));
+  };
+
+  // Copy, then paste (the tools menu: Copy first, Paste second).
+  for (const QStringList& klawisze : {QStringList{"Down", "Return"}, QStringList{"Down", "Down", "Return"}}) {
+    x.Kliknij(SrodekPrzycisku(pasek(), 512, 54));
+    Czekaj(700);
+    for (const QString& k : klawisze) x.Klawisz(k);
+    Czekaj(500);
+  }
+
+  // The text dialog: the font dialog and both colour dialogs, each cancelled, then OK stamps.
+  x.Kliknij(SrodekPrzycisku(pasek(), 632, 10));
+  const TOknoX tekst = x.CzekajNaOkno(QStringLiteral("Insert text"), 8000);
+  ASSERT_FALSE(tekst.Id.isEmpty()) << x.ZapiszZrzut(QStringLiteral("slady-tekst")).toStdString();
+  struct TDialog {
+    QPoint przycisk;
+    const char* tytul;
+  };
+  for (const TDialog& d : {TDialog{{8 + 36, 70 + 10}, "Font"}, TDialog{{88 + 36, 70 + 10}, "Select Color"},
+                           TDialog{{168 + 36, 70 + 10}, "Select Color"}}) {
+    x.Kliknij(tekst.Klient.topLeft() + d.przycisk);
+    const TOknoX okno = x.CzekajNaOkno(QString::fromLatin1(d.tytul), 8000);
+    ASSERT_FALSE(okno.Id.isEmpty()) << d.tytul << " " << x.ZapiszZrzut(QStringLiteral("slady-dialog")).toStdString();
+    x.Xdotool({"windowactivate", "--sync", okno.Id});
+    x.Klawisz(QStringLiteral("Escape"));
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QString::fromLatin1(d.tytul)).Id.isEmpty(); })) << d.tytul;
+  }
+  x.Kliknij(tekst.Klient.topLeft() + QPoint(121 + 28, 136 + 10));  // OK
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Insert text")).Id.isEmpty(); }));
+
+  // Save.
+  const QString zapis = QDir(x.FolderRoboczy()).filePath("zapis.bmp");
+  x.Kliknij(SrodekPrzycisku(pasek(), 552, 10));
+  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Save As")).Id.isEmpty());
+  x.Pisz(zapis);
+  x.Klawisz(QStringLiteral("Return"));
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return QFile::exists(zapis); }));
+
+  // Close, and let the program end by itself: what Qt writes at exit is written by then.
+  x.Kliknij(SrodekPrzycisku(pasek(), 632, 54));
+  ASSERT_TRUE(x.Program().waitForFinished(20000)) << "the program did not end";
+  EXPECT_EQ(x.Program().exitCode(), 0);
+
+  for (const QString& f : folderyXdg) EXPECT_EQ(Zawartosc(dom.filePath(f)), QStringList()) << f.toStdString();
+  // Beside the program: its copy, the text files copied with it, and now the settings file.
+  QStringList program = Zawartosc(x.FolderProgramu());
+  program.removeAll(QStringLiteral("pastelundia"));
+  program = program.filter(QRegularExpression(QStringLiteral("^(?!.*\\.txt$)")));
+  EXPECT_EQ(program, QStringList{"Pastelundia.ini"});
+  EXPECT_EQ(Zawartosc(x.FolderRoboczy()), (QStringList{"rysunek.bmp", "zapis.bmp"}));
+}

@@ -1,0 +1,83 @@
+// Printing as a person does: open a page, the tools menu's third item, the print dialog in the
+// interface language, Print to the PDF file it offers, and the file appears with one page.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include "Harness.h"
+
+namespace {
+
+// A colouring page wider than tall, with black outlines.
+QImage Strona() {
+  QImage obraz(90, 60, QImage::Format_RGB32);
+  obraz.fill(qRgb(255, 255, 255));
+  for (int y = 0; y < obraz.height(); ++y)
+    for (int x = 0; x < obraz.width(); ++x)
+      if (x < 2 || y < 2 || x >= 88 || y >= 58 || x == 45 || (x - 20) * (x - 20) + (y - 30) * (y - 30) == 100)
+        obraz.setPixel(x, y, qRgb(0, 0, 0));
+  return obraz;
+}
+
+// Written whole: the file ends with the PDF trailer.
+bool PlikPDFGotowy(const QString& plik) {
+  QFile f(plik);
+  if (!f.open(QIODevice::ReadOnly) || f.size() < 64) return false;
+  f.seek(f.size() - 16);
+  return f.readAll().contains("%%EOF");
+}
+
+}  // namespace
+
+TEST(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
+  SesjaX x(QSize(1366, 768));
+  const QString wejscie = QDir(x.FolderRoboczy()).filePath("strona.png");
+  ASSERT_TRUE(Strona().save(wejscie, "PNG"));
+  // The print dialog offers a PDF named after the document in the home folder.
+  const QString wyjscie = QDir(x.FolderRoboczy()).filePath("Pastelundia.pdf");
+  x.Uruchom(QStringLiteral("en_US.UTF-8"), {QStringLiteral("HOME=") + x.FolderRoboczy()});
+  const TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
+  ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
+  ASSERT_TRUE(x.OtworzObraz(wejscie)) << "open dialog never shown";
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Okienko")).Klient.size() == QSize(90, 60); }))
+      << "picture not opened; screenshot " << x.ZapiszZrzut("druk-otwarcie").toStdString();
+
+  // The tools menu, its third item.
+  x.Kliknij(SrodekPrzycisku(x.Okno(QStringLiteral("Pastelundia")), 512, 54));
+  x.Xdotool({"sleep", "0.3", "key", "Down", "key", "Down", "key", "Down", "key", "Return"});
+  const TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Print"));
+  ASSERT_FALSE(dialog.Id.isEmpty()) << "print dialog never shown; screenshot "
+                                    << x.ZapiszZrzut("druk-brak-dialogu").toStdString();
+  x.ZapiszZrzut(QStringLiteral("druk-dialog"));
+  EXPECT_FALSE(QFile::exists(wyjscie)) << "nothing is printed before the dialog is confirmed";
+
+  // Print.
+  x.Klawisz(QStringLiteral("Return"));
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return PlikPDFGotowy(wyjscie); }))
+      << "no PDF written; screenshot " << x.ZapiszZrzut("druk-brak-pliku").toStdString();
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Print")).Id.isEmpty(); }))
+      << "print dialog still open";
+  EXPECT_EQ(x.Program().state(), QProcess::Running);
+  // No error box came up: the toolbar is the only window of that title.
+  EXPECT_EQ(x.Polecenie(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Pastelundia$"})
+                .split('\n', Qt::SkipEmptyParts)
+                .size(),
+            1);
+
+  // One page, landscape for a picture wider than tall.
+  if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {wyjscie});
+    ASSERT_TRUE(info.waitForFinished(30000));
+    const QString tekst = QString::fromUtf8(info.readAllStandardOutput());
+    EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << tekst.toStdString();
+    const auto rozmiar = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(tekst);
+    ASSERT_TRUE(rozmiar.hasMatch()) << tekst.toStdString();
+    EXPECT_GT(rozmiar.captured(1).toDouble(), rozmiar.captured(2).toDouble());
+  }
+}

@@ -1,0 +1,237 @@
+// The undo snapshot's contract for every kind of change that goes through the picture window's
+// door: fill, stamp, open, paste and undo. Undo gives back exactly the picture before the last
+// change (pixels, size, pixel format, transparency setting); a second undo changes nothing; open
+// and paste make the snapshot the new picture; snapshot and picture never share a later change.
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "../io/ObrazZTekstu.h"
+#include "Glowny.h"
+#include "Migawka.h"
+#include "Okienkowy.h"
+#include "Podglad.h"
+#include "SpeedButton.h"
+#include "Srodowisko.h"
+#include "Tekstowy.h"
+
+using Glowny::Glowna;
+using Okienkowy::Okienko;
+using Tekstowy::Tekstowa;
+
+namespace {
+
+// Everything undo must give back.
+struct TStan {
+  QImage Piksele;
+  TPrzezroczystosc Przezroczystosc;
+};
+
+TStan Stan(const TBitmapa& b) { return {b.Piksele, b.Przezroczystosc}; }
+
+void OczekujStanu(const TStan& oczekiwany, const TBitmapa& b, const std::string& gdzie) {
+  EXPECT_EQ(RoznicaPikseli(b.Piksele, oczekiwany.Piksele), "") << gdzie;
+  EXPECT_EQ(b.Piksele.size(), oczekiwany.Piksele.size()) << gdzie;
+  EXPECT_EQ(b.Piksele.format(), oczekiwany.Piksele.format()) << gdzie;
+  EXPECT_EQ(b.Przezroczystosc, oczekiwany.Przezroczystosc) << gdzie;
+}
+
+// A picture with white areas between black walls, a few coloured spots, and noise in the
+// bottom row so that every pixel counts; the transparency setting on.
+TBitmapa Plansza(int w, int h, unsigned ziarno) {
+  TBitmapa b;
+  b.Piksele = QImage(w, h, QImage::Format_RGB32);
+  b.Piksele.fill(qRgb(255, 255, 255));
+  for (int y = 0; y < h; ++y) b.Piksele.setPixel(w / 2, y, qRgb(0, 0, 0));
+  for (int x = 0; x < w; ++x) b.Piksele.setPixel(x, h / 2, qRgb(0, 0, 0));
+  std::mt19937 los(ziarno);
+  for (int x = 0; x < w; ++x) b.Piksele.setPixel(x, h - 1, qRgb(los() & 0xFF, los() & 0xFF, 0x7F));
+  b.Piksele.setPixel(1, 1, qRgb(0, 200, 0));
+  b.Przezroczystosc = {true, RGB(0, 200, 0)};
+  return b;
+}
+
+class Migawka : public OknaProgramu {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(FFolder.isValid());
+    UstawFolderUstawien(FFolder.path());  // the text dialog writes its settings on OK
+    OknaProgramu::SetUp();
+    Glowna->KolorLewy = clRed;
+    Glowna->StylLewy = bsSolid;
+    Glowna->KolorPrawy = clBlue;
+    Glowna->StylPrawy = bsDiagCross;
+  }
+  void TearDown() override {
+    OknaProgramu::TearDown();
+    UstawFolderUstawien(QString());
+  }
+  static void Kliknij(void (TGlowna::*polecenie)()) { Chronione([&] { (Glowna->*polecenie)(); }); }
+  static void Stempel(const QString& tekst) {
+    Tekstowa->Tekst->setText(tekst);
+    Tekstowa->GornyLewy->click();
+    Tekstowa->OKClick();
+  }
+  static void Wklej(const TBitmapa& obraz) {
+    QGuiApplication::clipboard()->setImage(obraz.Piksele);
+    Kliknij(&TGlowna::Wklej1Click);
+  }
+  QTemporaryDir FFolder;
+};
+
+struct TRodzajZmiany {
+  const char* Nazwa;
+  std::function<void()> Zmiana;
+  bool ZmieniaPiksele;
+};
+
+// Each kind of change, made on the picture the window holds; undo takes back exactly it.
+TEST_F(Migawka, CofniecieDajeObrazSprzedOstatniejZmiany) {
+  const TBitmapa wklejany = ObrazZTekstu({"RGB", "CMY"});
+  const std::vector<TRodzajZmiany> rodzaje = {
+      {"a solid fill of the left area", [] { Okienko->ObrazMouseDown(Qt::LeftButton, 3, 3); }, true},
+      {"a hatched fill of the right area", [] { Okienko->ObrazMouseDown(Qt::RightButton, 30, 3); }, true},
+      {"a fill with the pixel's own colour", [] {
+         Glowna->KolorLewy = clWhite;
+         Okienko->ObrazMouseDown(Qt::LeftButton, 3, 3);
+       },
+       false},
+      {"a stamp", [] { Stempel(QStringLiteral("Ala")); }, true},
+      {"an empty stamp", [] { Stempel(QString()); }, false},
+      {"a paste of another size", [&] { Wklej(wklejany); }, true},
+  };
+  for (const TRodzajZmiany& rodzaj : rodzaje) {
+    SCOPED_TRACE(rodzaj.Nazwa);
+    Glowna->KolorLewy = clRed;
+    Okienko->UstawBitmape(Plansza(40, 30, 7));
+    // An earlier change, so that the snapshot has something to forget.
+    Okienko->ObrazMouseDown(Qt::LeftButton, 30, 20);
+    const TStan przed = Stan(Okienko->Bitmapa());
+    rodzaj.Zmiana();
+    const TStan po = Stan(Okienko->Bitmapa());
+    EXPECT_EQ(RoznicaPikseli(po.Piksele, przed.Piksele) != "", rodzaj.ZmieniaPiksele);
+    const bool nowyObraz = po.Piksele.size() != przed.Piksele.size();
+    for (int i = 1; i <= 2; ++i) {
+      Kliknij(&TGlowna::CofnijClick);
+      // A new picture is its own snapshot: undo right after changes nothing.
+      OczekujStanu(nowyObraz ? po : przed, Okienko->Bitmapa(), "undo " + std::to_string(i));
+    }
+  }
+  EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
+}
+
+TEST_F(Migawka, WypelnienieRoguDuzegoObrazuCofnieteCale) {
+  const TBitmapa plansza = Plansza(1600, 1200, 11);
+  Okienko->UstawBitmape(plansza);
+  // A small area in the corner, walled off by black.
+  TBitmapa zRogiem = plansza;
+  QImage& p = zRogiem.Piksele;
+  for (int i = 0; i < 6; ++i) p.setPixel(i, 5, qRgb(0, 0, 0)), p.setPixel(5, i, qRgb(0, 0, 0));
+  Okienko->UstawBitmape(zRogiem);
+  const TStan przed = Stan(Okienko->Bitmapa());
+  Okienko->ObrazMouseDown(Qt::LeftButton, 2, 2);
+  ASSERT_EQ(Okienko->Bitmapa().Piksele.pixel(2, 2) & 0xFFFFFFu, 0xFF0000u);
+  ASSERT_EQ(Okienko->Bitmapa().Piksele.pixel(10, 10) & 0xFFFFFFu, 0xFFFFFFu) << "the fill stayed in the corner";
+  Kliknij(&TGlowna::CofnijClick);
+  OczekujStanu(przed, Okienko->Bitmapa(), "undo of a corner fill");
+}
+
+TEST_F(Migawka, DwaNacisnieciaICofniecieDajaObrazPoPierwszym) {
+  Okienko->UstawBitmape(Plansza(40, 30, 3));
+  Okienko->ObrazMouseDown(Qt::LeftButton, 3, 3);
+  const TStan poPierwszym = Stan(Okienko->Bitmapa());
+  Okienko->ObrazMouseDown(Qt::RightButton, 3, 20);
+  ASSERT_NE(RoznicaPikseli(Okienko->Bitmapa().Piksele, poPierwszym.Piksele), "");
+  Kliknij(&TGlowna::CofnijClick);
+  OczekujStanu(poPierwszym, Okienko->Bitmapa(), "after two presses and an undo");
+  // A press on black between them changes nothing, the snapshot included.
+  Okienko->ObrazMouseDown(Qt::RightButton, 3, 20);
+  Okienko->ObrazMouseDown(Qt::LeftButton, 20, 3);
+  Kliknij(&TGlowna::CofnijClick);
+  OczekujStanu(poPierwszym, Okienko->Bitmapa(), "a press on black is no change");
+}
+
+// Open and paste: the snapshot is the new picture and shares none of its later changes.
+TEST_F(Migawka, NowyObrazJestMigawkaNiezaleznaOdPozniejszychZmian) {
+  const TBitmapa stary = Plansza(40, 30, 1);
+  const TBitmapa nowy = Plansza(24, 18, 2);
+  const std::vector<std::pair<const char*, std::function<void()>>> wejscia = {
+      {"new picture", [&] { Okienko->UstawBitmape(nowy); }},
+      {"paste", [&] { Wklej(nowy); }},
+  };
+  for (const auto& [nazwa, wejscie] : wejscia) {
+    SCOPED_TRACE(nazwa);
+    Okienko->UstawBitmape(stary);
+    wejscie();
+    const TStan nowyStan = Stan(Okienko->Bitmapa());
+    EXPECT_EQ(RoznicaPikseli(nowyStan.Piksele, nowy.Piksele), "");
+    OczekujStanu(nowyStan, Okienko->KopiaObrazu.Obraz(), "the snapshot after it");
+    Okienko->ObrazMouseDown(Qt::LeftButton, 3, 3);
+    Stempel(QStringLiteral("W"));
+    Kliknij(&TGlowna::CofnijClick);
+    Kliknij(&TGlowna::CofnijClick);
+    // The stamp (over the fill's corner) is gone, the fill stays.
+    EXPECT_EQ(Okienko->Bitmapa().Piksele.pixel(3, 3) & 0xFFFFFFu, 0xFF0000u);
+    EXPECT_EQ(Okienko->Bitmapa().Piksele.pixel(20, 3), nowy.Piksele.pixel(20, 3));
+  }
+  // The same picture read from the snapshot before and after the changes made later.
+  Okienko->UstawBitmape(nowy);
+  const TBitmapa kopia = Okienko->KopiaObrazu.Obraz();
+  Okienko->ObrazMouseDown(Qt::LeftButton, 3, 3);
+  const QImage poPierwszym = Okienko->Bitmapa().Piksele;
+  Okienko->ObrazMouseDown(Qt::RightButton, 20, 3);
+  EXPECT_EQ(RoznicaPikseli(kopia.Piksele, nowy.Piksele), "") << "a snapshot read earlier took a later change";
+  EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Obraz().Piksele, poPierwszym), "")
+      << "the snapshot after two fills is the picture after the first";
+}
+
+// After an undo the picture and the snapshot are equal but share nothing: a change of either
+// never reaches the other.
+TEST_F(Migawka, PoCofnieciuObrazINiezalezne) {
+  const TBitmapa plansza = Plansza(40, 30, 5);
+  Okienko->UstawBitmape(plansza);
+  Okienko->ObrazMouseDown(Qt::LeftButton, 3, 3);
+  Kliknij(&TGlowna::CofnijClick);
+  OczekujStanu(Stan(plansza), Okienko->Bitmapa(), "undo");
+  Okienko->ObrazMouseDown(Qt::RightButton, 30, 3);
+  OczekujStanu(Stan(plansza), Okienko->KopiaObrazu.Obraz(), "a fill after undo reached the snapshot");
+  TBitmapa odczytana = Okienko->KopiaObrazu.Obraz();
+  odczytana.Widok().Wiersz(0)[0] = PikselKoloru(clRed);
+  odczytana.Przezroczystosc = {};
+  Kliknij(&TGlowna::CofnijClick);
+  OczekujStanu(Stan(plansza), Okienko->Bitmapa(), "a copy read from the snapshot wrote into it");
+}
+
+// The snapshot on its own: the calls a change makes, and independence in both directions.
+TEST(MigawkaSama, NiezaleznaWObieStrony) {
+  TBitmapa obraz = Plansza(8, 6, 9);
+  const TStan poczatek = Stan(obraz);
+  TMigawka migawka;
+  EXPECT_TRUE(migawka.Pusta());
+  migawka.Zresetuj(obraz);
+  obraz.Widok().Wiersz(2)[2] = PikselKoloru(clBlue);
+  obraz.Przezroczystosc = {};
+  OczekujStanu(poczatek, migawka.Obraz(), "a change of the picture after a reset");
+  const TStan zmieniony = Stan(obraz);
+  migawka.PrzedZmiana(obraz, QRect(3, 3, 1, 1));
+  obraz.Widok().Wiersz(3)[3] = PikselKoloru(clRed);
+  migawka.PoZmianie(obraz, QRect(3, 3, 1, 1));
+  OczekujStanu(zmieniony, migawka.Obraz(), "the snapshot before the change");
+  TBitmapa przywrocony = obraz;
+  EXPECT_TRUE(migawka.Przywroc(przywrocony).contains(3, 3)) << "what undo changed is repainted";
+  OczekujStanu(zmieniony, przywrocony, "restored");
+  przywrocony.Widok().Wiersz(0)[0] = PikselKoloru(clRed);
+  OczekujStanu(zmieniony, migawka.Obraz(), "a change after the restore");
+  TBitmapa pusty;
+  migawka.Zresetuj(pusty);
+  EXPECT_TRUE(migawka.Pusta());
+  migawka.Przywroc(przywrocony);
+  EXPECT_TRUE(przywrocony.Pusta());
+}
+
+}  // namespace

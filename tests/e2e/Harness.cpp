@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -174,9 +175,21 @@ SesjaX::SesjaX(QSize ekran, int glebia, TMenedzerOkien menedzer, int dok)
   FXvfb = std::move(xvfb);
   XSetErrorHandler(IgnorujBledyX);
   FX = XOpenDisplay(FWyswietlacz.toLocal8Bit().constData());
-  if (!FX) Blad(QStringLiteral("cannot connect to Xvfb on ") + FWyswietlacz);
-  UruchomMenedzera();
-  if (dok > 0) PostawDok(dok);
+  if (!FX) {
+    Zatrzymaj(FXvfb);
+    Blad(QStringLiteral("cannot connect to Xvfb on ") + FWyswietlacz);
+  }
+  try {
+    UruchomMenedzera();
+    if (dok > 0) PostawDok(dok);
+  } catch (...) {
+    // No destructor runs after a constructor throws: what was started stops here.
+    Zatrzymaj(FMenedzerProces);
+    XCloseDisplay(FX);
+    FX = nullptr;
+    Zatrzymaj(FXvfb);
+    throw;
+  }
 }
 
 void SesjaX::UruchomMenedzera() {
@@ -239,16 +252,33 @@ void SesjaX::PostawDok(int wysokosc) {
   XChangeProperty(FX, dok, Atom_(FX, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(&typ), 1);
   long strut[12] = {0, 0, 0, wysokosc, 0, 0, 0, 0, 0, 0, 0, w - 1};
-  XChangeProperty(FX, dok, Atom_(FX, "_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, PropModeReplace,
-                  reinterpret_cast<unsigned char*>(strut), 12);
-  XChangeProperty(FX, dok, Atom_(FX, "_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
-                  reinterpret_cast<unsigned char*>(strut), 4);
+  auto rezerwuj = [&] {
+    XChangeProperty(FX, dok, Atom_(FX, "_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(strut), 12);
+    XChangeProperty(FX, dok, Atom_(FX, "_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(strut), 4);
+    XSync(FX, False);
+  };
+  rezerwuj();
   XStoreName(FX, dok, "dock");
   XMapWindow(FX, dok);
   XSync(FX, False);
   FDok = dok;
   QRect obszar;
-  if (!Czekaj([&] { return (obszar = ObszarRoboczy()) == QRect(0, 0, w, h - wysokosc); }, 30000))
+  // A manager still starting up may drop the dock's map request or miss its struts: both are
+  // asked for again now and then.
+  QElapsedTimer odNowa;
+  odNowa.start();
+  if (!Czekaj([&] {
+        if (odNowa.elapsed() > 1000) {
+          // openbox drops a map request that comes while it is still starting (measured).
+          XWindowAttributes atrybuty;
+          if (XGetWindowAttributes(FX, dok, &atrybuty) && atrybuty.map_state != IsViewable) XMapWindow(FX, dok);
+          rezerwuj();
+          odNowa.restart();
+        }
+        return (obszar = ObszarRoboczy()) == QRect(0, 0, w, h - wysokosc);
+      }, 30000))
     Blad(QStringLiteral("the window manager %1 did not reserve the dock's strip: work area %2,%3 %4x%5")
              .arg(NazwaMenedzera(FMenedzer))
              .arg(obszar.x())

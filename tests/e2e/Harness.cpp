@@ -228,7 +228,9 @@ void SesjaX::UruchomMenedzera() {
     const auto naOknie = Liczby(FX, naKorzeniu[0], "_NET_SUPPORTING_WM_CHECK");
     return !naOknie.empty() && naOknie[0] == naKorzeniu[0];
   };
-  const bool jest = Czekaj([&] { return wlasciciel() || FMenedzerProces->state() == QProcess::NotRunning; }, 60000);
+  const bool jest = Czekaj(
+      [&] { return wlasciciel() || FMenedzerProces->waitForFinished(0) || FMenedzerProces->state() == QProcess::NotRunning; },
+      60000);
   auto log = [&] {
     QFile plik(dziennik);
     return plik.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(plik.readAll()).right(2000) : QString();
@@ -301,6 +303,8 @@ SesjaX::~SesjaX() {
 }
 
 void SesjaX::SprawdzMenedzera() const {
+  // Without an event loop a QProcess learns that its process ended only when asked to wait.
+  if (FMenedzerProces) FMenedzerProces->waitForFinished(0);
   if (FMenedzerProces && FMenedzerProces->state() == QProcess::NotRunning)
     Blad(QStringLiteral("the window manager %1 has ended (exit code %2)")
              .arg(NazwaMenedzera(FMenedzer))

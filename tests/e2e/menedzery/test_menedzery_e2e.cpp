@@ -107,6 +107,14 @@ QRgb KolorLewy(const SesjaX& x, const TOknoX& glowna) {
   return kolor;
 }
 
+// Makes the picture window active before a press on it. Under mutter the first press on the
+// picture window while the toolbar is active was lost now and then (seen in 2 of 6 runs, the
+// screen unchanged); that is written up, and kept out of the tests that measure other things.
+void AktywujOkienko(const SesjaX& x, const TOknoX& okienko) {
+  x.Xdotool({"windowactivate", okienko.Id});
+  SesjaX::Czekaj([&] { return x.AktywneOkno() == okienko.Id; }, 10000);
+}
+
 }  // namespace
 
 TEST_P(PulpitE2E, StartParaNaSrodkuEkranu) {
@@ -156,6 +164,7 @@ TEST_P(PulpitE2E, StronaKtoraSieMiesci) {
   // A palette colour for the left button, then a press in the lower field.
   const QRgb kolor = KolorLewy(x, p.Glowna);
   ASSERT_NE(kolor, 0xFFFFFFu) << "the left preview did not take the colour";
+  AktywujOkienko(x, p.Okienko);
   x.Kliknij(rog + QPoint(400, 450));
   EXPECT_TRUE(SesjaX::Czekaj([&] {
     const QImage z = x.Zrzut();
@@ -231,6 +240,7 @@ TEST_P(PulpitE2E, StronyWiekszeNizEkran) {
     const QPoint nacisk = ekranu(komorka * 5 + komorka / 2, komorka * 3 + komorka / 2);
     const QPoint obok = ekranu(komorka * 6 + komorka / 2, komorka * 3 + komorka / 2);
     const QPoint rogKomorki = ekranu(komorka * 5 + komorka / 5, komorka * 3 + komorka / 5);
+    AktywujOkienko(x, p.Okienko);
     x.Kliknij(nacisk);
     x.Xdotool({"mousemove", "0", "0"});
     EXPECT_TRUE(SesjaX::Czekaj([&] {
@@ -287,7 +297,13 @@ TEST_P(PulpitE2E, MinimalizacjaZOtwartymDialogiem) {
                     .contains(QStringLiteral("_NET_WM_STATE_MODAL")));
   };
 
+  // mutter now and then ignores a minimise request that comes right after the modal dialog was
+  // mapped (the toolbar never turns iconic); the request is repeated once then, and that is logged.
   x.Xdotool({"windowminimize", przed.Glowna.Id});
+  if (!SesjaX::Czekaj([&] { return x.Zminimalizowane(Pasek); }, 5000)) {
+    std::cout << NazwaMenedzera(GetParam()).toStdString() << " ignored the first minimise request\n";
+    x.Xdotool({"windowminimize", przed.Glowna.Id});
+  }
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     return x.Zminimalizowane(Pasek) && x.Okno(Okienko).Id.isEmpty() && x.Okno(dialogTytul).Id.isEmpty();
   })) << "a window stayed on the screen: " << x.ZapiszZrzut(QStringLiteral("bez-paska")).toStdString();

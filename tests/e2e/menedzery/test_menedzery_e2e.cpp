@@ -297,13 +297,7 @@ TEST_P(PulpitE2E, MinimalizacjaZOtwartymDialogiem) {
                     .contains(QStringLiteral("_NET_WM_STATE_MODAL")));
   };
 
-  // mutter now and then ignores a minimise request that comes right after the modal dialog was
-  // mapped (the toolbar never turns iconic); the request is repeated once then, and that is logged.
   x.Xdotool({"windowminimize", przed.Glowna.Id});
-  if (!SesjaX::Czekaj([&] { return x.Zminimalizowane(Pasek); }, 5000)) {
-    std::cout << NazwaMenedzera(GetParam()).toStdString() << " ignored the first minimise request\n";
-    x.Xdotool({"windowminimize", przed.Glowna.Id});
-  }
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     return x.Zminimalizowane(Pasek) && x.Okno(Okienko).Id.isEmpty() && x.Okno(dialogTytul).Id.isEmpty();
   })) << "a window stayed on the screen: " << x.ZapiszZrzut(QStringLiteral("bez-paska")).toStdString();

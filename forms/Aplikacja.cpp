@@ -22,7 +22,8 @@ using namespace WskazowkiOkien;
 
 // The windows go and come back as one program: minimising the toolbar minimises the picture
 // window and an open dialog of ours, restoring it brings them back with the modal dialog on top;
-// minimising one of the others (a modal dialog, where a manager offers it) minimises the toolbar.
+// minimising one of the others (a modal dialog, where a manager offers it) minimises the toolbar,
+// so that no window is left on its own.
 // Window managers group a transient with its parent only when the parent was mapped first, and
 // the picture window is shown first; so the toolbar's state changes are followed here, and the
 // transient hints are written again once the toolbar is mapped.
@@ -66,10 +67,10 @@ class TGrupaOkien : public QObject {
       }
     } else if (okno->isMinimized() && !FGlowna->isMinimized()) {
       FGlowna->setWindowState(FGlowna->windowState() | Qt::WindowMinimized);
-    } else if (!okno->isMinimized() && FGlowna->isMinimized()) {
-      FGlowna->setWindowState(FGlowna->windowState() & ~Qt::WindowMinimized);
-      FGlowna->show();
     }
+    // A window of ours that comes back while the toolbar is minimised does not restore the
+    // toolbar: mutter refuses to minimise a modal dialog and reports it normal again while it
+    // hides the toolbar's group, which would undo every minimise. The toolbar restores them all.
   }
 
   void Przywroc() {

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
@@ -176,9 +177,21 @@ SesjaX::SesjaX(QSize ekran, int glebia, TMenedzerOkien menedzer, int dok)
   FXvfb = std::move(xvfb);
   XSetErrorHandler(IgnorujBledyX);
   FX = XOpenDisplay(FWyswietlacz.toLocal8Bit().constData());
-  if (!FX) Blad(QStringLiteral("cannot connect to Xvfb on ") + FWyswietlacz);
-  UruchomMenedzera();
-  if (dok > 0) PostawDok(dok);
+  if (!FX) {
+    Zatrzymaj(FXvfb);
+    Blad(QStringLiteral("cannot connect to Xvfb on ") + FWyswietlacz);
+  }
+  try {
+    UruchomMenedzera();
+    if (dok > 0) PostawDok(dok);
+  } catch (...) {
+    // No destructor runs after a constructor throws: what was started stops here.
+    Zatrzymaj(FMenedzerProces);
+    XCloseDisplay(FX);
+    FX = nullptr;
+    Zatrzymaj(FXvfb);
+    throw;
+  }
 }
 
 void SesjaX::UruchomMenedzera() {
@@ -217,7 +230,9 @@ void SesjaX::UruchomMenedzera() {
     const auto naOknie = Liczby(FX, naKorzeniu[0], "_NET_SUPPORTING_WM_CHECK");
     return !naOknie.empty() && naOknie[0] == naKorzeniu[0];
   };
-  const bool jest = Czekaj([&] { return wlasciciel() || FMenedzerProces->state() == QProcess::NotRunning; }, 60000);
+  const bool jest = Czekaj(
+      [&] { return wlasciciel() || FMenedzerProces->waitForFinished(0) || FMenedzerProces->state() == QProcess::NotRunning; },
+      60000);
   auto log = [&] {
     QFile plik(dziennik);
     return plik.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(plik.readAll()).right(2000) : QString();
@@ -241,16 +256,33 @@ void SesjaX::PostawDok(int wysokosc) {
   XChangeProperty(FX, dok, Atom_(FX, "_NET_WM_WINDOW_TYPE"), XA_ATOM, 32, PropModeReplace,
                   reinterpret_cast<unsigned char*>(&typ), 1);
   long strut[12] = {0, 0, 0, wysokosc, 0, 0, 0, 0, 0, 0, 0, w - 1};
-  XChangeProperty(FX, dok, Atom_(FX, "_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, PropModeReplace,
-                  reinterpret_cast<unsigned char*>(strut), 12);
-  XChangeProperty(FX, dok, Atom_(FX, "_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
-                  reinterpret_cast<unsigned char*>(strut), 4);
+  auto rezerwuj = [&] {
+    XChangeProperty(FX, dok, Atom_(FX, "_NET_WM_STRUT_PARTIAL"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(strut), 12);
+    XChangeProperty(FX, dok, Atom_(FX, "_NET_WM_STRUT"), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<unsigned char*>(strut), 4);
+    XSync(FX, False);
+  };
+  rezerwuj();
   XStoreName(FX, dok, "dock");
   XMapWindow(FX, dok);
   XSync(FX, False);
   FDok = dok;
   QRect obszar;
-  if (!Czekaj([&] { return (obszar = ObszarRoboczy()) == QRect(0, 0, w, h - wysokosc); }, 30000))
+  // A manager still starting up may drop the dock's map request or miss its struts: both are
+  // asked for again now and then.
+  QElapsedTimer odNowa;
+  odNowa.start();
+  if (!Czekaj([&] {
+        if (odNowa.elapsed() > 1000) {
+          // openbox drops a map request that comes while it is still starting (measured).
+          XWindowAttributes atrybuty;
+          if (XGetWindowAttributes(FX, dok, &atrybuty) && atrybuty.map_state != IsViewable) XMapWindow(FX, dok);
+          rezerwuj();
+          odNowa.restart();
+        }
+        return (obszar = ObszarRoboczy()) == QRect(0, 0, w, h - wysokosc);
+      }, 30000))
     Blad(QStringLiteral("the window manager %1 did not reserve the dock's strip: work area %2,%3 %4x%5")
              .arg(NazwaMenedzera(FMenedzer))
              .arg(obszar.x())
@@ -273,6 +305,8 @@ SesjaX::~SesjaX() {
 }
 
 void SesjaX::SprawdzMenedzera() const {
+  // Without an event loop a QProcess learns that its process ended only when asked to wait.
+  if (FMenedzerProces) FMenedzerProces->waitForFinished(0);
   if (FMenedzerProces && FMenedzerProces->state() == QProcess::NotRunning)
     Blad(QStringLiteral("the window manager %1 has ended (exit code %2)")
              .arg(NazwaMenedzera(FMenedzer))
@@ -394,6 +428,9 @@ TOknoX SesjaX::Okno(const QString& tytul) const {
   for (Window w : OknaProgramu(FX, FProces->processId(), tytul)) {
     XWindowAttributes atrybuty;
     if (!XGetWindowAttributes(FX, w, &atrybuty) || atrybuty.map_state != IsViewable) continue;
+    // A compositing manager (mutter) keeps a minimised window mapped and only stops drawing it.
+    const auto stan = Liczby(FX, w, "WM_STATE");
+    if (!stan.empty() && stan[0] == IconicState) continue;
     int x = 0, y = 0;
     Window dziecko = 0;
     if (!XTranslateCoordinates(FX, w, DefaultRootWindow(FX), 0, 0, &x, &y, &dziecko)) continue;

@@ -74,7 +74,8 @@ class SesjaX {
   QString Polecenie(const QString& program, const QStringList& argumenty, int* kod = nullptr) const;
   void Xdotool(const QStringList& argumenty) const;
 
-  // A mapped window of the program whose title matches exactly; Id empty when not found.
+  // A window of the program on the screen (mapped and not minimised) whose title matches exactly;
+  // Id empty when not found.
   TOknoX Okno(const QString& tytul) const;
   // Waits for a visible window with that title.
   TOknoX CzekajNaOkno(const QString& tytul, int milisekundy = 20000) const;

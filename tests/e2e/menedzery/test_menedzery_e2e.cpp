@@ -10,10 +10,13 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <sstream>
 
 #include "Harness.h"
+#include "Pasek.h"
 
 #ifndef PASTELUNDIA_SOURCE_DIR
 #define PASTELUNDIA_SOURCE_DIR "."
@@ -92,6 +95,26 @@ QPoint Tytul(const TOknoX& glowna) {
   return QPoint(glowna.Ramka.left() + 80, glowna.Ramka.top() + (glowna.Klient.top() - glowna.Ramka.top()) / 2);
 }
 
+// Takes a palette colour for the left button; returns it as the left preview shows it (white when
+// the preview never changed).
+QRgb KolorLewy(const SesjaX& x, const TOknoX& glowna) {
+  x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1));
+  QRgb kolor = 0xFFFFFFu;
+  SesjaX::Czekaj([&] {
+    kolor = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), UkladGlownej::LewyPodglad, 10, 10)) & 0xFFFFFFu;
+    return kolor != 0xFFFFFFu;
+  });
+  return kolor;
+}
+
+// Makes the picture window active before a press on it. Under mutter the first press on the
+// picture window while the toolbar is active was lost now and then (seen in 2 of 6 runs, the
+// screen unchanged); that is written up, and kept out of the tests that measure other things.
+void AktywujOkienko(const SesjaX& x, const TOknoX& okienko) {
+  x.Xdotool({"windowactivate", okienko.Id});
+  SesjaX::Czekaj([&] { return x.AktywneOkno() == okienko.Id; }, 10000);
+}
+
 }  // namespace
 
 TEST_P(PulpitE2E, StartParaNaSrodkuEkranu) {
@@ -122,7 +145,7 @@ TEST_P(PulpitE2E, StronaKtoraSieMiesci) {
   }
   const QString plik = QDir(x.FolderRoboczy()).filePath(QStringLiteral("strona.png"));
   ASSERT_TRUE(rysunek.save(plik));
-  x.Uruchom();
+  x.Uruchom(QStringLiteral("en_US.UTF-8"));
   TPara p;
   ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
   ASSERT_TRUE(x.OtworzObraz(plik)) << "the open dialog never showed";
@@ -139,18 +162,93 @@ TEST_P(PulpitE2E, StronaKtoraSieMiesci) {
   })) << "the page is not shown 1:1: " << x.ZapiszZrzut(QStringLiteral("strona")).toStdString();
 
   // A palette colour for the left button, then a press in the lower field.
-  x.Kliknij(p.Glowna.Klient.topLeft() + QPoint(184 + 15 * 12 + 7, 16 + 15 * 1 + 7));
-  QRgb kolor = 0xFFFFFFu;
-  ASSERT_TRUE(SesjaX::Czekaj([&] {
-    kolor = x.Zrzut().pixel(p.Glowna.Klient.topLeft() + QPoint(43 + 10, 24 + 10)) & 0xFFFFFFu;
-    return kolor != 0xFFFFFFu;
-  })) << "the left preview did not take the colour";
+  const QRgb kolor = KolorLewy(x, p.Glowna);
+  ASSERT_NE(kolor, 0xFFFFFFu) << "the left preview did not take the colour";
+  AktywujOkienko(x, p.Okienko);
   x.Kliknij(rog + QPoint(400, 450));
   EXPECT_TRUE(SesjaX::Czekaj([&] {
     const QImage z = x.Zrzut();
     return (z.pixel(rog + QPoint(5, 595)) & 0xFFFFFFu) == kolor && (z.pixel(rog + QPoint(795, 305)) & 0xFFFFFFu) == kolor &&
            (z.pixel(rog + QPoint(10, 10)) & 0xFFFFFFu) == 0xFFFFFFu;
   })) << "the press did not fill the lower field alone: " << x.ZapiszZrzut(QStringLiteral("wypelnienie")).toStdString();
+}
+
+// Pages larger than the room: on a 1280 x 1024 screen and on a 1366 x 768 laptop whose bottom
+// 48 pixels a panel keeps, the pair lies inside the work area, the picture window shows the page
+// at the largest size that fits (its shape kept within a pixel), and a press fills the cell of
+// the page under the pointer.
+TEST_P(PulpitE2E, StronyWiekszeNizEkran) {
+  struct TPrzypadek {
+    QSize Ekran;
+    int Dok;
+    QSize Strona;
+  };
+  for (const TPrzypadek& c : {TPrzypadek{{1280, 1024}, 0, {794, 1123}}, TPrzypadek{{1280, 1024}, 0, {4000, 3000}},
+                              TPrzypadek{{1366, 768}, 48, {794, 1123}}, TPrzypadek{{1366, 768}, 48, {4000, 3000}},
+                              TPrzypadek{{1366, 768}, 48, {800, 600}}}) {
+    SCOPED_TRACE(QStringLiteral("%1x%2 dock %3, page %4x%5")
+                     .arg(c.Ekran.width()).arg(c.Ekran.height()).arg(c.Dok).arg(c.Strona.width()).arg(c.Strona.height())
+                     .toStdString());
+    SesjaX x(c.Ekran, 24, GetParam(), c.Dok);
+    // Cells of 40 pixels between black lines (thicker on big pages, so they survive the reduction).
+    const int linia = std::max(1, c.Strona.width() / 400);
+    QImage strona(c.Strona, QImage::Format_RGB32);
+    strona.fill(Qt::white);
+    {
+      QPainter malarz(&strona);
+      const int komorka = c.Strona.width() / 16;
+      for (int i = komorka; i < c.Strona.width(); i += komorka) malarz.fillRect(i, 0, linia, c.Strona.height(), Qt::black);
+      for (int i = komorka; i < c.Strona.height(); i += komorka) malarz.fillRect(0, i, c.Strona.width(), linia, Qt::black);
+    }
+    const QString plik = QDir(x.FolderRoboczy()).filePath(QStringLiteral("strona.png"));
+    ASSERT_TRUE(strona.save(plik));
+    x.Uruchom(QStringLiteral("en_US.UTF-8"));
+    TPara p;
+    ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
+    const QRect obszar = x.ObszarRoboczy();
+    ASSERT_EQ(obszar.height(), c.Ekran.height() - c.Dok);
+    ASSERT_TRUE(x.OtworzObraz(plik)) << "the open dialog never showed";
+    // The largest size with the page's shape that lets the pair fit the work area.
+    auto oczekiwany = [&](const TPara& teraz) {
+      const QSize brzeg = teraz.Okienko.Ramka.size() - teraz.Okienko.Klient.size();
+      const double skala = std::min({1.0, double(obszar.width() - brzeg.width()) / c.Strona.width(),
+                                     double(obszar.height() - teraz.Glowna.Ramka.height() - brzeg.height()) / c.Strona.height()});
+      return QSizeF(c.Strona) * skala;
+    };
+    const bool dopasowane = SesjaX::Czekaj([&] {
+      if (!CzekajNaPare(x, p, 2000)) return false;
+      const QSizeF cel = oczekiwany(p);
+      return std::abs(p.Okienko.Klient.width() - cel.width()) <= 1.0 && std::abs(p.Okienko.Klient.height() - cel.height()) <= 1.0;
+    }, 40000);
+    const QSizeF cel = oczekiwany(p);
+    ASSERT_TRUE(dopasowane) << "shown " << p.Okienko.Klient.width() << "x" << p.Okienko.Klient.height() << ", largest fitting "
+                            << cel.width() << "x" << cel.height() << "; " << Opis(p) << "; "
+                            << x.ZapiszZrzut(QStringLiteral("nie-miesci-sie")).toStdString();
+    EXPECT_TRUE(obszar.contains(p.Glowna.Ramka)) << "the toolbar is out of reach: " << Opis(p);
+    EXPECT_TRUE(obszar.contains(p.Okienko.Ramka)) << Opis(p);
+    if (cel.width() >= c.Strona.width()) {
+      EXPECT_EQ(p.Okienko.Klient.size(), c.Strona) << "a page that fits is shown 1:1";
+    }
+    x.ZapiszZrzut(QStringLiteral("strona-%1x%2-%3").arg(c.Strona.width()).arg(c.Strona.height()).arg(c.Ekran.width()));
+
+    // A press in a cell fills that cell on the screen and leaves the one beside it white.
+    const QRgb kolor = KolorLewy(x, p.Glowna);
+    ASSERT_NE(kolor, 0xFFFFFFu) << "the left preview did not take the colour";
+    const double naEkran = double(p.Okienko.Klient.width()) / c.Strona.width();
+    const int komorka = c.Strona.width() / 16;
+    auto ekranu = [&](int sx, int sy) { return p.Okienko.Klient.topLeft() + QPoint(int(sx * naEkran), int(sy * naEkran)); };
+    const QPoint nacisk = ekranu(komorka * 5 + komorka / 2, komorka * 3 + komorka / 2);
+    const QPoint obok = ekranu(komorka * 6 + komorka / 2, komorka * 3 + komorka / 2);
+    const QPoint rogKomorki = ekranu(komorka * 5 + komorka / 5, komorka * 3 + komorka / 5);
+    AktywujOkienko(x, p.Okienko);
+    x.Kliknij(nacisk);
+    x.Xdotool({"mousemove", "0", "0"});
+    EXPECT_TRUE(SesjaX::Czekaj([&] {
+      const QImage z = x.Zrzut();
+      return (z.pixel(nacisk) & 0xFFFFFFu) == kolor && (z.pixel(rogKomorki) & 0xFFFFFFu) == kolor &&
+             (z.pixel(obok) & 0xFFFFFFu) == 0xFFFFFFu;
+    })) << "the press did not fill its cell alone: " << x.ZapiszZrzut(QStringLiteral("wypelniona")).toStdString();
+  }
 }
 
 // Minimising the toolbar takes the picture window with it; restoring brings both back where
@@ -180,7 +278,7 @@ TEST_P(PulpitE2E, MinimalizacjaZOtwartymDialogiem) {
   TPara przed;
   ASSERT_TRUE(CzekajNaPare(x, przed)) << Opis(przed);
   const QString dialogTytul = QStringLiteral("Wstaw tekst");
-  x.Kliknij(SrodekPrzycisku(przed.Glowna, 632, 10));
+  x.Kliknij(SrodekNaPasku(przed.Glowna.Klient.topLeft(), UkladGlownej::WstawTekst));
   TOknoX dialog = x.CzekajNaOkno(dialogTytul);
   ASSERT_FALSE(dialog.Id.isEmpty()) << "the text dialog never showed";
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == dialog.Id; }));
@@ -221,7 +319,7 @@ TEST_P(PulpitE2E, MinimalizacjaZOtwartymDialogiem) {
 
   // Still modal: a click on the toolbar's About button opens nothing, so Cancel closes the
   // dialog and nothing else is left open.
-  x.Kliknij(SrodekPrzycisku(x.Okno(Pasek), 552, 54));
+  x.Kliknij(SrodekNaPasku(x.Okno(Pasek).Klient.topLeft(), UkladGlownej::Informacje));
   dialog = x.Okno(dialogTytul);
   x.Kliknij(dialog.Klient.topLeft() + QPoint(209 + 28, 136 + 10));
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(dialogTytul).Id.isEmpty(); })) << "Cancel did not close the dialog";
@@ -325,15 +423,15 @@ TEST_P(PulpitE2E, Dekoracje) {
 
   // The two dialogs: a caption without buttons, fixed size, transient for the toolbar.
   struct TDialog {
-    QPoint Przycisk;
+    UkladGlownej::TMiejsce Przycisk;
     QString Tytul;
     QSize Rozmiar;
     QPoint Zamknij;
   };
-  for (const TDialog& d : {TDialog{{632, 10}, QStringLiteral("Wstaw tekst"), {385, 164}, {209 + 28, 136 + 10}},
-                           TDialog{{552, 54}, QStringLiteral("Informacje"), {257, 279}, {8 + 40, 250 + 12}}}) {
+  for (const TDialog& d : {TDialog{UkladGlownej::WstawTekst, QStringLiteral("Wstaw tekst"), {385, 164}, {209 + 28, 136 + 10}},
+                           TDialog{UkladGlownej::Informacje, QStringLiteral("Informacje"), {257, 279}, {8 + 40, 250 + 12}}}) {
     SCOPED_TRACE(d.Tytul.toStdString());
-    x.Kliknij(SrodekPrzycisku(x.Okno(Pasek), d.Przycisk.x(), d.Przycisk.y()));
+    x.Kliknij(SrodekNaPasku(x.Okno(Pasek).Klient.topLeft(), d.Przycisk));
     const TOknoX okno = x.CzekajNaOkno(d.Tytul);
     ASSERT_FALSE(okno.Id.isEmpty());
     TOknoX oprawione;
@@ -371,7 +469,7 @@ TEST_P(PulpitE2E, PodpowiedzPoWypelnieniu) {
   x.Kliknij(p.Okienko.Klient.center());
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == p.Okienko.Id; }))
       << "the picture window did not become active on a press";
-  const QPoint przycisk = SrodekPrzycisku(p.Glowna, 552, 10);
+  const QPoint przycisk = SrodekNaPasku(p.Glowna.Klient.topLeft(), UkladGlownej::Zapisz);
   x.Xdotool({"mousemove", "--sync", QString::number(przycisk.x()), QString::number(przycisk.y())});
   x.Xdotool({"mousemove", "--sync", QString::number(przycisk.x() + 2), QString::number(przycisk.y() + 1)});
   TOknoX podpowiedz;

@@ -2,8 +2,7 @@
 # Installs what is missing, builds from scratch and runs every test with CTest: first a normal
 # build, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then the
 # core tests once more with the fill's SIMD code turned off (the scalar path).
-# A test fails the run when it fails. Only an end-to-end test (label e2e, or wm-NAME for the tests
-# run under each window manager) gets one more try; every
+# A test fails the run when it fails. Only an end-to-end test (label e2e) gets one more try; every
 # test that needed it is listed at the end, and with CI=true more than two such tests fail the run.
 # The soak test (SoakE2E.*) runs in the normal build only.
 set -euo pipefail
@@ -37,8 +36,8 @@ for kind in plain sanitize; do
   fi
   echo "== $kind build: running the tests"
   pushd "$dir" >/dev/null
-  ctest --output-on-failure -j2 -LE 'e2e|wm-' || status=1
-  run_e2e $kind -L 'e2e|wm-' "${soak[@]}"
+  ctest --output-on-failure -j2 -LE e2e || status=1
+  run_e2e $kind -L e2e "${soak[@]}"
   popd >/dev/null
 done
 

@@ -44,7 +44,7 @@ inline bool DomNobody(const QString& folder) {
 }
 
 // The toolbar and every message box share the title "Pastelundia": how many are visible.
-inline int OknaPastelundia(const SesjaX& x) {
+inline qsizetype OknaPastelundia(const SesjaX& x) {
   return x.Polecenie(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Pastelundia$"})
       .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
       .size();

@@ -11,6 +11,7 @@
 
 #include "Harness.h"
 #include "Pasek.h"
+#include "Wypelnienie.h"
 
 namespace {
 
@@ -22,19 +23,6 @@ QImage Strona(QSize rozmiar) {
   for (int y = 0; y < obraz.height(); ++y)
     for (int x = 0; x < obraz.width(); ++x)
       if (x % 41 == 40 || y % 41 == 40) obraz.setPixel(x, y, qRgb(0, 0, 0));
-  return obraz;
-}
-
-// The 4-connected area of the pixel's colour painted in a colour: what a solid fill does.
-QImage Wypelniony(QImage obraz, QPoint start, QRgb kolor) {
-  const QRgb ziarno = obraz.pixel(start) & 0xFFFFFFu;
-  QList<QPoint> doOdwiedzenia{start};
-  while (!doOdwiedzenia.isEmpty()) {
-    const QPoint p = doOdwiedzenia.takeLast();
-    if (!obraz.rect().contains(p) || (obraz.pixel(p) & 0xFFFFFFu) != ziarno) continue;
-    obraz.setPixel(p, kolor);
-    doOdwiedzenia << p + QPoint(1, 0) << p - QPoint(1, 0) << p + QPoint(0, 1) << p - QPoint(0, 1);
-  }
   return obraz;
 }
 

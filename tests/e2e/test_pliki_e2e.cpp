@@ -9,6 +9,7 @@
 
 #include "Harness.h"
 #include "Pasek.h"
+#include "Wypelnienie.h"
 
 namespace {
 
@@ -34,19 +35,6 @@ bool TakieSamePiksele(const QImage& a, const QImage& b) {
     for (int x = 0; x < a.width(); ++x)
       if ((a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu)) return false;
   return true;
-}
-
-// The 4-connected area of the pressed pixel's colour painted in a colour: what a solid fill does.
-QImage Wypelniony(QImage obraz, QPoint start, QRgb kolor) {
-  const QRgb ziarno = obraz.pixel(start) & 0xFFFFFFu;
-  QList<QPoint> doOdwiedzenia{start};
-  while (!doOdwiedzenia.isEmpty()) {
-    const QPoint p = doOdwiedzenia.takeLast();
-    if (!obraz.rect().contains(p) || (obraz.pixel(p) & 0xFFFFFFu) != ziarno) continue;
-    obraz.setPixel(p, kolor);
-    doOdwiedzenia << p + QPoint(1, 0) << p - QPoint(1, 0) << p + QPoint(0, 1) << p - QPoint(0, 1);
-  }
-  return obraz;
 }
 
 // What the picture window shows, read from the screen.

@@ -264,6 +264,12 @@ void SesjaX::PostawDok(int wysokosc) {
     XSync(FX, False);
   };
   rezerwuj();
+  // Its place is its own: without the position hint openbox places it like any new window.
+  XSizeHints miejsce{};
+  miejsce.flags = USPosition | PPosition;
+  miejsce.x = 0;
+  miejsce.y = h - wysokosc;
+  XSetWMNormalHints(FX, dok, &miejsce);
   XStoreName(FX, dok, "dock");
   XMapWindow(FX, dok);
   XSync(FX, False);

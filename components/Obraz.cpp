@@ -92,8 +92,11 @@ void TObraz::Odswiez(const QRect& piksele) {
       obszar = rect();
     }
   }
+  // On the screen the change is sent at once rather than through the toolkit's update: under a
+  // compositing manager the toolkit may hold the window for unexposed after its activation and
+  // paint the change only at the next expose (measured under mutter: a press seen, nothing shown).
   if (NaEkranie())
-    parentWidget()->update(obszar.translated(pos()));
+    RysujNaEkranie(QRegion(obszar));
   else
     update(obszar);
 }

@@ -107,9 +107,11 @@ QRgb KolorLewy(const SesjaX& x, const TOknoX& glowna) {
   return kolor;
 }
 
-// Makes the picture window active before a press on it. Under mutter the first press on the
-// picture window while the toolbar is active was lost now and then (seen in 2 of 6 runs, the
-// screen unchanged); that is written up, and kept out of the tests that measure other things.
+// Makes the picture window active before a press on it. Under mutter the first press on an
+// inactive picture window was shown only at the next expose (the toolkit held the window for
+// unexposed; changes are now sent to the screen at once), and on a reduced 4000 x 3000 page it is
+// still lost now and then (about 1 run in 6); that is written up, and kept out of the tests that
+// measure other things.
 void AktywujOkienko(const SesjaX& x, const TOknoX& okienko) {
   x.Xdotool({"windowactivate", okienko.Id});
   SesjaX::Czekaj([&] { return x.AktywneOkno() == okienko.Id; }, 10000);

@@ -156,17 +156,13 @@ class Tlumaczenia : public OknaProgramu, public ::testing::WithParamInterface<TJ
       if (qEnvironmentVariable("CI") == QStringLiteral("true")) FAIL() << "Qt's translations (qt6-translations-l10n) missing";
       GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n)";
     }
-    // The pages beside the program, as the program's folder holds them.
+    // The pages beside the program, as the program's folder holds them. The folder stays: the
+    // cases run as processes of their own, side by side, and one must not take it from another.
     FStrony = FolderProgramu() + QStringLiteral("Obrazki");
-    FNoweStrony = !QFileInfo::exists(FStrony) && QDir().mkdir(FStrony);
+    ASSERT_TRUE(QDir().mkpath(FStrony));
     OknaProgramu::SetUp();
   }
-  void TearDown() override {
-    OknaProgramu::TearDown();
-    if (FNoweStrony) QDir(FStrony).removeRecursively();
-  }
   QString FStrony;
-  bool FNoweStrony = false;
 };
 
 TEST_P(Tlumaczenia, DialogiPlikowKoloruICzcionki) {

@@ -682,6 +682,29 @@ bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
   return doMapy;
 }
 
+void TWypelnianie::PrzejdzWzorem(const TWidokPikseli& widok, TPrzebieg& p) {
+  const std::uint32_t znacznik = FZiarno ^ 1u;
+  for (int r = 0; r < 8; ++r)
+    for (int i = 0; i < 16; ++i) {
+      const bool wzor = (FWzor[r] >> (i & 7)) & 1;
+      p.ZeZnacznikiem[r][i] = wzor ? p.Piksel : znacznik;
+      p.ZZiarnem[r][i] = wzor ? p.Piksel : p.Pelne;
+    }
+  // Markers first where no picture pixel can look like one; the rectangle they lie in is the
+  // area's when the map is never needed.
+  const bool doMapy = widok.CzwarteBajtyPelne ? Przejdz<TSposob::Znaczniki>(widok, p) : true;
+  const TProstokat znaczniki{p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
+  if (doMapy) {
+    // The map is made only for a fill that needs it.
+    PrzygotujMape(widok.Szerokosc, widok.Wysokosc);
+    Przejdz<TSposob::Mapa>(widok, p);
+    FProstokat = {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
+    WyczyscMape();
+    FProstokat = {};
+  }
+  if (p.OdcinkiZnacznikow) PrzywrocZnaczniki(widok, znaczniki, znacznik, FZiarno | 0xFF000000u);
+}
+
 TProstokat TWypelnianie::Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl) {
   Porzuc();
   if (!widok.Piksele || !widok.Zawiera(x, y)) return {};
@@ -701,26 +724,7 @@ TProstokat TWypelnianie::Wypelnij(const TWidokPikseli& widok, int x, int y, TCol
   if (styl == bsSolid) {
     Przejdz<TSposob::Pelny>(widok, p);
   } else {
-    const std::uint32_t znacznik = FZiarno ^ 1u;
-    for (int r = 0; r < 8; ++r)
-      for (int i = 0; i < 16; ++i) {
-        const bool wzor = (FWzor[r] >> (i & 7)) & 1;
-        p.ZeZnacznikiem[r][i] = wzor ? p.Piksel : znacznik;
-        p.ZZiarnem[r][i] = wzor ? p.Piksel : p.Pelne;
-      }
-    // Markers first where no picture pixel can look like one; the rectangle they lie in is
-    // the area's when the map is never needed.
-    const bool doMapy = widok.CzwarteBajtyPelne ? Przejdz<TSposob::Znaczniki>(widok, p) : true;
-    TProstokat znaczniki{p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
-    if (doMapy) {
-      // The map is made only for a fill that needs it.
-      PrzygotujMape(widok.Szerokosc, widok.Wysokosc);
-      Przejdz<TSposob::Mapa>(widok, p);
-      FProstokat = {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
-      WyczyscMape();
-      FProstokat = {};
-    }
-    if (p.OdcinkiZnacznikow) PrzywrocZnaczniki(widok, znaczniki, znacznik, FZiarno | 0xFF000000u);
+    PrzejdzWzorem(widok, p);
   }
   FLiczbaPikseli = p.Liczba;
   return {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
@@ -739,22 +743,7 @@ TProstokat TWypelnianie::Obszar(const TWidokPikseli& widok, int x, int y) {
   for (int i = 0; i < 8; ++i) FWzor[i] = 0;
   FStos.clear();
   FStos.push_back({y, x, x, 0});
-  const std::uint32_t znacznik = FZiarno ^ 1u;
-  for (int r = 0; r < 8; ++r)
-    for (int i = 0; i < 16; ++i) {
-      p.ZeZnacznikiem[r][i] = znacznik;
-      p.ZZiarnem[r][i] = p.Pelne;
-    }
-  const bool doMapy = Przejdz<TSposob::Znaczniki>(widok, p);
-  const TProstokat znaczniki{p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
-  if (doMapy) {
-    PrzygotujMape(widok.Szerokosc, widok.Wysokosc);
-    Przejdz<TSposob::Mapa>(widok, p);
-    FProstokat = {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
-    WyczyscMape();
-    FProstokat = {};
-  }
-  if (p.OdcinkiZnacznikow) PrzywrocZnaczniki(widok, znaczniki, znacznik, FZiarno | 0xFF000000u);
+  PrzejdzWzorem(widok, p);
   FLiczbaPikseli = 0;
   return {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
 }

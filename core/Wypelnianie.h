@@ -90,6 +90,8 @@ class TWypelnianie {
   struct TPrzebieg;
   template <TSposob Sposob>
   bool Przejdz(const TWidokPikseli& widok, TPrzebieg& przebieg);
+  // The hatched walk with FWzor's pattern: markers, the map if they do not do, markers back.
+  void PrzejdzWzorem(const TWidokPikseli& widok, TPrzebieg& przebieg);
   void WyczyscMape();
 
   TWidokPikseli FWidok;

@@ -13,6 +13,7 @@
 
 #include "../io/ObrazZTekstu.h"
 #include "Glowny.h"
+#include "OknaZmian.h"
 #include "Migawka.h"
 #include "Okienkowy.h"
 #include "Podglad.h"
@@ -56,33 +57,7 @@ TBitmapa Plansza(int w, int h, unsigned ziarno) {
   return b;
 }
 
-class Migawka : public OknaProgramu {
- protected:
-  void SetUp() override {
-    ASSERT_TRUE(FFolder.isValid());
-    UstawFolderUstawien(FFolder.path());  // the text dialog writes its settings on OK
-    OknaProgramu::SetUp();
-    Glowna->KolorLewy = clRed;
-    Glowna->StylLewy = bsSolid;
-    Glowna->KolorPrawy = clBlue;
-    Glowna->StylPrawy = bsDiagCross;
-  }
-  void TearDown() override {
-    OknaProgramu::TearDown();
-    UstawFolderUstawien(QString());
-  }
-  static void Kliknij(void (TGlowna::*polecenie)()) { Chronione([&] { (Glowna->*polecenie)(); }); }
-  static void Stempel(const QString& tekst) {
-    Tekstowa->Tekst->setText(tekst);
-    Tekstowa->GornyLewy->click();
-    Tekstowa->OKClick();
-  }
-  static void Wklej(const TBitmapa& obraz) {
-    QGuiApplication::clipboard()->setImage(obraz.Piksele);
-    Kliknij(&TGlowna::Wklej1Click);
-  }
-  QTemporaryDir FFolder;
-};
+using Migawka = OknaZmian;
 
 struct TRodzajZmiany {
   const char* Nazwa;

@@ -12,6 +12,7 @@
 
 #include "../io/ObrazZTekstu.h"
 #include "Glowny.h"
+#include "OknaZmian.h"
 #include "Migawka.h"
 #include "Okienkowy.h"
 #include "SpeedButton.h"
@@ -40,25 +41,13 @@ TBitmapa DuzaPlansza(int w, int h) {
 
 const std::size_t BajtyObrazu = 1200u * 900u * 4u;
 
-class KosztMigawki : public OknaProgramu {
+class KosztMigawki : public OknaZmian {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(FFolder.isValid());
-    UstawFolderUstawien(FFolder.path());  // the text dialog writes its settings on OK
-    OknaProgramu::SetUp();
-    Glowna->KolorLewy = clRed;
-    Glowna->StylLewy = bsSolid;
-    Glowna->KolorPrawy = clBlue;
-    Glowna->StylPrawy = bsDiagCross;
+    OknaZmian::SetUp();
     Okienko->UstawBitmape(DuzaPlansza(1200, 900));
   }
-  void TearDown() override {
-    OknaProgramu::TearDown();
-    UstawFolderUstawien(QString());
-  }
-  static void Kliknij(void (TGlowna::*polecenie)()) { Chronione([&] { (Glowna->*polecenie)(); }); }
   static const uchar* Bufor() { return Okienko->Bitmapa().Piksele.constBits(); }
-  QTemporaryDir FFolder;
 };
 
 struct TMalaZmiana {

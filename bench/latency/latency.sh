@@ -6,7 +6,9 @@
 # press until every probe pixel of that area reads back changed from the X server. KolourPaint
 # opens the same pages and fills with its flood fill tool and two of its own palette colours.
 # Also Pastelundia's resident memory with the 4000 x 3000 page.
-# Usage: bench/latency/latency.sh [build dir] [presses]   (SHOT=/tmp/x keeps screenshots as /tmp/x.*.png)
+# Usage: bench/latency/latency.sh [build dir] [presses]
+#   SHOT=/tmp/x keeps screenshots as /tmp/x.*.png; ONLY=FILE runs one page; PEER=0 leaves KolourPaint
+#   out; PERF=/tmp/p records Pastelundia's presses on each page with perf as /tmp/p.FILE.data.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -23,12 +25,12 @@ done
 if [ ${#need[@]} -gt 0 ]; then
   apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${need[@]}" >/dev/null
 fi
-peer=1
-if ! command -v kolourpaint >/dev/null; then
+peer=${PEER:-1}
+if [ "$peer" = 1 ] && ! command -v kolourpaint >/dev/null; then
   apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends kolourpaint >/dev/null 2>&1 || peer=0
 fi
-command -v kolourpaint >/dev/null || peer=0
-[ "$peer" = 1 ] || echo "KolourPaint cannot be installed here: its column is left out." >&2
+[ "$peer" = 1 ] && ! command -v kolourpaint >/dev/null && peer=0 &&
+  echo "KolourPaint cannot be installed here: its column is left out." >&2
 
 if [ ! -x "$build/pastelundia" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASTELUNDIA_TESTS=OFF >/dev/null
@@ -63,6 +65,10 @@ page 4000 3000 "$work/strona_4000x3000.png"
 page 794 1123 "$work/strona_A4.png"
 cp "$root/resources/Obrazki/Zamek.bmp" "$work/Zamek.bmp"
 pages=("Zamek.bmp 800 600" "strona_4000x3000.png 4000 3000" "strona_A4.png 794 1123")
+if [ -n "${ONLY:-}" ]; then
+  for p in "${pages[@]}"; do [ "${p%% *}" = "$ONLY" ] && pages=("$p") && break; done
+  [ "${#pages[@]}" = 1 ] || { echo "ONLY: no page $ONLY" >&2; exit 2; }
+fi
 
 # --- One X server per program run -----------------------------------------------------------------
 xvfb=""; wm=""; app=""
@@ -142,7 +148,13 @@ ours_run() {  # file width height
     sleep "$idle"
     small_kib=$(rss_kib "$app")
   fi
+  local perf=""
+  if [ -n "${PERF:-}" ]; then
+    perf record -q -g -p "$app" -o "$PERF.$file.data" >/dev/null 2>&1 &
+    perf=$!; sleep 1
+  fi
   "$probe" time --clip "$ox,$oy,$ow,$oh" --presses "$presses" >"$work/ours_$file" 2>"$work/ours_$file.log" || true
+  [ -n "$perf" ] && kill -INT "$perf" && wait "$perf" || true
   echo "pastelundia $file: $(cat "$work/ours_$file.log")" >&2
   [ -n "${SHOT:-}" ] && import -window root "$SHOT.pastelundia.$file.png"
   ours[$file]=$(times_of "$work/ours_$file" | tr '\n' ' ')

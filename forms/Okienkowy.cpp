@@ -150,11 +150,8 @@ class TWypelnienieObrazu : public TZmianaObrazu {
     if (!obraz.Kolor(FX, FY, ziarno) || FStyl == bsClear || ziarno == (FKolor & 0xFFFFFFu)) return {};
     // The search marks the area and puts every pixel back before it returns; the picture's
     // pixels are its own by now (Zmien), so nobody else sees the marks.
-    const auto* piksele = reinterpret_cast<const std::uint32_t*>(obraz.Piksele.constBits());
-    const TWidokPikseli widok{const_cast<std::uint32_t*>(piksele), obraz.Piksele.width(), obraz.Piksele.height(),
-                              obraz.Piksele.bytesPerLine() / 4, obraz.Piksele.format() == QImage::Format_RGB32};
     FZnaleziony = true;
-    return Prostokat(FWypelnianie.Obszar(widok, FX, FY));
+    return Prostokat(FWypelnianie.Obszar(obraz.DoOdczytu(), FX, FY));
   }
   QRect Wykonaj(TBitmapa& obraz) override {
     if (!FZnaleziony) return {};

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -70,28 +71,55 @@ QRect TObraz::Urzadzenia(const QRect& logiczny, double skala) const {
   return QRect(lewa, gora, prawa - lewa, dol - gora);
 }
 
+// The part of the control that lies on the screen (its own coordinates): a window dragged partly
+// off the screen has parts nobody sees until they come back.
+QRect TObraz::NaEkranieWidoczne() const {
+  const QScreen* ekran = screen();
+  if (!ekran) return rect();
+  return QRect(mapFromGlobal(ekran->virtualGeometry().topLeft()), ekran->virtualGeometry().size()).intersected(rect());
+}
+
 void TObraz::Odswiez(const QRect& piksele) {
-  QRect obszar = piksele;
-  if (Pomniejszony()) {
-    // The device pixels of the view that show any of these picture pixels, recomputed now; the
-    // logical rectangle around them is repainted.
-    const double skala = devicePixelRatioF();
-    if (!FWidokNieaktualny && FSkalaWidoku == skala && !FPomniejszony.isNull()) {
-      const TProstokat urzadzenia =
-          FPomniejszenie.Pokazujace({piksele.left(), piksele.top(), piksele.right() + 1, piksele.bottom() + 1});
-      if (urzadzenia.Pusty()) return;
-      PrzeliczWidok(urzadzenia);
-      obszar = QRect(QPoint(int(std::floor(urzadzenia.Lewa / skala)), int(std::floor(urzadzenia.Gora / skala))),
-                     QPoint(int(std::ceil(urzadzenia.Prawa / skala)) - 1, int(std::ceil(urzadzenia.Dol / skala)) - 1));
-    } else {
-      obszar = rect();
-    }
+  // What the child sees goes first and is sent before anything else is worked on; the parts off
+  // the screen follow, so that they are right whenever they come into view (a compositing
+  // manager keeps and shows them without asking again).
+  const QRect widoczne = NaEkranieWidoczne();
+  if (!Pomniejszony()) {
+    // At the picture's own size its pixels are the control's logical pixels.
+    const QRegion najpierw(piksele.intersected(widoczne));
+    for (const QRegion& obszar : {najpierw, QRegion(piksele).subtracted(najpierw)})
+      if (!obszar.isEmpty()) Narysuj(obszar);
+    return;
   }
-  // On the screen the change is sent at once rather than through the toolkit's update: under a
-  // compositing manager the toolkit may hold the window for unexposed after its activation and
-  // paint the change only at the next expose (measured under mutter: a press seen, nothing shown).
+  const double skala = devicePixelRatioF();
+  if (FWidokNieaktualny || FSkalaWidoku != skala || FPomniejszony.isNull()) {
+    Narysuj(QRegion(rect()));  // the view is computed afresh while it is painted
+    return;
+  }
+  // The device pixels of the view that show any of these picture pixels, recomputed now, and the
+  // logical rectangle around them repainted.
+  const TProstokat urzadzenia =
+      FPomniejszenie.Pokazujace({piksele.left(), piksele.top(), piksele.right() + 1, piksele.bottom() + 1});
+  if (urzadzenia.Pusty()) return;
+  const QRect logiczny(QPoint(int(std::floor(urzadzenia.Lewa / skala)), int(std::floor(urzadzenia.Gora / skala))),
+                       QPoint(int(std::ceil(urzadzenia.Prawa / skala)) - 1, int(std::ceil(urzadzenia.Dol / skala)) - 1));
+  const QRegion najpierw = QRegion(logiczny.intersected(widoczne));
+  for (const QRegion& obszar : {najpierw, QRegion(logiczny).subtracted(najpierw)}) {
+    for (const QRect& r : obszar) {
+      const QRect d = Urzadzenia(r, skala);
+      PrzeliczWidok({std::max(d.left(), urzadzenia.Lewa), std::max(d.top(), urzadzenia.Gora),
+                     std::min(d.right() + 1, urzadzenia.Prawa), std::min(d.bottom() + 1, urzadzenia.Dol)});
+    }
+    if (!obszar.isEmpty()) Narysuj(obszar);
+  }
+}
+
+// On the screen a change is sent at once rather than through the toolkit's update: under a
+// compositing manager the toolkit may hold the window for unexposed after its activation and
+// paint the change only at the next expose (measured under mutter: a press seen, nothing shown).
+void TObraz::Narysuj(const QRegion& obszar) {
   if (NaEkranie())
-    RysujNaEkranie(QRegion(obszar));
+    RysujNaEkranie(obszar);
   else
     update(obszar);
 }

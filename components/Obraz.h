@@ -67,6 +67,9 @@ class TObraz : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* zdarzenie) override;
 
  private:
+  QRect NaEkranieWidoczne() const;
+  // Sends a region of the control (its own coordinates) to the screen, or asks the toolkit to.
+  void Narysuj(const QRegion& obszar);
   // Paints a region of the control (its own coordinates) into the native window.
   void RysujNaEkranie(const QRegion& region);
   // The reduced view, up to date for the picture and size shown at the device pixel ratio given.

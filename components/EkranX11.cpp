@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "WskazowkiOkien.h"
+
 #if defined(PASTELUNDIA_X11) && QT_CONFIG(xcb)
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -53,7 +55,7 @@ bool TEkranX11::Mozliwy() { return Polaczenie() != nullptr; }
 std::unique_ptr<TEkranX11> TEkranX11::Utworz(QWidget* okno) {
   xcb_connection_t* c = Polaczenie();
   if (!c || !okno) return nullptr;
-  const auto id = static_cast<xcb_window_t>(okno->winId());
+  const auto id = static_cast<xcb_window_t>(WskazowkiOkien::IdOkna(okno));
   std::uint8_t glebia = 0;
   if (!ZgodnyFormat(c, id, glebia)) return nullptr;
   std::unique_ptr<TEkranX11> ekran(new TEkranX11);

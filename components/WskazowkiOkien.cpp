@@ -50,11 +50,19 @@ bool Brzegi(xcb_connection_t* c, xcb_window_t okno, QMargins& brzegi) {
 }  // namespace
 #endif
 
+// winId() would also mark the window native before its controls are made, and every control of a
+// native window's tree then gets a native window of its own (34 on the toolbar, each created and
+// mapped by the X server at start-up).
+std::uintptr_t IdOkna(QWidget* okno) {
+  if (!okno->testAttribute(Qt::WA_WState_Created)) okno->createWinId();
+  return static_cast<std::uintptr_t>(okno->internalWinId());
+}
+
 void UstawMotif(QWidget* okno, std::uint32_t funkcje, std::uint32_t dekoracje) {
 #ifdef PASTELUNDIA_WSKAZOWKI_X11
   xcb_connection_t* c = Polaczenie();
   if (!c || !okno) return;
-  const auto id = static_cast<xcb_window_t>(okno->winId());
+  const auto id = static_cast<xcb_window_t>(IdOkna(okno));
   // flags (functions and decorations given), functions, decorations, input mode, status
   const std::uint32_t wskazowki[5] = {3u, funkcje, dekoracje, 0u, 0u};
   const xcb_atom_t atom = Atom(c, "_MOTIF_WM_HINTS");
@@ -91,8 +99,8 @@ void PotwierdzRodzica(QWidget* okno) {
   if (!c || !okno || !okno->parentWidget()) return;
   const QWidget* rodzic = okno->parentWidget()->window();
   if (!rodzic->testAttribute(Qt::WA_WState_Created) || !okno->testAttribute(Qt::WA_WState_Created)) return;
-  const auto id = static_cast<xcb_window_t>(okno->winId());
-  const auto idRodzica = static_cast<xcb_window_t>(rodzic->winId());
+  const auto id = static_cast<xcb_window_t>(okno->internalWinId());
+  const auto idRodzica = static_cast<xcb_window_t>(rodzic->internalWinId());
   // Some managers ignore a rewrite of the same value: the value goes away first.
   xcb_delete_property(c, id, XCB_ATOM_WM_TRANSIENT_FOR);
   xcb_change_property(c, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 32, 1, &idRodzica);

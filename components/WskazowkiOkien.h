@@ -23,6 +23,10 @@ enum : std::uint32_t {
   DekoracjaMaksymalizuj = 1u << 6,
 };
 
+// The window system's id of a window, its native window created first if need be (without marking
+// it native, which would make its controls native windows too).
+std::uintptr_t IdOkna(QWidget* okno);
+
 // Writes the window's _MOTIF_WM_HINTS (functions and decorations); creates the native window if
 // it does not exist yet. Qt writes the property only when the window flags change.
 void UstawMotif(QWidget* okno, std::uint32_t funkcje, std::uint32_t dekoracje);

@@ -272,8 +272,16 @@ TEST_P(ZmianaPozaEkranemE2E, CzescPozaEkranemPokazujeZmianePoPowrocie) {
   TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
   ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
   EXPECT_EQ(x.Kompozycja(), GetParam() == TMenedzerOkien::Xfwm4) << "not the case this test is about";
-  ASSERT_TRUE(x.OtworzObraz(wejscie)) << "open dialog never shown";
+  // Some managers give the frames a moment after mapping, and the pair is placed again then: the
+  // toolbar's buttons are pressed once it stands where it stays.
   TOknoX okienko;
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    const TOknoX przed = glowna;
+    okienko = x.Okno(QStringLiteral("Okienko"));
+    glowna = x.Okno(QStringLiteral("Pastelundia"));
+    return !okienko.Id.isEmpty() && okienko.Ramka.bottom() + 1 == glowna.Ramka.top() && glowna.Ramka == przed.Ramka;
+  })) << "the pair never stood together: " << x.ZapiszZrzut("poza-start").toStdString();
+  ASSERT_TRUE(x.OtworzObraz(wejscie)) << "open dialog never shown";
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     okienko = x.Okno(QStringLiteral("Okienko"));
     glowna = x.Okno(QStringLiteral("Pastelundia"));

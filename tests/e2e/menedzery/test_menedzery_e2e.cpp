@@ -286,7 +286,7 @@ TEST_P(PulpitE2E, KlikniecieNieaktywnegoOkna) {
   // Two colours taken in turn, so that each click changes the preview.
   const int kolumny[] = {12, 3};
   QRgb poprzedni = 0xFFFFFFu;
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 10; ++i) {
     SCOPED_TRACE(i);
     x.Kliknij(KomorkaPalety(p.Glowna.Klient.topLeft(), kolumny[i % 2], 1));
     QRgb kolor = poprzedni;
@@ -295,7 +295,7 @@ TEST_P(PulpitE2E, KlikniecieNieaktywnegoOkna) {
         << opis(p.Glowna, podgladWOknie, [&](QRgb w) { return w != poprzedni; }, QStringLiteral("podglad-%1").arg(i));
     poprzedni = kolor;
     ASSERT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == p.Glowna.Id; }, 10000)) << "the toolbar did not become active";
-    const QPoint punkt = wOknie(2 + 2 * i, 2 + (i % 3) * 2);
+    const QPoint punkt = wOknie(1 + (2 * i) % 14, 1 + (i % 5) * 2);  // a white cell of its own each time
     x.Kliknij(p.Okienko.Klient.topLeft() + punkt);
     x.Xdotool({"mousemove", "0", "0"});
     EXPECT_TRUE(SesjaX::Czekaj([&] { return (x.Zrzut().pixel(p.Okienko.Klient.topLeft() + punkt) & 0xFFFFFFu) == kolor; }, 10000))

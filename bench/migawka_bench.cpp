@@ -1,6 +1,7 @@
 // The undo snapshot of a press on a 4000 x 3000 picture, time and memory: the whole picture
-// shared and copied when the fill writes (how the picture window used to take it) against the
-// snapshot that keeps the rectangle of the area found before painting.
+// shared and copied when the fill writes (how the picture window used to take it), the snapshot
+// that copies the rectangle of the area found before painting, and the one that keeps only which
+// pixels of that rectangle hold the seed's value (what the picture window takes now).
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -56,8 +57,9 @@ void CalyObraz(benchmark::State& stan, int x, int y) {
   stan.counters["rss_MiB"] = RezydentnaMiB();
 }
 
-// The area's rectangle found first; the snapshot keeps what lies there; then the fill.
-void Prostokat(benchmark::State& stan, int x, int y) {
+// The area's rectangle found first; the snapshot keeps what lies there (a copy, or a bit for each
+// pixel of the seed's value); then the fill.
+void Prostokat(benchmark::State& stan, int x, int y, bool maska) {
   TBitmapa obraz = Strona();
   TMigawka migawka;
   migawka.Zresetuj(obraz);
@@ -70,7 +72,11 @@ void Prostokat(benchmark::State& stan, int x, int y) {
   for (auto _ : stan) {
     const TWidokPikseli widok = obraz.Widok();
     const TProstokat p = wypelnianie.Obszar(widok, x, y);
-    migawka.PrzedZmiana(obraz, QRect(p.Lewa, p.Gora, p.Szerokosc(), p.Wysokosc()));
+    const QRect obszar(p.Lewa, p.Gora, p.Szerokosc(), p.Wysokosc());
+    if (maska)
+      migawka.PrzedZmiana(obraz, obszar, widok.Wiersz(y)[x]);
+    else
+      migawka.PrzedZmiana(obraz, obszar);
     const TProstokat z = wypelnianie.Wypelnij(widok, x, y, Kolor(i++), bsSolid);
     migawka.PoZmianie(obraz, QRect(z.Lewa, z.Gora, z.Szerokosc(), z.Wysokosc()));
   }
@@ -80,15 +86,19 @@ void Prostokat(benchmark::State& stan, int x, int y) {
 
 // A 100-pixel box, then the background (everything outside the frame).
 void BM_MalyCalyObraz(benchmark::State& s) { CalyObraz(s, 105, 105); }
-void BM_MalyProstokat(benchmark::State& s) { Prostokat(s, 105, 105); }
+void BM_MalyProstokat(benchmark::State& s) { Prostokat(s, 105, 105, false); }
+void BM_MalyMaska(benchmark::State& s) { Prostokat(s, 105, 105, true); }
 void BM_TloCalyObraz(benchmark::State& s) { CalyObraz(s, 10, 10); }
-void BM_TloProstokat(benchmark::State& s) { Prostokat(s, 10, 10); }
+void BM_TloProstokat(benchmark::State& s) { Prostokat(s, 10, 10, false); }
+void BM_TloMaska(benchmark::State& s) { Prostokat(s, 10, 10, true); }
 
 // Each in a process state of its own as far as one process allows: the small presses first.
 BENCHMARK(BM_MalyCalyObraz)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MalyProstokat)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MalyMaska)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TloCalyObraz)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TloProstokat)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TloMaska)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -50,12 +50,28 @@ void TMigawka::PrzedZmiana(const TBitmapa& obraz, const QRect& obszar) {
   // Whatever was kept goes first: a picture whose pixels nothing else shares is written in place.
   FKopia = TBitmapa{};
   FFragment = true;
+  FZMaska = false;
   FObraz = &obraz;
   FRozmiar = obraz.Piksele.size();
   FObszar = obraz.Pusta() ? QRect() : obszar.intersected(obraz.Piksele.rect());
   FPrzezroczystosc = obraz.Przezroczystosc;
   Przygotuj(FPiksele, FPojemnosc, Pikseli(FObszar));
   if (!FObszar.isEmpty()) Kopiuj(obraz.Piksele, FObszar, FPiksele.get());
+}
+
+void TMigawka::PrzedZmiana(const TBitmapa& obraz, const QRect& obszar, std::uint32_t kolor) {
+  FKopia = TBitmapa{};
+  FFragment = true;
+  FZMaska = true;
+  FObraz = &obraz;
+  FRozmiar = obraz.Piksele.size();
+  FObszar = obraz.Pusta() ? QRect() : obszar.intersected(obraz.Piksele.rect());
+  FPrzezroczystosc = obraz.Przezroczystosc;
+  // A copy kept from an earlier change is not needed now.
+  FPiksele.reset();
+  FPojemnosc = 0;
+  FMaska.Zapamietaj(obraz.DoOdczytu(), {FObszar.left(), FObszar.top(), FObszar.right() + 1, FObszar.bottom() + 1}, kolor);
+  if (FObszar.isEmpty()) FObszar = QRect();
 }
 
 void TMigawka::Puszcz(const TBitmapa& obraz) {
@@ -69,7 +85,8 @@ void TMigawka::Puszcz(const TBitmapa& obraz) {
 }
 
 void TMigawka::PoZmianie(const TBitmapa&, const QRect& zmienione) {
-  if (!FFragment || FObszar.isEmpty()) return;
+  // A mask costs a bit a pixel: it is kept as it is.
+  if (!FFragment || FZMaska || FObszar.isEmpty()) return;
   // Outside what changed the picture is still the snapshot: keep the smaller rectangle.
   const QRect mniejszy = zmienione.intersected(FObszar);
   if (mniejszy == FObszar) return;
@@ -105,8 +122,11 @@ QRect TMigawka::Przywroc(TBitmapa& obraz) const {
     zmienione = obraz.Piksele.rect();
   }
   if (!FObszar.isEmpty()) {
-    obraz.Widok();  // pixels of its own before they are written
-    Wstaw(obraz.Piksele, FObszar, FPiksele.get());
+    const TWidokPikseli widok = obraz.Widok();  // pixels of its own before they are written
+    if (FZMaska)
+      FMaska.Przywroc(widok);
+    else
+      Wstaw(obraz.Piksele, FObszar, FPiksele.get());
   }
   return zmienione;
 }
@@ -117,8 +137,11 @@ TBitmapa TMigawka::Obraz() const {
   if (FObraz) kopia = *FObraz;
   kopia.Przezroczystosc = FPrzezroczystosc;
   if (!FObszar.isEmpty() && kopia.Piksele.size() == FRozmiar) {
-    kopia.Widok();
-    Wstaw(kopia.Piksele, FObszar, FPiksele.get());
+    const TWidokPikseli widok = kopia.Widok();
+    if (FZMaska)
+      FMaska.Przywroc(widok);
+    else
+      Wstaw(kopia.Piksele, FObszar, FPiksele.get());
   }
   return kopia;
 }
@@ -126,6 +149,6 @@ TBitmapa TMigawka::Obraz() const {
 bool TMigawka::Pusta() const { return FFragment ? FRozmiar.isEmpty() : FKopia.Pusta(); }
 
 std::size_t TMigawka::Bajty() const {
-  if (FFragment) return FPojemnosc * sizeof(std::uint32_t);
+  if (FFragment) return FPojemnosc * sizeof(std::uint32_t) + (FZMaska ? FMaska.Bajty() : 0);
   return static_cast<std::size_t>(FKopia.Piksele.sizeInBytes());
 }

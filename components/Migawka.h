@@ -4,6 +4,7 @@
 //
 //   migawka.Zresetuj(obraz);                      // a new picture (start, open, paste)
 //   migawka.PrzedZmiana(obraz, obszar);           // a change is about to touch `obszar` only
+//   (or PrzedZmiana(obraz, obszar, kolor): it writes only pixels of the value `kolor` there)
 //   ... the picture changes inside `obszar` ...
 //   migawka.PoZmianie(obraz, zmienione);          // what really changed, inside `obszar`
 //   QRect odnowione = migawka.Przywroc(obraz);    // undo
@@ -18,6 +19,7 @@
 #include <memory>
 
 #include "Bitmapa.h"
+#include "MaskaKoloru.h"
 
 class TMigawka {
  public:
@@ -29,6 +31,10 @@ class TMigawka {
   // beyond the picture is clipped to it): the snapshot becomes the picture as it is now. The
   // change may also set the transparency setting, never the size.
   void PrzedZmiana(const TBitmapa& obraz, const QRect& obszar);
+  // The same for a change that writes only pixels holding the value `kolor` (all four bytes)
+  // inside `obszar`, as a fill does: the snapshot records which pixels hold it, a bit each,
+  // instead of copying them.
+  void PrzedZmiana(const TBitmapa& obraz, const QRect& obszar, std::uint32_t kolor);
   // Before a change is planned: a snapshot that still shares the picture's pixels since a reset
   // (so equals the picture) stops sharing them and refers to the picture instead, so that the
   // picture can be written without a copy. Anything else stays as it is.
@@ -66,4 +72,7 @@ class TMigawka {
   std::unique_ptr<std::uint32_t[]> FPiksele;
   std::size_t FPojemnosc = 0;  // pixels FPiksele has room for
   TPrzezroczystosc FPrzezroczystosc;
+  // Or, for a change of pixels of one value: which pixels of FObszar held it.
+  bool FZMaska = false;
+  TMaskaKoloru FMaska;
 };

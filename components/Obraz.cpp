@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -70,33 +71,55 @@ QRect TObraz::Urzadzenia(const QRect& logiczny, double skala) const {
   return QRect(lewa, gora, prawa - lewa, dol - gora);
 }
 
+// The part of the control that lies on the screen (its own coordinates): a window dragged partly
+// off the screen has parts nobody sees until they come back.
+QRect TObraz::NaEkranieWidoczne() const {
+  const QScreen* ekran = screen();
+  if (!ekran) return rect();
+  return QRect(mapFromGlobal(ekran->virtualGeometry().topLeft()), ekran->virtualGeometry().size()).intersected(rect());
+}
+
 void TObraz::Odswiez(const QRect& piksele) {
-  QRect obszar = piksele;
-  if (Pomniejszony()) {
-    // The device pixels of the view that show any of these picture pixels, recomputed now; the
-    // logical rectangle around them is repainted.
-    const double skala = devicePixelRatioF();
-    if (!FWidokNieaktualny && FSkalaWidoku == skala && !FPomniejszony.isNull()) {
-      const QSize obraz = FBitmapa->Piksele.size(), widok = FPomniejszony.size();
-      const double sx = double(widok.width()) / obraz.width(), sy = double(widok.height()) / obraz.height();
-      const QRect urzadzenia =
-          QRect(QPoint(int(std::floor(piksele.left() * sx)) - 1, int(std::floor(piksele.top() * sy)) - 1),
-                QPoint(int(std::ceil((piksele.right() + 1) * sx)) + 1, int(std::ceil((piksele.bottom() + 1) * sy)) + 1))
-              .intersected(FPomniejszony.rect());
-      if (urzadzenia.isEmpty()) return;
-      PrzeliczWidok(urzadzenia);
-      obszar = QRect(QPoint(int(std::floor(urzadzenia.left() / skala)), int(std::floor(urzadzenia.top() / skala))),
-                     QPoint(int(std::ceil((urzadzenia.right() + 1) / skala)),
-                            int(std::ceil((urzadzenia.bottom() + 1) / skala))));
-    } else {
-      obszar = rect();
-    }
+  // What the child sees goes first and is sent before anything else is worked on; the parts off
+  // the screen follow, so that they are right whenever they come into view (a compositing
+  // manager keeps and shows them without asking again).
+  const QRect widoczne = NaEkranieWidoczne();
+  if (!Pomniejszony()) {
+    // At the picture's own size its pixels are the control's logical pixels.
+    const QRegion najpierw(piksele.intersected(widoczne));
+    for (const QRegion& obszar : {najpierw, QRegion(piksele).subtracted(najpierw)})
+      if (!obszar.isEmpty()) Narysuj(obszar);
+    return;
   }
-  // On the screen the change is sent at once rather than through the toolkit's update: under a
-  // compositing manager the toolkit may hold the window for unexposed after its activation and
-  // paint the change only at the next expose (measured under mutter: a press seen, nothing shown).
+  const double skala = devicePixelRatioF();
+  if (FWidokNieaktualny || FSkalaWidoku != skala || FPomniejszony.isNull()) {
+    Narysuj(QRegion(rect()));  // the view is computed afresh while it is painted
+    return;
+  }
+  // The device pixels of the view that show any of these picture pixels, recomputed now, and the
+  // logical rectangle around them repainted.
+  const TProstokat urzadzenia =
+      FPomniejszenie.Pokazujace({piksele.left(), piksele.top(), piksele.right() + 1, piksele.bottom() + 1});
+  if (urzadzenia.Pusty()) return;
+  const QRect logiczny(QPoint(int(std::floor(urzadzenia.Lewa / skala)), int(std::floor(urzadzenia.Gora / skala))),
+                       QPoint(int(std::ceil(urzadzenia.Prawa / skala)) - 1, int(std::ceil(urzadzenia.Dol / skala)) - 1));
+  const QRegion najpierw = QRegion(logiczny.intersected(widoczne));
+  for (const QRegion& obszar : {najpierw, QRegion(logiczny).subtracted(najpierw)}) {
+    for (const QRect& r : obszar) {
+      const QRect d = Urzadzenia(r, skala);
+      PrzeliczWidok({std::max(d.left(), urzadzenia.Lewa), std::max(d.top(), urzadzenia.Gora),
+                     std::min(d.right() + 1, urzadzenia.Prawa), std::min(d.bottom() + 1, urzadzenia.Dol)});
+    }
+    if (!obszar.isEmpty()) Narysuj(obszar);
+  }
+}
+
+// On the screen a change is sent at once rather than through the toolkit's update: under a
+// compositing manager the toolkit may hold the window for unexposed after its activation and
+// paint the change only at the next expose (measured under mutter: a press seen, nothing shown).
+void TObraz::Narysuj(const QRegion& obszar) {
   if (NaEkranie())
-    RysujNaEkranie(QRegion(obszar));
+    RysujNaEkranie(obszar);
   else
     update(obszar);
 }
@@ -159,53 +182,19 @@ void TObraz::PrzygotujWidok(double skala) const {
   const QSize urzadzen(std::max(1, int(std::lround(widok.width() * skala))),
                        std::max(1, int(std::lround(widok.height() * skala))));
   if (FPomniejszony.size() != urzadzen) FPomniejszony = QImage(urzadzen, QImage::Format_RGB32);
+  const QSize obraz = FBitmapa->Piksele.size();
+  if (!FPomniejszenie.Dla(obraz.width(), obraz.height(), urzadzen.width(), urzadzen.height()))
+    FPomniejszenie = TPomniejszenie(obraz.width(), obraz.height(), urzadzen.width(), urzadzen.height());
   FSkalaWidoku = skala;
   FWidokNieaktualny = false;
-  PrzeliczWidok(FPomniejszony.rect());
+  PrzeliczWidok({0, 0, urzadzen.width(), urzadzen.height()});
 }
 
-// Each device pixel of the view: the average of the picture pixels whose centres it covers, the
-// transparent ones counted in the background colour.
-void TObraz::PrzeliczWidok(const QRect& urzadzenia) const {
-  const QImage& obraz = FBitmapa->Piksele;
-  const int pw = obraz.width(), ph = obraz.height();
-  const int dw = FPomniejszony.width(), dh = FPomniejszony.height();
-  const std::uint32_t tlo = palette().color(QPalette::Window).rgb();
-  const std::uint32_t przezroczysty = Przezroczysty(*FBitmapa);
-  std::vector<TPrzedzial> kolumny(std::size_t(urzadzenia.width()));
-  for (int dx = urzadzenia.left(); dx <= urzadzenia.right(); ++dx)
-    kolumny[std::size_t(dx - urzadzenia.left())] = PikseleUrzadzenia(dx, dw, pw);
-  // Red and blue summed in one 64-bit word (blue in the low half, red in the high), green in
-  // another; each device pixel's sums kept in registers over its run of a row.
-  std::vector<std::uint64_t> rb(std::size_t(urzadzenia.width())), g(rb.size());
-  const bool zPrzezroczystym = przezroczysty <= 0xFFFFFFu;
-  for (int dy = urzadzenia.top(); dy <= urzadzenia.bottom(); ++dy) {
-    const TPrzedzial wiersze = PikseleUrzadzenia(dy, dh, ph);
-    std::fill(rb.begin(), rb.end(), 0u);
-    std::fill(g.begin(), g.end(), 0u);
-    for (int py = wiersze.Od; py < wiersze.Do; ++py) {
-      const auto* wiersz = reinterpret_cast<const std::uint32_t*>(obraz.constScanLine(py));
-      for (std::size_t i = 0; i < kolumny.size(); ++i) {
-        std::uint64_t sumaRb = 0, sumaG = 0;
-        for (int px = kolumny[i].Od; px < kolumny[i].Do; ++px) {
-          const std::uint32_t p = zPrzezroczystym ? Widoczny(wiersz[px], przezroczysty, tlo) : wiersz[px];
-          sumaRb += (p & 0xFFu) | (std::uint64_t(p & 0xFF0000u) << 16);
-          sumaG += p & 0xFF00u;
-        }
-        rb[i] += sumaRb;
-        g[i] += sumaG;
-      }
-    }
-    auto* cel = reinterpret_cast<std::uint32_t*>(FPomniejszony.scanLine(dy));
-    const std::uint64_t wysokosc = std::uint64_t(wiersze.Do - wiersze.Od);
-    for (std::size_t i = 0; i < kolumny.size(); ++i) {
-      const std::uint64_t n = wysokosc * std::uint64_t(kolumny[i].Do - kolumny[i].Od);
-      const std::uint64_t r = rb[i] >> 32, b = rb[i] & 0xFFFFFFFFu, zielony = g[i] >> 8;
-      cel[std::size_t(urzadzenia.left()) + i] = 0xFF000000u | std::uint32_t(((r + n / 2) / n) << 16) |
-                                                 std::uint32_t(((zielony + n / 2) / n) << 8) |
-                                                 std::uint32_t((b + n / 2) / n);
-    }
-  }
+void TObraz::PrzeliczWidok(const TProstokat& urzadzenia) const {
+  const TWidokPikseli widok{reinterpret_cast<std::uint32_t*>(FPomniejszony.bits()), FPomniejszony.width(),
+                            FPomniejszony.height(), FPomniejszony.bytesPerLine() / 4, true};
+  FPomniejszenie.Przelicz(FBitmapa->DoOdczytu(), widok, urzadzenia, Przezroczysty(*FBitmapa),
+                          palette().color(QPalette::Window).rgb());
 }
 
 // The picture pixel under each device pixel, chosen as a press reads it (or the reduced view's

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "EkranX11.h"
+#include "Pomniejszenie.h"
 
 struct TBitmapa;
 
@@ -66,17 +67,22 @@ class TObraz : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* zdarzenie) override;
 
  private:
+  QRect NaEkranieWidoczne() const;
+  // Sends a region of the control (its own coordinates) to the screen, or asks the toolkit to.
+  void Narysuj(const QRegion& obszar);
   // Paints a region of the control (its own coordinates) into the native window.
   void RysujNaEkranie(const QRegion& region);
   // The reduced view, up to date for the picture and size shown at the device pixel ratio given.
   void PrzygotujWidok(double skala) const;
-  void PrzeliczWidok(const QRect& urzadzenia) const;
+  // Recomputes these device pixels of the reduced view from the picture.
+  void PrzeliczWidok(const TProstokat& urzadzenia) const;
   QRect Urzadzenia(const QRect& logiczny, double skala) const;
 
   const TBitmapa* FBitmapa = nullptr;
   QSize FWidok;
   // Device pixels of the reduced view (Format_RGB32), transparent pixels already the background.
   mutable QImage FPomniejszony;
+  mutable TPomniejszenie FPomniejszenie;
   mutable double FSkalaWidoku = 0;
   mutable bool FWidokNieaktualny = true;
   TMouseDown FOnMouseDown;

@@ -15,3 +15,14 @@ struct TWidokPikseli {
   std::uint32_t* Wiersz(int y) const { return Piksele + Krok * y; }
   bool Zawiera(int x, int y) const { return x >= 0 && y >= 0 && x < Szerokosc && y < Wysokosc; }
 };
+
+// A pixel rectangle; right and bottom edges excluded. Empty when Lewa >= Prawa or Gora >= Dol.
+struct TProstokat {
+  int Lewa = 0, Gora = 0, Prawa = 0, Dol = 0;
+  bool Pusty() const { return Lewa >= Prawa || Gora >= Dol; }
+  int Szerokosc() const { return Prawa - Lewa; }
+  int Wysokosc() const { return Dol - Gora; }
+  friend bool operator==(const TProstokat& a, const TProstokat& b) {
+    return a.Lewa == b.Lewa && a.Gora == b.Gora && a.Prawa == b.Prawa && a.Dol == b.Dol;
+  }
+};

@@ -37,17 +37,6 @@
 #include "Kolory.h"
 #include "WidokPikseli.h"
 
-// A pixel rectangle; right and bottom edges excluded. Empty when Lewa >= Prawa or Gora >= Dol.
-struct TProstokat {
-  int Lewa = 0, Gora = 0, Prawa = 0, Dol = 0;
-  bool Pusty() const { return Lewa >= Prawa || Gora >= Dol; }
-  int Szerokosc() const { return Prawa - Lewa; }
-  int Wysokosc() const { return Dol - Gora; }
-  friend bool operator==(const TProstokat& a, const TProstokat& b) {
-    return a.Lewa == b.Lewa && a.Gora == b.Gora && a.Prawa == b.Prawa && a.Dol == b.Dol;
-  }
-};
-
 class TWypelnianie {
  public:
   // Finds and paints the area of the pixel (x, y) at once: every pixel for bsSolid, the

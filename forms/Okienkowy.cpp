@@ -111,7 +111,11 @@ void TOkienko::Zmien(TZmianaObrazu& zmiana) {
   KopiaObrazu.Puszcz(FBitmapa);
   FBitmapa.Widok();
   const QRect obszar = zmiana.Obszar(FBitmapa).intersected(obraz);
-  KopiaObrazu.PrzedZmiana(FBitmapa, obszar);
+  std::uint32_t wartosc = 0;
+  if (zmiana.TylkoPikseleWartosci(wartosc))
+    KopiaObrazu.PrzedZmiana(FBitmapa, obszar, wartosc);
+  else
+    KopiaObrazu.PrzedZmiana(FBitmapa, obszar);
   const QRect zmienione = zmiana.Wykonaj(FBitmapa).intersected(obszar);
   KopiaObrazu.PoZmianie(FBitmapa, zmienione);
   if (!zmienione.isEmpty()) Odswiez(zmienione);
@@ -139,7 +143,7 @@ QPaintEngine* TOkienko::paintEngine() const { return Obraz->paintEngine(); }
 namespace {
 
 // A press of the fill tool. The area's rectangle is found before anything changes, so the
-// snapshot keeps only what lies there; then the area is filled.
+// snapshot keeps only which pixels there hold the seed's value; then the area is filled.
 class TWypelnienieObrazu : public TZmianaObrazu {
  public:
   TWypelnienieObrazu(TWypelnianie& wypelnianie, int x, int y, TColor kolor, TBrushStyle styl)
@@ -150,11 +154,16 @@ class TWypelnienieObrazu : public TZmianaObrazu {
     if (!obraz.Kolor(FX, FY, ziarno) || FStyl == bsClear || ziarno == (FKolor & 0xFFFFFFu)) return {};
     // The search marks the area and puts every pixel back before it returns; the picture's
     // pixels are its own by now (Zmien), so nobody else sees the marks.
-    const auto* piksele = reinterpret_cast<const std::uint32_t*>(obraz.Piksele.constBits());
-    const TWidokPikseli widok{const_cast<std::uint32_t*>(piksele), obraz.Piksele.width(), obraz.Piksele.height(),
-                              obraz.Piksele.bytesPerLine() / 4, obraz.Piksele.format() == QImage::Format_RGB32};
     FZnaleziony = true;
-    return Prostokat(FWypelnianie.Obszar(widok, FX, FY));
+    // The area is the pixels whose colour is the seed's; in a picture whose fourth bytes are all
+    // full they hold the seed's value exactly, and the fill writes nowhere else.
+    FJednaWartosc = obraz.Piksele.format() == QImage::Format_RGB32;
+    FZiarno = obraz.DoOdczytu().Wiersz(FY)[FX];
+    return Prostokat(FWypelnianie.Obszar(obraz.DoOdczytu(), FX, FY));
+  }
+  bool TylkoPikseleWartosci(std::uint32_t& wartosc) const override {
+    wartosc = FZiarno;
+    return FZnaleziony && FJednaWartosc;
   }
   QRect Wykonaj(TBitmapa& obraz) override {
     if (!FZnaleziony) return {};
@@ -172,6 +181,8 @@ class TWypelnienieObrazu : public TZmianaObrazu {
   TColor FKolor;
   TBrushStyle FStyl;
   bool FZnaleziony = false;
+  bool FJednaWartosc = false;
+  std::uint32_t FZiarno = 0;
 };
 
 }  // namespace

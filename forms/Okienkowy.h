@@ -27,6 +27,9 @@ class TZmianaObrazu {
   // Asked first, before any pixel changes: the rectangle of picture pixels the change may touch
   // (an empty one when it touches none). Wykonaj must stay inside it.
   virtual QRect Obszar(const TBitmapa& obraz) = 0;
+  // Asked after Obszar: true, with the value, when the change writes only pixels that hold this
+  // exact 32-bit value now (a fill writes only its area); the snapshot then keeps a bit a pixel.
+  virtual bool TylkoPikseleWartosci(std::uint32_t& /*wartosc*/) const { return false; }
   // Makes the change; returns the rectangle of the pixels that may have changed.
   virtual QRect Wykonaj(TBitmapa& obraz) = 0;
   // A new picture in place of the old one (open, paste): the snapshot becomes the new picture,

@@ -108,7 +108,8 @@ TTekstowa::TTekstowa(QWidget* wlasciciel)
   DolnySrodkowy->setChecked(true);
   Tekst->setFocus();
 
-  DCzcionka = new TDialogCzcionki(this);
+  // The font dialog lists every font family: loading the font database is most of what building
+  // this dialog would cost at start-up, so it is built when the child first asks for it.
   DKolorTla = new TDialogKoloru(this);
   DKolorCzcionki = new TDialogKoloru(this);
 
@@ -183,6 +184,7 @@ void TTekstowa::TekstChange() { Podglad->SetCaption(Tekst->text()); }
 
 void TTekstowa::CzcionkaClick() {
   const TCzcionka stara = Podglad->Font();
+  if (!DCzcionka) DCzcionka = new TDialogCzcionki(this);
   DCzcionka->Czcionka = stara;
   if (!DCzcionka->Wykonaj()) return;
   TCzcionka nowa = DCzcionka->Czcionka;

@@ -59,7 +59,7 @@ class TTekstowa : public TOknoDialogu {
   TSpeedButton* DolnyLewy;
   TSpeedButton* DolnySrodkowy;
   TSpeedButton* DolnyPrawy;
-  TDialogCzcionki* DCzcionka;
+  TDialogCzcionki* DCzcionka = nullptr;  // built on first use
   TDialogKoloru* DKolorTla;
   TDialogKoloru* DKolorCzcionki;
 

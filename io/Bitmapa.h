@@ -28,6 +28,14 @@ struct TBitmapa {
             Piksele.bytesPerLine() / 4, Piksele.format() == QImage::Format_RGB32};
   }
 
+  // Read-only view of the pixels: never detaches, so a copy shared with the clipboard or the
+  // snapshot stays shared. Must not be written through.
+  TWidokPikseli DoOdczytu() const {
+    if (Pusta()) return {};
+    return {const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(Piksele.constBits())), Piksele.width(),
+            Piksele.height(), Piksele.bytesPerLine() / 4, Piksele.format() == QImage::Format_RGB32};
+  }
+
   // Reads one pixel as a TColor; false outside the pixels.
   bool Kolor(int x, int y, TColor& kolor) const {
     if (Pusta() || !Piksele.rect().contains(x, y)) return false;

@@ -150,7 +150,8 @@ ours_run() {  # file width height
   fi
   local perf=""
   if [ -n "${PERF:-}" ]; then
-    perf record -q -g -p "$app" -o "$PERF.$file.data" >/dev/null 2>&1 &
+    # shellcheck disable=SC2086
+    perf record -q ${PERF_OPTS:--g} -p "$app" -o "$PERF.$file.data" >/dev/null 2>&1 &
     perf=$!; sleep 1
   fi
   "$probe" time --clip "$ox,$oy,$ow,$oh" --presses "$presses" >"$work/ours_$file" 2>"$work/ours_$file.log" || true

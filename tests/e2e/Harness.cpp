@@ -426,6 +426,11 @@ QString SesjaX::AktywneOkno() const {
   return aktywne.empty() || aktywne[0] == 0 ? QString() : QString::number(aktywne[0]);
 }
 
+bool SesjaX::Kompozycja() const {
+  const QByteArray nazwa = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(FX));
+  return XGetSelectionOwner(FX, XInternAtom(FX, nazwa.constData(), False)) != None;
+}
+
 TOknoX SesjaX::Okno(const QString& tytul) const {
   SprawdzMenedzera();
   TOknoX okno;

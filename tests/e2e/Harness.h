@@ -87,6 +87,8 @@ class SesjaX {
   TOknoX OknoTypu(const QString& typ) const;
   // The window the manager calls active (_NET_ACTIVE_WINDOW), as a decimal id; empty when none.
   QString AktywneOkno() const;
+  // Whether a compositing manager runs on the screen (it owns the _NET_WM_CM_Sn selection).
+  bool Kompozycja() const;
   // Starts recording the move notifications (ConfigureNotify, the window manager's synthetic ones
   // included) that a window receives.
   void SledzRuchy(const QString& id) const;

@@ -1,7 +1,8 @@
 // A picture larger than the screen is shown whole, reduced to fit the screen with the toolbar:
 // whatever part of the window comes onto the screen shows the right pixels (after opening, after
 // the pair is dragged partly off the screen, after a fill, after undo, after a window above it
-// closes), and the program keeps no copy of the window's pixels.
+// closes, after a fill of an area that lies partly off the screen, with and without a compositing
+// manager), and the program keeps no copy of the window's pixels.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -253,3 +254,85 @@ TEST(DuzyObrazE2E, EkranSzesnastobitowyMalujePrzezBiblioteke) {
   EXPECT_TRUE(SesjaX::Czekaj([&] { return (rozne = Rozne(x.Zrzut(), okienko, pomniejszony, {glowna.Ramka}, bity)) == 0; }, 10000))
       << rozne << " pixels differ after the fill; screenshot " << x.ZapiszZrzut("wypelnienie-16").toStdString();
 }
+
+// A change of an area that lies partly off the screen: the part on the screen shows it, and so
+// does the rest once the pair is dragged back; without a compositing manager (openbox: the server
+// asks again for what comes into view) and with one (xfwm4's: it keeps and shows the window's
+// pixels as they were last sent). Mutter cannot take part: it keeps a window that a program moves
+// wholly on the screen, so the picture window never lies partly off it there.
+class ZmianaPozaEkranemE2E : public ::testing::TestWithParam<TMenedzerOkien> {};
+
+TEST_P(ZmianaPozaEkranemE2E, CzescPozaEkranemPokazujeZmianePoPowrocie) {
+  const QSize ekran(1280, 1024);
+  SesjaX x(ekran, 24, GetParam());
+  const QString wejscie = QDir(x.FolderRoboczy()).filePath("duzy.png");
+  const QImage rysunek = Rysunek();
+  ASSERT_TRUE(rysunek.save(wejscie, "PNG"));
+  x.Uruchom(QStringLiteral("en_US.UTF-8"));
+  TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
+  ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
+  EXPECT_EQ(x.Kompozycja(), GetParam() == TMenedzerOkien::Xfwm4) << "not the case this test is about";
+  ASSERT_TRUE(x.OtworzObraz(wejscie)) << "open dialog never shown";
+  TOknoX okienko;
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    okienko = x.Okno(QStringLiteral("Okienko"));
+    glowna = x.Okno(QStringLiteral("Pastelundia"));
+    return Dopasowane(okienko, glowna, rysunek.size(), ekran);
+  })) << x.ZapiszZrzut("poza-rozmiar").toStdString();
+  const QSize widok = okienko.Klient.size();
+  const QRgb lewy = KolorZPalety(x, glowna);
+  ASSERT_NE(lewy, 0xFFFFFFu) << "the left preview did not take the palette colour";
+
+  // The pair dragged right until the screen's edge cuts the white field in two.
+  auto naEkranie = [&](int px, int py) {
+    return okienko.Klient.topLeft() + QPoint(px * widok.width() / Szerokosc, py * widok.height() / Wysokosc);
+  };
+  const int przesuniecie = ekran.width() - naEkranie(Pole.center().x(), 0).x();
+  // Dragged by its caption as a hand does: managers keep windows moved by a program on the screen.
+  auto przeciagnij = [&](int dx) {
+    const QPoint start(glowna.Ramka.left() + 60, (glowna.Ramka.top() + glowna.Klient.top()) / 2);
+    x.Xdotool({"mousemove", "--sync", QString::number(start.x()), QString::number(start.y())});
+    x.Xdotool({"mousedown", "1"});
+    for (int i = 1; i <= 8; ++i)
+      x.Xdotool({"mousemove", "--sync", QString::number(start.x() + dx * i / 8), QString::number(start.y())});
+    x.Xdotool({"mouseup", "1"});
+  };
+  przeciagnij(przesuniecie);
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    glowna = x.Okno(QStringLiteral("Pastelundia"));
+    okienko = x.Okno(QStringLiteral("Okienko"));
+    return naEkranie(Pole.right(), 0).x() >= ekran.width() && naEkranie(Pole.left(), 0).x() < ekran.width() - 40 &&
+           okienko.Ramka.bottom() + 1 == glowna.Ramka.top();
+  })) << "the pair was not dragged over the edge: " << x.ZapiszZrzut("poza-przesuniecie").toStdString();
+
+  QImage wypelniony = rysunek;
+  for (int y = Pole.top() + 2; y <= Pole.bottom() - 2; ++y)
+    for (int x0 = Pole.left() + 2; x0 <= Pole.right() - 2; ++x0) wypelniony.setPixel(x0, y, lewy | 0xFF000000u);
+  const QImage oczekiwany = Pomniejszony(wypelniony, widok);
+  auto pokazuje = [&](const char* nazwa) {
+    int rozne = 0;
+    if (SesjaX::Czekaj([&] { return (rozne = Rozne(x.Zrzut(), okienko, oczekiwany, {glowna.Ramka})) == 0; }, 10000))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << rozne << " pixels differ; screenshot "
+                                         << x.ZapiszZrzut(QStringLiteral("poza-") + nazwa).toStdString();
+  };
+  // The press on the field's part on the screen (the picture window made active first, as a
+  // separate concern of the window managers' tests).
+  x.Xdotool({"windowactivate", okienko.Id});
+  SesjaX::Czekaj([&] { return x.AktywneOkno() == okienko.Id; }, 10000);
+  x.Kliknij(naEkranie(Pole.left() + 40, Pole.center().y()), 1);
+  x.Xdotool({"mousemove", "0", "0"});
+  EXPECT_TRUE(pokazuje("na-ekranie"));
+
+  // Back onto the screen: the part that was off it shows the fill too.
+  przeciagnij(-przesuniecie - 100);
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    glowna = x.Okno(QStringLiteral("Pastelundia"));
+    okienko = x.Okno(QStringLiteral("Okienko"));
+    return naEkranie(Pole.right(), 0).x() < ekran.width() - 20 && okienko.Ramka.bottom() + 1 == glowna.Ramka.top();
+  })) << "the pair did not come back: " << x.ZapiszZrzut("poza-powrot").toStdString();
+  EXPECT_TRUE(pokazuje("po-powrocie"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Menedzery, ZmianaPozaEkranemE2E, ::testing::Values(TMenedzerOkien::Openbox, TMenedzerOkien::Xfwm4),
+                         [](const ::testing::TestParamInfo<TMenedzerOkien>& i) { return NazwaMenedzera(i.param).toStdString(); });

@@ -117,10 +117,13 @@ TEST_F(KosztMigawki, KopiaWypelnienieCofniecie) {
   EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Obraz().Piksele, skopiowany), "");
 }
 
-// A large change keeps a large snapshot; the next small one lets it go.
+// A large fill keeps a bit for each pixel of its rectangle (a copy of the quarter would be 32
+// times as much); the next small one lets that go.
 TEST_F(KosztMigawki, MigawkaMalejeZeZmiana) {
   Okienko->ObrazMouseDown(Qt::LeftButton, 900, 700);  // the bottom-right quarter
-  EXPECT_GE(Okienko->KopiaObrazu.Bajty(), BajtyObrazu / 5);
+  const std::size_t pikseleCwiartki = BajtyObrazu / 4 / 4;
+  EXPECT_GE(Okienko->KopiaObrazu.Bajty(), pikseleCwiartki * 95 / 100 / 8);
+  EXPECT_LE(Okienko->KopiaObrazu.Bajty(), pikseleCwiartki * 4 / 16);
   const QImage poDuzej = Okienko->Bitmapa().Piksele.copy();
   Okienko->ObrazMouseDown(Qt::LeftButton, 2, 2);
   EXPECT_LE(Okienko->KopiaObrazu.Bajty(), 5u * 5u * 4u);

@@ -1,0 +1,59 @@
+// A picture shown smaller than itself (a page larger than the screen):
+//
+//   TPomniejszenie pomniejszenie(obraz.Szerokosc, obraz.Wysokosc, widok.Szerokosc, widok.Wysokosc);
+//   pomniejszenie.Przelicz(obraz, widok, pomniejszenie.Pokazujace(zmienione), przezroczysty, tlo);
+//
+// Each pixel of the view is the rounded mean of the picture pixels whose centres fall inside it
+// (PikseleUrzadzenia), so one-pixel outlines stay visible; a pixel of the transparent colour counts
+// as the background colour. After a change only the view pixels that show changed pixels are
+// recomputed, and a press answers only as fast as that, so it is built for speed: per row of the
+// view, the picture rows it covers are summed column by column (four pixels per step), the column
+// sums are turned into running totals, and each view pixel is the difference of two totals divided
+// by a multiplication: no loop whose length varies with the pixel and no division per pixel.
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "Dopasowanie.h"
+#include "WidokPikseli.h"
+
+class TPomniejszenie {
+ public:
+  TPomniejszenie() = default;
+  TPomniejszenie(int pikseliX, int pikseliY, int urzadzenX, int urzadzenY);
+
+  // Whether this was made for these sizes of the picture and the view.
+  bool Dla(int pikseliX, int pikseliY, int urzadzenX, int urzadzenY) const;
+
+  // The view pixels that show any of the picture pixels given (a rectangle of the picture).
+  TProstokat Pokazujace(const TProstokat& piksele) const;
+
+  // Recomputes the view pixels of `urzadzenia` (clipped to the view) from the picture; the view
+  // must have the size this was made for. przezroczysty: the transparent colour's low 24 bits, or
+  // any value above 0xFFFFFF when nothing is transparent. Pixels written have 0xFF as fourth byte.
+  void Przelicz(const TWidokPikseli& obraz, const TWidokPikseli& widok, TProstokat urzadzenia,
+                std::uint32_t przezroczysty, std::uint32_t tlo);
+
+ private:
+  void PrzeliczWiersz(const TWidokPikseli& obraz, std::uint32_t* cel, int dy, int lewa, int prawa,
+                      std::uint32_t przezroczysty, std::uint32_t tlo);
+  void PrzeliczWierszWprost(const TWidokPikseli& obraz, std::uint32_t* cel, int dy, int lewa, int prawa,
+                            std::uint32_t przezroczysty, std::uint32_t tlo) const;
+
+  int FPikseliX = 0, FPikseliY = 0;
+  std::vector<TPrzedzial> FKolumny, FWiersze;  // the picture pixels of each view column and row
+  // The few different widths of the columns' ranges, and which one each column has: a row of the
+  // view needs one reciprocal per width.
+  std::vector<int> FSzerokosci;
+  std::vector<std::uint8_t> FRodzajKolumny;
+  bool FWprost = false;  // a view pixel may cover too many pixels for the fast sums
+  // Per picture column four 32-bit sums (blue, green, red, fourth byte), then their running totals.
+  std::vector<std::uint32_t> FSumy, FNarastajace;
+  std::vector<std::uint64_t> FOdwrotnosci;
+  int FNajszersza = 0;
+  // Per width, for the row being computed: the multiplier and half the pixel count in four lanes.
+  struct alignas(16) TCzteryLiczby {
+    std::uint32_t Liczby[4];
+  };
+  std::vector<TCzteryLiczby> FMnozniki, FPolowy;
+};

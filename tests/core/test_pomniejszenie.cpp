@@ -1,0 +1,180 @@
+// The reduced view of a page larger than the screen: every view pixel the rounded mean of the
+// picture pixels whose centres it covers, the transparent colour counted as the background, and
+// only the view pixels asked for recomputed.
+#include "Pomniejszenie.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct TObrazek {
+  int W = 0, H = 0;
+  std::vector<std::uint32_t> Piksele;
+  TObrazek(int w, int h, std::uint32_t wypelnienie = 0) : W(w), H(h), Piksele(std::size_t(w) * h, wypelnienie) {}
+  TWidokPikseli Widok() { return {Piksele.data(), W, H, W, false}; }
+  std::uint32_t& operator()(int x, int y) { return Piksele[std::size_t(y) * W + x]; }
+};
+
+TObrazek Losowy(int w, int h, unsigned ziarno) {
+  TObrazek o(w, h);
+  std::mt19937 los(ziarno);
+  // A fourth byte that varies too: it is no part of the colour.
+  for (auto& p : o.Piksele) p = static_cast<std::uint32_t>(los());
+  return o;
+}
+
+// Worked out on its own, picture pixel by picture pixel: pixel x lies on view pixel
+// floor((x + 1/2) * view / picture). Only for views no larger than the picture.
+std::vector<std::uint32_t> Zebrane(TObrazek& obraz, int dw, int dh, std::uint32_t przezroczysty, std::uint32_t tlo) {
+  std::vector<std::uint64_t> suma(std::size_t(dw) * dh * 4, 0);
+  for (int y = 0; y < obraz.H; ++y)
+    for (int x = 0; x < obraz.W; ++x) {
+      const long long dx = (2LL * x + 1) * dw / (2LL * obraz.W), dy = (2LL * y + 1) * dh / (2LL * obraz.H);
+      std::uint32_t p = obraz(x, y);
+      if ((p & 0xFFFFFFu) == przezroczysty) p = tlo;
+      std::uint64_t* s = &suma[std::size_t(dy * dw + dx) * 4];
+      s[0] += p & 0xFF, s[1] += (p >> 8) & 0xFF, s[2] += (p >> 16) & 0xFF, s[3] += 1;
+    }
+  std::vector<std::uint32_t> wynik(std::size_t(dw) * dh);
+  for (std::size_t i = 0; i < wynik.size(); ++i) {
+    const std::uint64_t* s = &suma[i * 4];
+    const std::uint64_t n = s[3];
+    wynik[i] = 0xFF000000u | std::uint32_t((s[2] + n / 2) / n) << 16 | std::uint32_t((s[1] + n / 2) / n) << 8 |
+               std::uint32_t((s[0] + n / 2) / n);
+  }
+  return wynik;
+}
+
+constexpr std::uint32_t Nic = 0x1000000u;  // no transparent colour
+
+}  // namespace
+
+// Sizes that give view pixels of one, two and many picture pixels, ranges of uneven widths, odd
+// leftovers for the four-pixel steps, one-pixel views, and rounding halves (all 255 and all 0 mixed).
+TEST(Pomniejszenie, SrednieJakZebranePoKolei) {
+  struct TPrzypadek {
+    int Pw, Ph, Dw, Dh;
+  };
+  for (const TPrzypadek& c : {TPrzypadek{794, 1123, 635, 898}, TPrzypadek{4000, 3000, 1366, 1025}, TPrzypadek{64, 48, 16, 12},
+                              TPrzypadek{97, 61, 96, 60}, TPrzypadek{7, 5, 3, 2}, TPrzypadek{300, 5, 1, 1},
+                              TPrzypadek{5, 300, 5, 17}, TPrzypadek{1000, 3, 333, 1}}) {
+    SCOPED_TRACE(testing::Message() << c.Pw << "x" << c.Ph << " -> " << c.Dw << "x" << c.Dh);
+    TObrazek obraz = Losowy(c.Pw, c.Ph, unsigned(c.Pw * 7 + c.Ph));
+    for (const bool przezroczystosc : {false, true}) {
+      const std::uint32_t przezroczysty = przezroczystosc ? (obraz(c.Pw / 2, c.Ph / 2) & 0xFFFFFFu) : Nic;
+      // Many pixels of that colour, so that it matters.
+      if (przezroczystosc)
+        for (int x = 0; x < c.Pw; x += 3) obraz(x, c.Ph / 3) = przezroczysty | 0x5A000000u;
+      const std::uint32_t tlo = 0xFFF0F0F0u;
+      TObrazek widok(c.Dw, c.Dh, 0x12345678u);
+      TPomniejszenie p(c.Pw, c.Ph, c.Dw, c.Dh);
+      ASSERT_TRUE(p.Dla(c.Pw, c.Ph, c.Dw, c.Dh));
+      p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, c.Dw, c.Dh}, przezroczysty, tlo);
+      EXPECT_EQ(widok.Piksele, Zebrane(obraz, c.Dw, c.Dh, przezroczysty, tlo)) << "transparency " << przezroczystosc;
+    }
+  }
+}
+
+TEST(Pomniejszenie, ZaokraglenieDoNajblizszej) {
+  // Two pixels of 0 and 255 in each channel mean 127.5: rounded up; 0, 0, 255 mean 85.
+  TObrazek obraz(5, 1);
+  obraz(0, 0) = 0, obraz(1, 0) = 0xFFFFFF, obraz(2, 0) = 0, obraz(3, 0) = 0, obraz(4, 0) = 0xFFFFFF;
+  TObrazek widok(2, 1);
+  TPomniejszenie p(5, 1, 2, 1);  // columns 0..1 and 2..4
+  p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, 2, 1}, Nic, 0);
+  EXPECT_EQ(widok(0, 0), 0xFF808080u);
+  EXPECT_EQ(widok(1, 0), 0xFF555555u);
+}
+
+// Only the view pixels asked for change; asking for what a changed picture rectangle shows makes
+// the view equal to a view computed afresh.
+TEST(Pomniejszenie, TylkoPokazujaceZmiane) {
+  TObrazek obraz = Losowy(794, 1123, 5);
+  const int dw = 635, dh = 898;
+  TObrazek widok(dw, dh);
+  TPomniejszenie p(794, 1123, dw, dh);
+  p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, dw, dh}, Nic, 0);
+  const std::vector<std::uint32_t> przed = widok.Piksele;
+  const TProstokat zmiana{101, 333, 140, 351};
+  for (int y = zmiana.Gora; y < zmiana.Dol; ++y)
+    for (int x = zmiana.Lewa; x < zmiana.Prawa; ++x) obraz(x, y) = 0xFF00FF00u;
+  const TProstokat urzadzenia = p.Pokazujace(zmiana);
+  p.Przelicz(obraz.Widok(), widok.Widok(), urzadzenia, Nic, 0);
+  EXPECT_EQ(widok.Piksele, Zebrane(obraz, dw, dh, Nic, 0));
+  for (int y = 0; y < dh; ++y)
+    for (int x = 0; x < dw; ++x) {
+      const bool wewnatrz = x >= urzadzenia.Lewa && x < urzadzenia.Prawa && y >= urzadzenia.Gora && y < urzadzenia.Dol;
+      if (!wewnatrz) {
+        ASSERT_EQ(widok(x, y), przed[std::size_t(y) * dw + x]) << x << "," << y;
+      }
+    }
+  // A rectangle reaching past the view is clipped; an empty one changes nothing.
+  p.Przelicz(obraz.Widok(), widok.Widok(), {-5, -5, dw + 9, dh + 9}, Nic, 0);
+  EXPECT_EQ(widok.Piksele, Zebrane(obraz, dw, dh, Nic, 0));
+  p.Przelicz(obraz.Widok(), widok.Widok(), {}, Nic, 0xFFFFFFFFu);
+  EXPECT_EQ(widok.Piksele, Zebrane(obraz, dw, dh, Nic, 0));
+}
+
+// The smallest rectangle of view pixels that show any pixel of the picture rectangle, checked
+// against every view pixel's own range.
+TEST(Pomniejszenie, PokazujaceDokladnie) {
+  std::mt19937 los(9);
+  for (const auto& [pw, ph, dw, dh] : {std::array<int, 4>{794, 1123, 635, 898}, std::array<int, 4>{4000, 3000, 1366, 1025},
+                                       std::array<int, 4>{100, 100, 250, 250}}) {
+    TPomniejszenie p(pw, ph, dw, dh);
+    for (int proba = 0; proba < 200; ++proba) {
+      const int l = int(los() % unsigned(pw)), t = int(los() % unsigned(ph));
+      const TProstokat piksele{l, t, l + 1 + int(los() % unsigned(pw - l)), t + 1 + int(los() % unsigned(ph - t))};
+      TProstokat oczekiwany{dw, dh, 0, 0};
+      for (int d = 0; d < dw; ++d) {
+        const TPrzedzial k = PikseleUrzadzenia(d, dw, pw);
+        if (k.Od < piksele.Prawa && k.Do > piksele.Lewa) oczekiwany.Lewa = std::min(oczekiwany.Lewa, d), oczekiwany.Prawa = d + 1;
+      }
+      for (int d = 0; d < dh; ++d) {
+        const TPrzedzial k = PikseleUrzadzenia(d, dh, ph);
+        if (k.Od < piksele.Dol && k.Do > piksele.Gora) oczekiwany.Gora = std::min(oczekiwany.Gora, d), oczekiwany.Dol = d + 1;
+      }
+      ASSERT_EQ(p.Pokazujace(piksele), oczekiwany) << pw << "x" << ph << " " << piksele.Lewa << "," << piksele.Gora << " "
+                                                  << piksele.Prawa << "," << piksele.Dol;
+    }
+    EXPECT_TRUE(p.Pokazujace({}).Pusty());
+  }
+}
+
+// A view pixel covering more picture pixels than the fast sums allow (2100 x 2100 on one pixel)
+// is still the exact rounded mean.
+TEST(Pomniejszenie, OgromnyPikselWidoku) {
+  TObrazek obraz(2100, 2100, 0xFF000000u);
+  for (int y = 0; y < 2100; ++y)
+    for (int x = 0; x < 2100; ++x) obraz(x, y) = (x + y) % 3 == 0 ? 0xFFFFFFFFu : 0xFF000000u | std::uint32_t(x % 256);
+  TObrazek widok(1, 1);
+  TPomniejszenie p(2100, 2100, 1, 1);
+  p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, 1, 1}, Nic, 0);
+  EXPECT_EQ(widok.Piksele, Zebrane(obraz, 1, 1, Nic, 0));
+}
+
+// A view larger than the picture (a high device pixel ratio): each view pixel the picture pixel
+// under its centre.
+TEST(Pomniejszenie, WidokWiekszyNizObraz) {
+  TObrazek obraz = Losowy(40, 30, 2);
+  TObrazek widok(100, 75);
+  TPomniejszenie p(40, 30, 100, 75);
+  p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, 100, 75}, Nic, 0);
+  for (int y = 0; y < 75; ++y)
+    for (int x = 0; x < 100; ++x)
+      ASSERT_EQ(widok(x, y), obraz(PikselNacisniecia(x, 100, 40), PikselNacisniecia(y, 75, 30)) | 0xFF000000u) << x << "," << y;
+}
+
+// Sizes that do not match what it was made for change nothing.
+TEST(Pomniejszenie, InneRozmiaryNicNieZmieniaja) {
+  TObrazek obraz = Losowy(50, 50, 1), widok(10, 10, 7u);
+  TPomniejszenie p(50, 40, 10, 10);
+  EXPECT_FALSE(p.Dla(50, 50, 10, 10));
+  p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, 10, 10}, Nic, 0);
+  EXPECT_EQ(widok.Piksele, std::vector<std::uint32_t>(100, 7u));
+  EXPECT_FALSE(TPomniejszenie(0, 10, 1, 1).Dla(0, 10, 1, 1));
+}

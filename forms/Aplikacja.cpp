@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include "Glowny.h"
@@ -26,18 +27,25 @@ using namespace WskazowkiOkien;
 // so that no window is left on its own.
 // Window managers group a transient with its parent only when the parent was mapped first, and
 // the picture window is shown first; so the toolbar's state changes are followed here, and the
-// transient hints are written again once the toolbar is mapped.
+// transient hints are written again once the toolbar is on the screen.
 class TGrupaOkien : public QObject {
  public:
   explicit TGrupaOkien(TGlowna* glowna) : QObject(glowna), FGlowna(glowna) { qApp->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
-    if (zdarzenie->type() == QEvent::Show && obiekt == FGlowna) {
-      // Once the toolbar is mapped, the transients are linked to it.
-      QTimer::singleShot(0, this, [this] {
-        for (QWidget* okno : Nasze()) PotwierdzRodzica(okno);
-      });
+    if (zdarzenie->type() == QEvent::Expose && FGlowna && obiekt == FGlowna->windowHandle()) {
+      // Once the toolbar is on the screen, the transients are linked to it. Not at its Show: that
+      // comes before the manager has even seen the toolbar, and a link written then may be read
+      // while the parent is unknown to it and dropped (measured under mutter: now and then the
+      // picture window stayed on the screen when the toolbar was minimised). The manager maps a
+      // window only once it manages it, and it managed the picture window, mapped earlier, before.
+      const bool naEkranie = FGlowna->windowHandle()->isExposed();
+      if (naEkranie && !FPasekNaEkranie)
+        QTimer::singleShot(0, this, [this] {
+          for (QWidget* okno : Nasze()) PotwierdzRodzica(okno);
+        });
+      FPasekNaEkranie = naEkranie;
     } else if (zdarzenie->type() == QEvent::WindowStateChange && obiekt->isWidgetType()) {
       auto* okno = static_cast<QWidget*>(obiekt);
       if (okno->isWindow()) QTimer::singleShot(0, this, [this, okno = QPointer<QWidget>(okno)] { Zmiana(okno); });
@@ -87,6 +95,30 @@ class TGrupaOkien : public QObject {
   }
 
   QPointer<TGlowna> FGlowna;
+  bool FPasekNaEkranie = false;
+};
+
+// Under a compositing manager the screen shows a window's pixels only once the manager has taken
+// them in. Measured under mutter 43: a change drawn right after the manager had activated the
+// window on a click (the fill of that very press, the toolbar's colour preview) was in the
+// window, yet the screen kept the old pixels until the manager repainted for another reason. So a
+// window of ours that becomes active is drawn once more, whole, a moment later; changes after
+// that are taken in as usual.
+class TOdnowaPoAktywacji : public QObject {
+ public:
+  explicit TOdnowaPoAktywacji(QObject* wlasciciel) : QObject(wlasciciel) { qApp->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+    if (zdarzenie->type() == QEvent::WindowActivate && obiekt->isWidgetType()) {
+      auto* okno = static_cast<QWidget*>(obiekt);
+      if (okno->isWindow()) QTimer::singleShot(OdnowaMs, okno, [okno] { okno->update(); });
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int OdnowaMs = 200;
 };
 
 // What the Parts give each window's frame, said the way managers read it (Qt's flags cannot
@@ -128,6 +160,7 @@ void UtworzOkna() {
   ZaladujTlumaczenieQt();
   new TGlowna();
   new TGrupaOkien(Glowny::Glowna);
+  if (NaX11()) new TOdnowaPoAktywacji(Glowny::Glowna);
   auto* okienko = new TOkienko(Glowny::Glowna);
   if (NaX11()) {
     UstawMotif(Glowny::Glowna, FunkcjaPrzesun | FunkcjaMinimalizuj | FunkcjaZamknij,

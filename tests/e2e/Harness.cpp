@@ -525,9 +525,20 @@ bool SesjaX::OtworzObraz(const QString& plik, int skala) const {
 
 QImage SesjaX::Zrzut() const {
   SprawdzMenedzera();
-  XImage* obraz = XGetImage(FX, DefaultRootWindow(FX), 0, 0, static_cast<unsigned>(FEkran.width()),
-                            static_cast<unsigned>(FEkran.height()), AllPlanes, ZPixmap);
-  if (!obraz) Blad(QStringLiteral("XGetImage of the screen failed"));
+  return ObrazOkna(DefaultRootWindow(FX), FEkran);
+}
+
+QImage SesjaX::ZawartoscOkna(const QString& id) const {
+  SprawdzMenedzera();
+  XWindowAttributes atrybuty;
+  if (!XGetWindowAttributes(FX, id.toULong(), &atrybuty)) Blad(QStringLiteral("no window ") + id);
+  return ObrazOkna(id.toULong(), QSize(atrybuty.width, atrybuty.height));
+}
+
+QImage SesjaX::ObrazOkna(unsigned long okno, QSize rozmiar) const {
+  XImage* obraz = XGetImage(FX, okno, 0, 0, static_cast<unsigned>(rozmiar.width()), static_cast<unsigned>(rozmiar.height()),
+                            AllPlanes, ZPixmap);
+  if (!obraz) Blad(QStringLiteral("XGetImage of window %1 failed").arg(okno));
   QImage wynik(obraz->width, obraz->height, QImage::Format_RGB32);
   const bool prosty = obraz->bits_per_pixel == 32 && obraz->red_mask == 0xFF0000 && obraz->green_mask == 0xFF00 &&
                       obraz->blue_mask == 0xFF && obraz->byte_order == LSBFirst;

@@ -105,6 +105,9 @@ class SesjaX {
   bool OtworzObraz(const QString& plik, int skala = 1) const;
   // The whole screen, read from the server (XGetImage), as RGB32.
   QImage Zrzut() const;
+  // A window's own pixels (its client area) as the server holds them. Under a compositing
+  // manager this is what the program drew, whether or not the manager has shown it yet.
+  QImage ZawartoscOkna(const QString& id) const;
   // Saves a screenshot for a person to look at (in the test's folder); returns its path.
   QString ZapiszZrzut(const QString& nazwa) const;
   // The cursor shown now (XFixesGetCursorImage).
@@ -115,6 +118,7 @@ class SesjaX {
   void PostawDok(int wysokosc);
   // Throws when the window manager has ended: everything measured after that would be wrong.
   void SprawdzMenedzera() const;
+  QImage ObrazOkna(unsigned long okno, QSize rozmiar) const;
 
   QString FWyswietlacz;
   QSize FEkran;

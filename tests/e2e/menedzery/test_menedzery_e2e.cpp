@@ -12,6 +12,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -107,16 +108,6 @@ QRgb KolorLewy(const SesjaX& x, const TOknoX& glowna) {
   return kolor;
 }
 
-// Makes the picture window active before a press on it. Under mutter the first press on an
-// inactive picture window was shown only at the next expose (the toolkit held the window for
-// unexposed; changes are now sent to the screen at once), and on a reduced 4000 x 3000 page it is
-// still lost now and then (about 1 run in 6); that is written up, and kept out of the tests that
-// measure other things.
-void AktywujOkienko(const SesjaX& x, const TOknoX& okienko) {
-  x.Xdotool({"windowactivate", okienko.Id});
-  SesjaX::Czekaj([&] { return x.AktywneOkno() == okienko.Id; }, 10000);
-}
-
 }  // namespace
 
 TEST_P(PulpitE2E, StartParaNaSrodkuEkranu) {
@@ -166,7 +157,6 @@ TEST_P(PulpitE2E, StronaKtoraSieMiesci) {
   // A palette colour for the left button, then a press in the lower field.
   const QRgb kolor = KolorLewy(x, p.Glowna);
   ASSERT_NE(kolor, 0xFFFFFFu) << "the left preview did not take the colour";
-  AktywujOkienko(x, p.Okienko);
   x.Kliknij(rog + QPoint(400, 450));
   EXPECT_TRUE(SesjaX::Czekaj([&] {
     const QImage z = x.Zrzut();
@@ -242,7 +232,6 @@ TEST_P(PulpitE2E, StronyWiekszeNizEkran) {
     const QPoint nacisk = ekranu(komorka * 5 + komorka / 2, komorka * 3 + komorka / 2);
     const QPoint obok = ekranu(komorka * 6 + komorka / 2, komorka * 3 + komorka / 2);
     const QPoint rogKomorki = ekranu(komorka * 5 + komorka / 5, komorka * 3 + komorka / 5);
-    AktywujOkienko(x, p.Okienko);
     x.Kliknij(nacisk);
     x.Xdotool({"mousemove", "0", "0"});
     EXPECT_TRUE(SesjaX::Czekaj([&] {
@@ -250,6 +239,70 @@ TEST_P(PulpitE2E, StronyWiekszeNizEkran) {
       return (z.pixel(nacisk) & 0xFFFFFFu) == kolor && (z.pixel(rogKomorki) & 0xFFFFFFu) == kolor &&
              (z.pixel(obok) & 0xFFFFFFu) == 0xFFFFFFu;
     })) << "the press did not fill its cell alone: " << x.ZapiszZrzut(QStringLiteral("wypelniona")).toStdString();
+  }
+}
+
+// A child takes a colour on the toolbar and clicks the picture, over and over: each click lands on
+// the window that is not active, and under a click-to-focus manager it is the click that activates
+// it. Each shows at once: the colour in the preview, the fill in its cell. Where the screen does not
+// show it, the message says whether the window itself holds it (drawn, but not shown by the
+// manager) or not.
+TEST_P(PulpitE2E, KlikniecieNieaktywnegoOkna) {
+  SesjaX x(QSize(1366, 768), 24, GetParam(), 48);
+  const QSize rozmiar(4000, 3000);
+  const int komorka = rozmiar.width() / 16;
+  QImage strona(rozmiar, QImage::Format_RGB32);
+  strona.fill(Qt::white);
+  {
+    QPainter malarz(&strona);
+    for (int i = komorka; i < rozmiar.width(); i += komorka) malarz.fillRect(i, 0, 10, rozmiar.height(), Qt::black);
+    for (int i = komorka; i < rozmiar.height(); i += komorka) malarz.fillRect(0, i, rozmiar.width(), 10, Qt::black);
+  }
+  const QString plik = QDir(x.FolderRoboczy()).filePath(QStringLiteral("strona.png"));
+  ASSERT_TRUE(strona.save(plik));
+  x.Uruchom(QStringLiteral("en_US.UTF-8"));
+  TPara p;
+  ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
+  const QSize start = p.Okienko.Klient.size();
+  ASSERT_TRUE(x.OtworzObraz(plik)) << "the open dialog never showed";
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return CzekajNaPare(x, p, 2000) && p.Okienko.Klient.size() != start; }, 40000))
+      << "the page was not shown: " << Opis(p);
+  const double naEkran = double(p.Okienko.Klient.width()) / rozmiar.width();
+  auto wOknie = [&](int kolumna, int wiersz) {
+    return QPoint(int((kolumna * komorka + komorka / 2) * naEkran), int((wiersz * komorka + komorka / 2) * naEkran));
+  };
+  const QPoint podglad = NaPasku(p.Glowna.Klient.topLeft(), UkladGlownej::LewyPodglad, 10, 10);
+  const QPoint podgladWOknie = podglad - p.Glowna.Klient.topLeft();
+  // Where the screen does not show a change: whether the window itself holds it.
+  auto opis = [&](const TOknoX& okno, QPoint punkt, const std::function<bool(QRgb)>& zmieniony, const QString& zrzut) {
+    const QRgb trzyma = x.ZawartoscOkna(okno.Id).pixel(punkt) & 0xFFFFFFu;
+    std::ostringstream os;
+    os << std::hex << "the screen shows " << (x.Zrzut().pixel(okno.Klient.topLeft() + punkt) & 0xFFFFFFu)
+       << ", the window holds " << trzyma << std::dec
+       << (zmieniony(trzyma) ? " (drawn, not shown by the manager)" : " (never drawn)") << "; "
+       << x.ZapiszZrzut(zrzut).toStdString();
+    return os.str();
+  };
+  // Two colours taken in turn, so that each click changes the preview.
+  const int kolumny[] = {12, 3};
+  QRgb poprzedni = 0xFFFFFFu;
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    x.Kliknij(KomorkaPalety(p.Glowna.Klient.topLeft(), kolumny[i % 2], 1));
+    QRgb kolor = poprzedni;
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return (kolor = x.Zrzut().pixel(podglad) & 0xFFFFFFu) != poprzedni; }, 10000))
+        << "the colour taken does not show in the preview: "
+        << opis(p.Glowna, podgladWOknie, [&](QRgb w) { return w != poprzedni; }, QStringLiteral("podglad-%1").arg(i));
+    poprzedni = kolor;
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == p.Glowna.Id; }, 10000)) << "the toolbar did not become active";
+    const QPoint punkt = wOknie(1 + (2 * i) % 14, 1 + (i % 5) * 2);  // a white cell of its own each time
+    x.Kliknij(p.Okienko.Klient.topLeft() + punkt);
+    x.Xdotool({"mousemove", "0", "0"});
+    EXPECT_TRUE(SesjaX::Czekaj([&] { return (x.Zrzut().pixel(p.Okienko.Klient.topLeft() + punkt) & 0xFFFFFFu) == kolor; }, 10000))
+        << "the press on the picture window does not show: "
+        << opis(p.Okienko, punkt, [&](QRgb w) { return w == kolor; }, QStringLiteral("nacisk-%1").arg(i));
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == p.Okienko.Id; }, 10000))
+        << "the picture window did not become active";
   }
 }
 

@@ -53,7 +53,7 @@ constexpr std::uint32_t Nic = 0x1000000u;  // no transparent colour
 
 }  // namespace
 
-// Sizes that give view pixels of one, two and many picture pixels, ranges of uneven widths, odd
+// Sizes that give view pixels of one, two, many and thousands of picture pixels, ranges of uneven widths, odd
 // leftovers for the four-pixel steps, one-pixel views, and rounding halves (all 255 and all 0 mixed).
 TEST(Pomniejszenie, SrednieJakZebranePoKolei) {
   struct TPrzypadek {
@@ -61,7 +61,9 @@ TEST(Pomniejszenie, SrednieJakZebranePoKolei) {
   };
   for (const TPrzypadek& c : {TPrzypadek{794, 1123, 635, 898}, TPrzypadek{4000, 3000, 1366, 1025}, TPrzypadek{64, 48, 16, 12},
                               TPrzypadek{97, 61, 96, 60}, TPrzypadek{7, 5, 3, 2}, TPrzypadek{300, 5, 1, 1},
-                              TPrzypadek{5, 300, 5, 17}, TPrzypadek{1000, 3, 333, 1}}) {
+                              TPrzypadek{5, 300, 5, 17}, TPrzypadek{1000, 3, 333, 1},
+                              // thousands of picture pixels per view pixel: the wider multiplier
+                              TPrzypadek{3000, 2, 1, 1}, TPrzypadek{200, 200, 3, 3}}) {
     SCOPED_TRACE(testing::Message() << c.Pw << "x" << c.Ph << " -> " << c.Dw << "x" << c.Dh);
     TObrazek obraz = Losowy(c.Pw, c.Ph, unsigned(c.Pw * 7 + c.Ph));
     for (const bool przezroczystosc : {false, true}) {

@@ -297,12 +297,21 @@ TEST_P(ZmianaPozaEkranemE2E, CzescPozaEkranemPokazujeZmianePoPowrocie) {
   };
   const int przesuniecie = ekran.width() - naEkranie(Pole.center().x(), 0).x();
   // Dragged by its caption as a hand does: managers keep windows moved by a program on the screen.
+  // Each step waits until the manager has moved the frame under the pointer (a busy manager that
+  // sees the release first ends the drag where it had got to), not long where it holds the frame
+  // at the screen's edge for a moment.
   auto przeciagnij = [&](int dx) {
     const QPoint start(glowna.Ramka.left() + 60, (glowna.Ramka.top() + glowna.Klient.top()) / 2);
+    const int lewa0 = glowna.Ramka.left();
     x.Xdotool({"mousemove", "--sync", QString::number(start.x()), QString::number(start.y())});
     x.Xdotool({"mousedown", "1"});
-    for (int i = 1; i <= 8; ++i)
+    // A first small move starts the manager's drag.
+    x.Xdotool({"mousemove", "--sync", QString::number(start.x() + (dx > 0 ? 10 : -10)), QString::number(start.y())});
+    for (int i = 1; i <= 8; ++i) {
       x.Xdotool({"mousemove", "--sync", QString::number(start.x() + dx * i / 8), QString::number(start.y())});
+      SesjaX::Czekaj([&] { return std::abs(x.Okno(QStringLiteral("Pastelundia")).Ramka.left() - (lewa0 + dx * i / 8)) <= 2; },
+                     1500);
+    }
     x.Xdotool({"mouseup", "1"});
   };
   przeciagnij(przesuniecie);

@@ -114,9 +114,8 @@ void TObraz::Odswiez(const QRect& piksele) {
   }
 }
 
-// On the screen a change is sent at once rather than through the toolkit's update: under a
-// compositing manager the toolkit may hold the window for unexposed after its activation and
-// paint the change only at the next expose (measured under mutter: a press seen, nothing shown).
+// On the screen a change is sent at once rather than at the toolkit's next paint, so that it does
+// not wait for the event loop.
 void TObraz::Narysuj(const QRegion& obszar) {
   if (NaEkranie())
     RysujNaEkranie(obszar);

@@ -65,10 +65,14 @@ TEST(DopasowanieE2E, StronaWCalosciIWypelnienieWPikselu) {
     ASSERT_TRUE(x.OtworzObraz(wejscie)) << "open dialog never shown";
     // Reduced: the height takes all the room above the toolbar, the width follows the page's
     // shape within a pixel. Otherwise the page's own size.
+    // The pair is placed in steps (the picture window's top, then its left, each a request the
+    // manager carries out in turn): its place counts once it is centred and stays put.
     TOknoX okienko;
     const bool dopasowane = SesjaX::Czekaj([&] {
+      const QRect przed = okienko.Ramka;
       okienko = x.Okno(QStringLiteral("Okienko"));
       glowna = x.Okno(QStringLiteral("Pastelundia"));
+      if (okienko.Ramka != przed || std::abs(okienko.Ramka.center().x() - glowna.Ramka.center().x()) > 1) return false;
       const int ramka = okienko.Ramka.height() - okienko.Klient.height();
       const bool rozmiar =
           e.Pomniejszona ? okienko.Klient.height() == roboczy.height() - glowna.Ramka.height() - ramka &&

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QRegion>
 #include <cstdlib>
+#include <functional>
 #include <vector>
 
 #include "Harness.h"
@@ -295,7 +296,6 @@ TEST_P(ZmianaPozaEkranemE2E, CzescPozaEkranemPokazujeZmianePoPowrocie) {
   auto naEkranie = [&](int px, int py) {
     return okienko.Klient.topLeft() + QPoint(px * widok.width() / Szerokosc, py * widok.height() / Wysokosc);
   };
-  const int przesuniecie = ekran.width() - naEkranie(Pole.center().x(), 0).x();
   // Dragged by its caption as a hand does: managers keep windows moved by a program on the screen.
   // Each step waits until the manager has moved the frame under the pointer (a busy manager that
   // sees the release first ends the drag where it had got to), not long where it holds the frame
@@ -314,13 +314,26 @@ TEST_P(ZmianaPozaEkranemE2E, CzescPozaEkranemPokazujeZmianePoPowrocie) {
     }
     x.Xdotool({"mouseup", "1"});
   };
-  przeciagnij(przesuniecie);
-  ASSERT_TRUE(SesjaX::Czekaj([&] {
+  // xfwm4 has now and then ended a long drag early (twice in CI runs, never here): the pointer is
+  // then taken to the caption again and the drag goes on from where the pair stands.
+  auto przeciagnijAz = [&](const std::function<int()>& reszta, const std::function<bool()>& gotowe) {
+    for (int proba = 0; proba < 3; ++proba) {
+      if (SesjaX::Czekaj(gotowe, proba ? 3000 : 0)) return true;
+      przeciagnij(reszta());
+    }
+    return SesjaX::Czekaj(gotowe);
+  };
+  auto odswiez = [&] {
     glowna = x.Okno(QStringLiteral("Pastelundia"));
     okienko = x.Okno(QStringLiteral("Okienko"));
-    return naEkranie(Pole.right(), 0).x() >= ekran.width() && naEkranie(Pole.left(), 0).x() < ekran.width() - 40 &&
-           okienko.Ramka.bottom() + 1 == glowna.Ramka.top();
-  })) << "the pair was not dragged over the edge: " << x.ZapiszZrzut("poza-przesuniecie").toStdString();
+    return okienko.Ramka.bottom() + 1 == glowna.Ramka.top();
+  };
+  ASSERT_TRUE(przeciagnijAz([&] { return ekran.width() - naEkranie(Pole.center().x(), 0).x(); },
+                            [&] {
+                              return odswiez() && naEkranie(Pole.right(), 0).x() >= ekran.width() &&
+                                     naEkranie(Pole.left(), 0).x() < ekran.width() - 40;
+                            }))
+      << "the pair was not dragged over the edge: " << x.ZapiszZrzut("poza-przesuniecie").toStdString();
 
   QImage wypelniony = rysunek;
   for (int y = Pole.top() + 2; y <= Pole.bottom() - 2; ++y)
@@ -342,12 +355,9 @@ TEST_P(ZmianaPozaEkranemE2E, CzescPozaEkranemPokazujeZmianePoPowrocie) {
   EXPECT_TRUE(pokazuje("na-ekranie"));
 
   // Back onto the screen: the part that was off it shows the fill too.
-  przeciagnij(-przesuniecie - 100);
-  ASSERT_TRUE(SesjaX::Czekaj([&] {
-    glowna = x.Okno(QStringLiteral("Pastelundia"));
-    okienko = x.Okno(QStringLiteral("Okienko"));
-    return naEkranie(Pole.right(), 0).x() < ekran.width() - 20 && okienko.Ramka.bottom() + 1 == glowna.Ramka.top();
-  })) << "the pair did not come back: " << x.ZapiszZrzut("poza-powrot").toStdString();
+  ASSERT_TRUE(przeciagnijAz([&] { return ekran.width() - 120 - naEkranie(Pole.right(), 0).x(); },
+                            [&] { return odswiez() && naEkranie(Pole.right(), 0).x() < ekran.width() - 20; }))
+      << "the pair did not come back: " << x.ZapiszZrzut("poza-powrot").toStdString();
   EXPECT_TRUE(pokazuje("po-powrocie"));
 }
 

@@ -46,27 +46,25 @@ void TMigawka::Zresetuj(const TBitmapa& obraz) {
   FObszar = QRect();
 }
 
-void TMigawka::PrzedZmiana(const TBitmapa& obraz, const QRect& obszar) {
+void TMigawka::NaFragment(const TBitmapa& obraz, const QRect& obszar, bool maska) {
   // Whatever was kept goes first: a picture whose pixels nothing else shares is written in place.
   FKopia = TBitmapa{};
   FFragment = true;
-  FZMaska = false;
+  FZMaska = maska;
   FObraz = &obraz;
   FRozmiar = obraz.Piksele.size();
   FObszar = obraz.Pusta() ? QRect() : obszar.intersected(obraz.Piksele.rect());
   FPrzezroczystosc = obraz.Przezroczystosc;
+}
+
+void TMigawka::PrzedZmiana(const TBitmapa& obraz, const QRect& obszar) {
+  NaFragment(obraz, obszar, false);
   Przygotuj(FPiksele, FPojemnosc, Pikseli(FObszar));
   if (!FObszar.isEmpty()) Kopiuj(obraz.Piksele, FObszar, FPiksele.get());
 }
 
 void TMigawka::PrzedZmiana(const TBitmapa& obraz, const QRect& obszar, std::uint32_t kolor) {
-  FKopia = TBitmapa{};
-  FFragment = true;
-  FZMaska = true;
-  FObraz = &obraz;
-  FRozmiar = obraz.Piksele.size();
-  FObszar = obraz.Pusta() ? QRect() : obszar.intersected(obraz.Piksele.rect());
-  FPrzezroczystosc = obraz.Przezroczystosc;
+  NaFragment(obraz, obszar, true);
   // A copy kept from an earlier change is not needed now.
   FPiksele.reset();
   FPojemnosc = 0;

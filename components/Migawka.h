@@ -56,6 +56,10 @@ class TMigawka {
   std::size_t Bajty() const;
 
  private:
+  // The snapshot becomes the picture with the rectangle `obszar` (clipped) kept aside, as a copy
+  // or as the bits of one value.
+  void NaFragment(const TBitmapa& obraz, const QRect& obszar, bool maska);
+
   // Right after a reset: the whole picture, sharing its pixels until one side writes.
   TBitmapa FKopia;
   // After PrzedZmiana: the snapshot is the picture FObraz with the rectangle FObszar holding

@@ -18,6 +18,7 @@
 #include "MenuWzorow.h"
 #include "Okienkowy.h"
 #include "Paleta.h"
+#include "PilnowanieMiejsca.h"
 #include "Polozenie.h"
 #include "Tekstowy.h"
 #include "UkladGlownej.h"
@@ -470,12 +471,20 @@ void TGlowna::showEvent(QShowEvent*) {
 void TGlowna::FormMove() {
   TOkienko* okienko = Okienkowy::Okienko;
   if (!okienko) return;
+  const QPoint cel = MiejsceOkienka();
+  // Top first, then left, each as a move of its own.
+  WskazowkiOkien::PrzesunRamke(okienko, QPoint(WskazowkiOkien::RamkaZewnetrzna(okienko).x(), cel.y()));
+  WskazowkiOkien::PrzesunRamke(okienko, cel);
+  if (!FPilnowanieOkienka)
+    FPilnowanieOkienka = new TPilnowanieMiejsca(okienko, [this] { return MiejsceOkienka(); });
+  FPilnowanieOkienka->Start();
+}
+
+// The picture window's outer frame stands on the toolbar's, centred on it.
+QPoint TGlowna::MiejsceOkienka() const {
   const QRect ramka = WskazowkiOkien::RamkaZewnetrzna(this);
-  const QRect ramkaOkienka = WskazowkiOkien::RamkaZewnetrzna(okienko);
-  WskazowkiOkien::PrzesunRamke(okienko, QPoint(ramkaOkienka.x(), GoraOkienka(ramka.y(), ramkaOkienka.height())));
-  WskazowkiOkien::PrzesunRamke(
-      okienko, QPoint(LewaOkienka(ramka.x(), ramka.width(), ramkaOkienka.width()),
-                      WskazowkiOkien::RamkaZewnetrzna(okienko).y()));
+  const QRect ramkaOkienka = WskazowkiOkien::RamkaZewnetrzna(Okienkowy::Okienko);
+  return {LewaOkienka(ramka.x(), ramka.width(), ramkaOkienka.width()), GoraOkienka(ramka.y(), ramkaOkienka.height())};
 }
 
 void TGlowna::ZamknijClick() { close(); }

@@ -1,5 +1,6 @@
 // TGlowna: the main toolbar window. Owns the paint slots and every command of the program.
 #pragma once
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -8,6 +9,7 @@ class QPainter;
 class QAction;
 class QMenu;
 class TCzekanieNaRamki;
+class TPilnowanieMiejsca;
 class TBevel;
 class TImage;
 class TMenuWzorow;
@@ -150,4 +152,8 @@ class TGlowna : public QWidget {
   // The window manager frames the windows only after they are shown; until the frames are
   // known, their outer sizes are guesses, so the pair is centred again once they arrive.
   TCzekanieNaRamki* FCzekanieNaRamki = nullptr;
+  // Moves of the picture window can cross late notices of earlier ones; its place is checked
+  // once they settle (owned by the picture window).
+  QPointer<TPilnowanieMiejsca> FPilnowanieOkienka;
+  QPoint MiejsceOkienka() const;
 };

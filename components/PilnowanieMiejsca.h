@@ -1,0 +1,43 @@
+// Qt leaves out a move to the place it last heard a window is at, even while an earlier move of
+// that window is still on its way through the window manager, which then puts the window where
+// the earlier move said (seen under mutter at start-up: the toolbar's late notices of its own
+// earlier places moved the picture window there and back, and the last move back was left out).
+// This looks again once the window's moves have settled and asks once more where needed.
+#pragma once
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <functional>
+
+class QTimer;
+class QWidget;
+
+class TPilnowanieMiejsca : public QObject {
+ public:
+  // `Cel` gives the outer frame's wanted top-left as things stand then.
+  TPilnowanieMiejsca(QWidget* okno, std::function<QPoint()> cel);
+
+  // Called after each placement: the window is checked once its moves have been quiet a while,
+  // and again after each notice of a move that comes within a few seconds.
+  void Start();
+
+  // How many times in a row a place is asked again; a manager that keeps the window elsewhere
+  // (mutter keeps program-moved windows on the screen) is not fought for longer.
+  static constexpr int NajwiecejPowtorzen = 3;
+  static constexpr int CiszaMs = 100;
+  // A loaded machine may deliver the notice of an earlier move late.
+  static constexpr int ObserwacjaMs = 3000;
+
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+
+ private:
+  void Sprawdz();
+
+  QPointer<QWidget> FOkno;
+  std::function<QPoint()> FCel;
+  QTimer* FZegar;
+  QElapsedTimer FOdStartu;
+  int FPowtorzenia = 0;
+};

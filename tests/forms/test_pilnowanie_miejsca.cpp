@@ -1,0 +1,117 @@
+// A window's place is checked once its moves settle: a late notice of an earlier move that puts
+// the window elsewhere is answered by one more move, and a manager that keeps the window
+// elsewhere is asked only a few times.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMoveEvent>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+
+#include "PilnowanieMiejsca.h"
+
+namespace {
+
+const QPoint Cel(200, 150);
+const QPoint Gdzie(230, 170);
+
+// Runs the event loop for the given time, or until `gotowe` holds.
+void Czekaj(int ms, const std::function<bool()>& gotowe = [] { return false; }) {
+  QElapsedTimer t;
+  t.start();
+  while (t.elapsed() < ms && !gotowe()) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Counts the moves asked to a place, and plays a manager that answers them by moving the window
+// to another place, as often as it is told to.
+class TMenedzer : public QObject {
+ public:
+  TMenedzer(QWidget* okno, int odmowy) : FOkno(okno), FOdmowy(odmowy) { okno->installEventFilter(this); }
+  int ProsbyOCel = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* zdarzenie) override {
+    if (zdarzenie->type() != QEvent::Move) return false;
+    // A move may be told twice (by the widget, then by the platform): only changes count.
+    const QPoint teraz = static_cast<QMoveEvent*>(zdarzenie)->pos();
+    if (teraz == Cel && FOstatnie != Cel) {
+      ++ProsbyOCel;
+      if (FOdmowy-- > 0) QTimer::singleShot(0, FOkno, [this] { FOkno->move(Gdzie); });
+    }
+    FOstatnie = teraz;
+    return false;
+  }
+
+ private:
+  QWidget* FOkno;
+  int FOdmowy;
+  QPoint FOstatnie = Cel;
+};
+
+class PilnowanieMiejsca : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Okno.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    Okno.setGeometry(QRect(Cel, QSize(120, 80)));
+    Okno.show();
+    QApplication::processEvents();
+    Pilnowanie = new TPilnowanieMiejsca(&Okno, [] { return Cel; });
+  }
+  QWidget Okno;
+  TPilnowanieMiejsca* Pilnowanie = nullptr;
+};
+
+}  // namespace
+
+// The late notice of an earlier place comes after the window was put right: it is moved back.
+TEST_F(PilnowanieMiejsca, PoznaWiadomoscOWczesniejszymMiejscuPoprawiona) {
+  Pilnowanie->Start();
+  Czekaj(TPilnowanieMiejsca::CiszaMs / 2);
+  Okno.move(Gdzie);
+  Czekaj(2000, [&] { return Okno.pos() == Cel; });
+  EXPECT_EQ(Okno.pos(), Cel);
+}
+
+// Moves that keep coming put the check off: the window is not pulled back in the middle of them.
+TEST_F(PilnowanieMiejsca, SprawdzaDopieroGdyRuchyUstana) {
+  Pilnowanie->Start();
+  TMenedzer licznik(&Okno, 0);
+  for (int i = 0; i < 6; ++i) {
+    Okno.move(Gdzie + QPoint(i, 0));
+    Czekaj(TPilnowanieMiejsca::CiszaMs / 3);
+  }
+  EXPECT_EQ(licznik.ProsbyOCel, 0);
+  Czekaj(2000, [&] { return Okno.pos() == Cel; });
+  EXPECT_EQ(Okno.pos(), Cel);
+  EXPECT_EQ(licznik.ProsbyOCel, 1);
+}
+
+// A manager that always answers with another place is asked a few times, then left alone.
+TEST_F(PilnowanieMiejsca, MenedzerKtoryNieUstepujeNieJestZameczany) {
+  TMenedzer menedzer(&Okno, 1000);
+  Pilnowanie->Start();
+  Okno.move(Gdzie);
+  Czekaj(10 * TPilnowanieMiejsca::CiszaMs * TPilnowanieMiejsca::NajwiecejPowtorzen);
+  EXPECT_EQ(menedzer.ProsbyOCel, TPilnowanieMiejsca::NajwiecejPowtorzen);
+  EXPECT_EQ(Okno.pos(), Gdzie);
+}
+
+// A window in its place is not moved, and moves come to nothing until a placement starts the watch.
+TEST_F(PilnowanieMiejsca, OknoNaMiejscuIBezStartuZostaje) {
+  TMenedzer licznik(&Okno, 0);
+  Pilnowanie->Start();
+  Czekaj(3 * TPilnowanieMiejsca::CiszaMs);
+  EXPECT_EQ(licznik.ProsbyOCel, 0);
+
+  QWidget inne;
+  inne.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  inne.setGeometry(QRect(Gdzie, QSize(50, 50)));
+  inne.show();
+  new TPilnowanieMiejsca(&inne, [] { return Cel; });
+  inne.move(Gdzie + QPoint(1, 1));
+  Czekaj(3 * TPilnowanieMiejsca::CiszaMs);
+  EXPECT_EQ(inne.pos(), Gdzie + QPoint(1, 1));
+}

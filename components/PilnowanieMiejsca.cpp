@@ -7,10 +7,10 @@
 #include "ErrorBox.h"
 #include "WskazowkiOkien.h"
 
-TPilnowanieMiejsca::TPilnowanieMiejsca(QWidget* okno, std::function<QPoint()> cel)
+TPilnowanieMiejsca::TPilnowanieMiejsca(QWidget* okno, std::function<QPoint()> cel, int ciszaMs)
     : QObject(okno), FOkno(okno), FCel(std::move(cel)), FZegar(new QTimer(this)) {
   FZegar->setSingleShot(true);
-  FZegar->setInterval(CiszaMs);
+  FZegar->setInterval(ciszaMs);
   connect(FZegar, &QTimer::timeout, this, Obsluga(this, &TPilnowanieMiejsca::Sprawdz));
   okno->installEventFilter(this);
 }

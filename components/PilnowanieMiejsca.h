@@ -15,8 +15,9 @@ class QWidget;
 
 class TPilnowanieMiejsca : public QObject {
  public:
-  // `Cel` gives the outer frame's wanted top-left as things stand then.
-  TPilnowanieMiejsca(QWidget* okno, std::function<QPoint()> cel);
+  // `Cel` gives the outer frame's wanted top-left as things stand then; `ciszaMs` is how long the
+  // window's moves must be quiet before it is checked.
+  TPilnowanieMiejsca(QWidget* okno, std::function<QPoint()> cel, int ciszaMs = CiszaMs);
 
   // Called after each placement: the window is checked once its moves have been quiet a while,
   // and again after each notice of a move that comes within a few seconds.

@@ -9,6 +9,7 @@
 #include <QMoveEvent>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 
 #include "PilnowanieMiejsca.h"
@@ -75,16 +76,24 @@ TEST_F(PilnowanieMiejsca, PoznaWiadomoscOWczesniejszymMiejscuPoprawiona) {
   EXPECT_EQ(Okno.pos(), Cel);
 }
 
-// Moves that keep coming put the check off: the window is not pulled back in the middle of them.
+// Moves that keep coming put the check off, for longer than the quiet time in all: the window is
+// not pulled back in the middle of them, and is after them.
 TEST_F(PilnowanieMiejsca, SprawdzaDopieroGdyRuchyUstana) {
-  Pilnowanie->Start();
+  constexpr int Cisza = 300;
+  auto* pilnowanie = new TPilnowanieMiejsca(&Okno, [] { return Cel; }, Cisza);
   TMenedzer licznik(&Okno, 0);
-  for (int i = 0; i < 6; ++i) {
+  pilnowanie->Start();
+  QElapsedTimer odstep;
+  qint64 najdluzszyOdstep = 0;
+  for (int i = 0; i < 3 * Cisza / 30; ++i) {
+    odstep.start();
     Okno.move(Gdzie + QPoint(i, 0));
-    Czekaj(TPilnowanieMiejsca::CiszaMs / 3);
+    Czekaj(30);
+    najdluzszyOdstep = std::max(najdluzszyOdstep, odstep.elapsed());
   }
+  if (najdluzszyOdstep >= Cisza) GTEST_SKIP() << "a pause of " << najdluzszyOdstep << " ms between moves: too slow a machine to tell";
   EXPECT_EQ(licznik.ProsbyOCel, 0);
-  Czekaj(2000, [&] { return Okno.pos() == Cel; });
+  Czekaj(10 * Cisza, [&] { return Okno.pos() == Cel; });
   EXPECT_EQ(Okno.pos(), Cel);
   EXPECT_EQ(licznik.ProsbyOCel, 1);
 }

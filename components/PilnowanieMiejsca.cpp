@@ -23,14 +23,13 @@ void TPilnowanieMiejsca::Start() {
 
 // Each notice of a move, late ones too, puts the check off until the moves are quiet.
 bool TPilnowanieMiejsca::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
-  if (obiekt == FOkno && zdarzenie->type() == QEvent::Move && FOdStartu.isValid() &&
-      FOdStartu.elapsed() < ObserwacjaMs)
+  if (obiekt == FOkno && zdarzenie->type() == QEvent::Move && FOdStartu.isValid() && FOdStartu.elapsed() < ObserwacjaMs)
     FZegar->start();
   return false;
 }
 
 void TPilnowanieMiejsca::Sprawdz() {
-  if (!FOkno || !FOkno->isVisible()) return;
+  if (!FOkno->isVisible()) return;
   const QPoint cel = FCel();
   if (WskazowkiOkien::RamkaZewnetrzna(FOkno).topLeft() == cel || FPowtorzenia >= NajwiecejPowtorzen) return;
   ++FPowtorzenia;

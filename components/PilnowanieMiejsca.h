@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 #include <functional>
 
 class QTimer;
@@ -36,7 +35,7 @@ class TPilnowanieMiejsca : public QObject {
  private:
   void Sprawdz();
 
-  QPointer<QWidget> FOkno;
+  QWidget* const FOkno;  // also the owner: it outlives the check
   std::function<QPoint()> FCel;
   QTimer* FZegar;
   QElapsedTimer FOdStartu;

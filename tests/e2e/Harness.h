@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -20,6 +21,13 @@ struct TOknoX {
   QRect Ramka;   // outer frame on the screen, from _NET_FRAME_EXTENTS
   bool Widoczne = false;
 };
+
+// The picture window's outer frame stands on the toolbar's, centred on it within a pixel. The
+// program places it in steps (its top, then its left): read between them, this does not hold yet.
+inline bool ParaRazem(const TOknoX& okienko, const TOknoX& glowna) {
+  return okienko.Ramka.bottom() + 1 == glowna.Ramka.top() &&
+         std::abs(okienko.Ramka.center().x() - glowna.Ramka.center().x()) <= 1;
+}
 
 // The middle of a toolbar button (32 x 32) whose corner lies at (lewa, gora) of the toolbar's
 // layout, on the screen, at the scale factor given.

@@ -72,13 +72,13 @@ TEST(DopasowanieE2E, StronaWCalosciIWypelnienieWPikselu) {
       const QRect przed = okienko.Ramka;
       okienko = x.Okno(QStringLiteral("Okienko"));
       glowna = x.Okno(QStringLiteral("Pastelundia"));
-      if (okienko.Ramka != przed || std::abs(okienko.Ramka.center().x() - glowna.Ramka.center().x()) > 1) return false;
+      if (okienko.Ramka != przed || !ParaRazem(okienko, glowna)) return false;
       const int ramka = okienko.Ramka.height() - okienko.Klient.height();
       const bool rozmiar =
           e.Pomniejszona ? okienko.Klient.height() == roboczy.height() - glowna.Ramka.height() - ramka &&
                                std::abs(okienko.Klient.width() - double(okienko.Klient.height()) * pw / ph) <= 1.0
                          : okienko.Klient.size() == e.Strona;
-      return rozmiar && okienko.Ramka.bottom() + 1 == glowna.Ramka.top() && roboczy.contains(glowna.Ramka);
+      return rozmiar && roboczy.contains(glowna.Ramka);
     });
     ASSERT_TRUE(dopasowane) << "picture window " << okienko.Klient.width() << " x " << okienko.Klient.height()
                             << " at " << okienko.Ramka.y() << ", toolbar at " << glowna.Ramka.y() << "; screenshot "

@@ -73,11 +73,8 @@ bool Dopasowane(const TOknoX& okienko, const TOknoX& glowna, QSize obraz, QSize 
   const int ramka = okienko.Ramka.height() - okienko.Klient.height();
   const bool szerokosc = k.width() == ekran.width() - (okienko.Ramka.width() - okienko.Klient.width());
   const bool wysokosc = k.height() == ekran.height() - glowna.Ramka.height() - ramka;
-  // Centred on the toolbar too: the pair is placed in steps (the picture window's top, then its
-  // left), and the place read between them is not where it stays.
   return (szerokosc || wysokosc) && std::abs(double(k.width()) * obraz.height() / obraz.width() - k.height()) <= 1.0 &&
-         std::abs(okienko.Ramka.center().x() - glowna.Ramka.center().x()) <= 1 &&
-         okienko.Ramka.bottom() + 1 == glowna.Ramka.top();
+         ParaRazem(okienko, glowna);
 }
 
 // How many screen pixels of the picture window differ from the picture, over the part of the

@@ -2,8 +2,6 @@
 // device pixel fills from the picture pixel that block belongs to.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include <QDir>
 #include <QImage>
 
@@ -63,9 +61,7 @@ TEST(HiDpiE2E, NaciskWypelniaOdPikselaPodKoncemPedzla) {
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     okienko = x.Okno(QStringLiteral("Okienko"));
     glowna = x.Okno(QStringLiteral("Pastelundia"));
-    // Centred on the toolbar too: its top and its left are placed one after the other.
-    return okienko.Klient.size() == rysunek.size() * Skala && okienko.Ramka.bottom() + 1 == glowna.Ramka.top() &&
-           std::abs(okienko.Ramka.center().x() - glowna.Ramka.center().x()) <= 1;
+    return okienko.Klient.size() == rysunek.size() * Skala && ParaRazem(okienko, glowna);
   })) << "picture window did not take twice the picture's size; " << x.ZapiszZrzut("po-otwarciu").toStdString();
 
   QImage pokazany;

@@ -9,8 +9,8 @@
 #include <QMoveEvent>
 #include <QTimer>
 #include <QWidget>
-#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "PilnowanieMiejsca.h"
 
@@ -26,12 +26,17 @@ void Czekaj(int ms, const std::function<bool()>& gotowe = [] { return false; }) 
   while (t.elapsed() < ms && !gotowe()) QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
-// Counts the moves asked to a place, and plays a manager that answers them by moving the window
-// to another place, as often as it is told to.
+// Counts the moves asked to a place, with the time each came after the window's last move
+// elsewhere, and plays a manager that answers them by moving the window to another place, as
+// often as it is told to.
 class TMenedzer : public QObject {
  public:
-  TMenedzer(QWidget* okno, int odmowy) : FOkno(okno), FOdmowy(odmowy) { okno->installEventFilter(this); }
+  TMenedzer(QWidget* okno, int odmowy) : FOkno(okno), FOdmowy(odmowy) {
+    okno->installEventFilter(this);
+    FZegar.start();
+  }
   int ProsbyOCel = 0;
+  std::vector<qint64> CiszaPrzedProsba;  // ms
 
  protected:
   bool eventFilter(QObject*, QEvent* zdarzenie) override {
@@ -40,7 +45,10 @@ class TMenedzer : public QObject {
     const QPoint teraz = static_cast<QMoveEvent*>(zdarzenie)->pos();
     if (teraz == Cel && FOstatnie != Cel) {
       ++ProsbyOCel;
+      CiszaPrzedProsba.push_back(FZegar.elapsed() - FOstatniRuch);
       if (FOdmowy-- > 0) QTimer::singleShot(0, FOkno, [this] { FOkno->move(Gdzie); });
+    } else if (teraz != Cel) {
+      FOstatniRuch = FZegar.elapsed();
     }
     FOstatnie = teraz;
     return false;
@@ -50,6 +58,8 @@ class TMenedzer : public QObject {
   QWidget* FOkno;
   int FOdmowy;
   QPoint FOstatnie = Cel;
+  QElapsedTimer FZegar;
+  qint64 FOstatniRuch = 0;
 };
 
 class PilnowanieMiejsca : public ::testing::Test {
@@ -77,25 +87,22 @@ TEST_F(PilnowanieMiejsca, PoznaWiadomoscOWczesniejszymMiejscuPoprawiona) {
 }
 
 // Moves that keep coming put the check off, for longer than the quiet time in all: the window is
-// not pulled back in the middle of them, and is after them.
+// pulled back only after a quiet time with no move (however slow the machine, whose pauses are
+// quiet times too), and stands in its place after them.
 TEST_F(PilnowanieMiejsca, SprawdzaDopieroGdyRuchyUstana) {
   constexpr int Cisza = 300;
   auto* pilnowanie = new TPilnowanieMiejsca(&Okno, [] { return Cel; }, Cisza);
   TMenedzer licznik(&Okno, 0);
   pilnowanie->Start();
-  QElapsedTimer odstep;
-  qint64 najdluzszyOdstep = 0;
   for (int i = 0; i < 3 * Cisza / 30; ++i) {
-    odstep.start();
     Okno.move(Gdzie + QPoint(i, 0));
     Czekaj(30);
-    najdluzszyOdstep = std::max(najdluzszyOdstep, odstep.elapsed());
   }
-  if (najdluzszyOdstep >= Cisza) GTEST_SKIP() << "a pause of " << najdluzszyOdstep << " ms between moves: too slow a machine to tell";
-  EXPECT_EQ(licznik.ProsbyOCel, 0);
   Czekaj(10 * Cisza, [&] { return Okno.pos() == Cel; });
   EXPECT_EQ(Okno.pos(), Cel);
-  EXPECT_EQ(licznik.ProsbyOCel, 1);
+  ASSERT_GE(licznik.ProsbyOCel, 1);
+  // Qt's coarse timers may fire up to 5% early.
+  for (const qint64 cisza : licznik.CiszaPrzedProsba) EXPECT_GE(cisza, Cisza * 9 / 10);
 }
 
 // A manager that always answers with another place is asked a few times, then left alone.
@@ -103,7 +110,8 @@ TEST_F(PilnowanieMiejsca, MenedzerKtoryNieUstepujeNieJestZameczany) {
   TMenedzer menedzer(&Okno, 1000);
   Pilnowanie->Start();
   Okno.move(Gdzie);
-  Czekaj(10 * TPilnowanieMiejsca::CiszaMs * TPilnowanieMiejsca::NajwiecejPowtorzen);
+  Czekaj(30000, [&] { return menedzer.ProsbyOCel >= TPilnowanieMiejsca::NajwiecejPowtorzen; });
+  Czekaj(5 * TPilnowanieMiejsca::CiszaMs);
   EXPECT_EQ(menedzer.ProsbyOCel, TPilnowanieMiejsca::NajwiecejPowtorzen);
   EXPECT_EQ(Okno.pos(), Gdzie);
 }

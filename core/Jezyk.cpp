@@ -73,15 +73,7 @@ std::uint32_t LCIDNazwyLokalu(const std::string& nazwa) {
   return LokalNieznany;
 }
 
-std::string SystemowyLokal(const TZrodlaLokalu& zrodla) {
-#ifdef _WIN32
-  (void)zrodla;
-  wchar_t nazwa[LOCALE_NAME_MAX_LENGTH] = {};
-  if (LCIDToLocaleName(GetSystemDefaultLCID(), nazwa, LOCALE_NAME_MAX_LENGTH, 0) <= 0) return {};
-  std::string wynik;
-  for (const wchar_t* p = nazwa; *p; ++p) wynik += *p == L'-' ? '_' : static_cast<char>(*p);
-  return wynik;
-#else
+std::string LokalZeZrodel(const TZrodlaLokalu& zrodla) {
   for (const auto& plik : {zrodla.PlikLocaleConf, zrodla.PlikDefaultLocale}) {
     const std::string nazwa = LokalZPliku(plik);
     // "C" and "POSIX" name no language: the environment decides then.
@@ -93,17 +85,27 @@ std::string SystemowyLokal(const TZrodlaLokalu& zrodla) {
     if (wartosc && *wartosc && LCIDNazwyLokalu(wartosc) != 0) return BezKodowania(wartosc);
   }
   return {};
-#endif
 }
 
-std::uint32_t SystemowyLCID(const TZrodlaLokalu& zrodla) {
-#ifdef _WIN32
-  (void)zrodla;
-  return GetSystemDefaultLCID();
-#else
-  const std::string lokal = SystemowyLokal(zrodla);
+std::uint32_t LCIDZeZrodel(const TZrodlaLokalu& zrodla) {
+  const std::string lokal = LokalZeZrodel(zrodla);
   return lokal.empty() ? 1033 : LCIDNazwyLokalu(lokal);
-#endif
 }
+
+#ifdef _WIN32
+std::string SystemowyLokal() {
+  wchar_t nazwa[LOCALE_NAME_MAX_LENGTH] = {};
+  if (LCIDToLocaleName(GetSystemDefaultLCID(), nazwa, LOCALE_NAME_MAX_LENGTH, 0) <= 0) return {};
+  std::string wynik;
+  for (const wchar_t* p = nazwa; *p; ++p) wynik += *p == L'-' ? '_' : static_cast<char>(*p);
+  return wynik;
+}
+
+std::uint32_t SystemowyLCID() { return GetSystemDefaultLCID(); }
+#else
+std::string SystemowyLokal() { return LokalZeZrodel({}); }
+
+std::uint32_t SystemowyLCID() { return LCIDZeZrodel({}); }
+#endif
 
 TJezyk JezykSystemu() { return JezykDlaLCID(SystemowyLCID()); }

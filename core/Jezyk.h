@@ -14,7 +14,7 @@ TJezyk JezykDlaLCID(std::uint32_t lcid);
 constexpr std::uint32_t LokalNieznany = 0x1000;
 std::uint32_t LCIDNazwyLokalu(const std::string& nazwa);
 
-// Where the system-wide locale is looked for, and the environment to fall back on.
+// Where a POSIX system keeps its locale: the system-wide locale files, then the environment.
 struct TZrodlaLokalu {
   std::string PlikLocaleConf = "/etc/locale.conf";
   std::string PlikDefaultLocale = "/etc/default/locale";
@@ -22,13 +22,18 @@ struct TZrodlaLokalu {
   const char* (*Zmienna)(const char*) = nullptr;
 };
 
-// The system's default locale name, as the rule below reads it: the system-wide locale file first,
+// The locale name the POSIX rule reads from those sources: the system-wide locale file first,
 // then LC_ALL, LC_MESSAGES, LANG; the first that names a language, without its encoding and
-// modifier ("pl_PL", "de"). Empty when nothing names a language.
-std::string SystemowyLokal(const TZrodlaLokalu& zrodla = {});
+// modifier ("pl_PL", "de"). Empty when nothing names a language. Plain file and text work, so
+// it builds and is tested on every platform.
+std::string LokalZeZrodel(const TZrodlaLokalu& zrodla);
+// The identifier of LokalZeZrodel(); 1033 (en_US) when it is empty.
+std::uint32_t LCIDZeZrodel(const TZrodlaLokalu& zrodla);
 
-// The system's default locale identifier: that of SystemowyLokal(); 1033 (en_US) when it is empty.
-std::uint32_t SystemowyLCID(const TZrodlaLokalu& zrodla = {});
+// The system's default locale name and identifier: Windows asks the system itself
+// (GetSystemDefaultLCID), elsewhere the POSIX rule reads the usual sources.
+std::string SystemowyLokal();
+std::uint32_t SystemowyLCID();
 
 // The language the windows apply: JezykDlaLCID(SystemowyLCID()).
 TJezyk JezykSystemu();

@@ -8,7 +8,9 @@
 #include <iterator>
 #include <sstream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -131,6 +133,9 @@ std::string KomunikatZapisu(const std::string& sciezka) { return Format("Unable 
 
 const char Bom[] = "\xEF\xBB\xBF";
 
+// Paths are UTF-8 on every platform; Windows would otherwise read a narrow path in its ANSI code page.
+std::filesystem::path SciezkaUtf8(const std::string& sciezka) { return std::filesystem::u8path(sciezka); }
+
 }  // namespace
 
 bool CzytajLiczbe(const std::string& tekst, std::int32_t& wartosc) {
@@ -206,9 +211,9 @@ std::string Z1250NaUtf8(const std::string& bajty) {
 
 TPlikProfilu::TPlikProfilu(std::string sciezka) : FSciezka(std::move(sciezka)) {
   std::error_code blad;
-  const auto stan = std::filesystem::status(FSciezka, blad);
+  const auto stan = std::filesystem::status(SciezkaUtf8(FSciezka), blad);
   if (stan.type() == std::filesystem::file_type::not_found) return;
-  std::ifstream plik(FSciezka, std::ios::binary);
+  std::ifstream plik(SciezkaUtf8(FSciezka), std::ios::binary);
   std::string bajty;
   if (!plik || std::filesystem::is_directory(stan)) {
     FNieczytelny = true;
@@ -348,7 +353,7 @@ void TPlikProfilu::Zapisz() const {
   if (FNieczytelny) throw EBlad(KomunikatZapisu(FSciezka));
   std::error_code blad;
   // A settings file that is a link keeps being one: the file it points to is replaced.
-  std::filesystem::path cel = FSciezka;
+  std::filesystem::path cel = SciezkaUtf8(FSciezka);
   if (std::filesystem::is_symlink(cel, blad)) {
     cel = std::filesystem::canonical(cel, blad);
     if (blad) throw EBlad(KomunikatZapisu(FSciezka));
@@ -383,20 +388,28 @@ void TPlikProfilu::Zapisz() const {
     ::close(folder);
   }
 #else
-  const std::filesystem::path tymczasowy = cel.string() + ".tmp" + std::to_string(++licznik);
-  {
-    std::ofstream plik(tymczasowy, std::ios::binary | std::ios::trunc);
-    plik.write(tresc.data(), static_cast<std::streamsize>(tresc.size()));
-    plik.flush();
-    if (!plik) {
-      plik.close();
-      std::filesystem::remove(tymczasowy, blad);
-      throw EBlad(KomunikatZapisu(FSciezka));
-    }
+  // The same steps with Windows' own calls: a new file beside the target, flushed to the disk,
+  // then moved over the target in one step. A read-only target stays as it is, as Windows' own
+  // profile functions leave it.
+  if (GetFileAttributesW(cel.c_str()) != INVALID_FILE_ATTRIBUTES &&
+      (GetFileAttributesW(cel.c_str()) & FILE_ATTRIBUTE_READONLY))
+    throw EBlad(KomunikatZapisu(FSciezka));
+  std::filesystem::path tymczasowy = cel;
+  tymczasowy += ".tmp" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++licznik);
+  const HANDLE plik = CreateFileW(tymczasowy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (plik == INVALID_HANDLE_VALUE) throw EBlad(KomunikatZapisu(FSciezka));
+  bool dobrze = true;
+  for (std::size_t zapisane = 0; dobrze && zapisane < tresc.size();) {
+    DWORD n = 0;
+    const auto kawalek = static_cast<DWORD>(std::min<std::size_t>(tresc.size() - zapisane, 1u << 30));
+    dobrze = WriteFile(plik, tresc.data() + zapisane, kawalek, &n, nullptr) && n > 0;
+    zapisane += n;
   }
-  std::filesystem::rename(tymczasowy, cel, blad);
-  if (blad) {
-    std::filesystem::remove(tymczasowy, blad);
+  dobrze = dobrze && FlushFileBuffers(plik);
+  dobrze = CloseHandle(plik) && dobrze;
+  dobrze = dobrze && MoveFileExW(tymczasowy.c_str(), cel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+  if (!dobrze) {
+    DeleteFileW(tymczasowy.c_str());
     throw EBlad(KomunikatZapisu(FSciezka));
   }
 #endif

@@ -19,7 +19,11 @@ bool operator==(const TUstawieniaTekstu& a, const TUstawieniaTekstu& b) {
 
 std::string PlikUstawien(const std::string& folder) {
   std::string sciezka = folder;
+#ifdef _WIN32
+  if (sciezka.empty() || (sciezka.back() != '\\' && sciezka.back() != '/')) sciezka += '\\';
+#else
   if (sciezka.empty() || sciezka.back() != '/') sciezka += '/';
+#endif
   return sciezka + "Pastelundia.ini";
 }
 

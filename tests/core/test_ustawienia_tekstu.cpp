@@ -1,15 +1,22 @@
 #include <gtest/gtest.h>
+
+#ifdef _WIN32
+#include "windows/ApiWindows.h"
+#else
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "Bledy.h"
+#include "wspolne/FolderTymczasowy.h"
 #include "wspolne/PierwszyPlik.h"
 #include "MiejsceTekstu.h"
 #include "PlikProfilu.h"
@@ -22,13 +29,21 @@ namespace {
 
 const std::string Przykladowy = "Przykładowy tekst";
 
+// What tells one file from another on its volume: the inode, or Windows' file index.
+std::uint64_t TozsamoscPliku(const std::string& sciezka) {
+#ifdef _WIN32
+  return ApiWindows::IndeksPliku(sciezka).value_or(0);
+#else
+  struct stat stan {};
+  return ::stat(sciezka.c_str(), &stan) == 0 ? static_cast<std::uint64_t>(stan.st_ino) : 0;
+#endif
+}
+
 // A fresh folder per test, removed afterwards.
 class Folder : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string wzor = (fs::temp_directory_path() / "pastelundia-ust-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(wzor.data()), nullptr);
-    FFolder = wzor;
+    FFolder = NowyFolderTymczasowy("pastelundia-ust-").string();
   }
   void TearDown() override {
     std::error_code blad;
@@ -152,8 +167,16 @@ TEST_F(Ustawienia, PierwszeZamkniecieZapisujeTenPlik) {
   TUstawieniaTekstu u = Wczytaj();
   ZapiszUstawienia(FFolder, u);
   EXPECT_EQ(Tresc(), PierwszyPlik);
+#ifdef _WIN32
+  // "/" is a separator on Windows too.
+  EXPECT_EQ(PlikUstawien("C:\\Gry\\Pastelundia"), "C:\\Gry\\Pastelundia\\Pastelundia.ini");
+  EXPECT_EQ(PlikUstawien("C:\\Gry\\"), "C:\\Gry\\Pastelundia.ini");
+  EXPECT_EQ(PlikUstawien("C:"), "C:\\Pastelundia.ini");
+  EXPECT_EQ(PlikUstawien("C:/Gry/"), "C:/Gry/Pastelundia.ini");
+#else
   EXPECT_EQ(PlikUstawien(FFolder), FFolder + "/Pastelundia.ini");
   EXPECT_EQ(PlikUstawien(FFolder + "/"), FFolder + "/Pastelundia.ini");
+#endif
 }
 
 TEST_F(Ustawienia, WierszeCzytaneJak) {
@@ -409,14 +432,8 @@ TEST_F(Ustawienia, NieudanyZapisZostawiaStaryPlikCaly) {
     ZapiszUstawienia(plikZamiastFolderu, u);
     FAIL() << "no error";
   } catch (const EBlad& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + plikZamiastFolderu + "/Pastelundia.ini");
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + PlikUstawien(plikZamiastFolderu));
   }
-  // A read-only folder with a readable file. Root writes anywhere, so as root the write is
-  // tried by a child process that has become the unprivileged user "nobody".
-  fs::permissions(FFolder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                               fs::perms::others_read | fs::perms::others_exec);
-  fs::permissions(FFolder, fs::perms::owner_write, fs::perm_options::remove);
-  fs::permissions(Ini(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   const std::string oczekiwany = "Unable to write to " + Ini();
   auto zapis = [&]() -> int {
     try {
@@ -426,6 +443,18 @@ TEST_F(Ustawienia, NieudanyZapisZostawiaStaryPlikCaly) {
       return std::string(e.what()) == oczekiwany ? 0 : 2;
     }
   };
+#ifdef _WIN32
+  // A read-only file: Windows will not replace it.
+  ASSERT_TRUE(ApiWindows::TylkoDoOdczytu(Ini(), true));
+  EXPECT_EQ(zapis(), 0) << "1: written anyway, 2: another message";
+  ApiWindows::TylkoDoOdczytu(Ini(), false);
+#else
+  // A read-only folder with a readable file. Root writes anywhere, so as root the write is
+  // tried by a child process that has become the unprivileged user "nobody".
+  fs::permissions(FFolder, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(FFolder, fs::perms::owner_write, fs::perm_options::remove);
+  fs::permissions(Ini(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   if (::geteuid() == 0) {
     const pid_t dziecko = ::fork();
     ASSERT_GE(dziecko, 0);
@@ -440,6 +469,7 @@ TEST_F(Ustawienia, NieudanyZapisZostawiaStaryPlikCaly) {
   } else {
     EXPECT_EQ(zapis(), 0);
   }
+#endif
   EXPECT_EQ(Tresc(), stary);
   EXPECT_EQ(std::distance(fs::directory_iterator(FFolder), fs::directory_iterator{}), 2) << "no temporary left";
 }
@@ -454,7 +484,13 @@ TEST_F(Ustawienia, NieczytelnyPlikNieJestNadpisywany) {
 TEST_F(Ustawienia, ZapisPrzezDowiazanieZmieniaPlikDocelowy) {
   const std::string cel = FFolder + "/gdzie-indziej.ini";
   { std::ofstream(cel) << "[Inne]\nA=1\n"; }
-  fs::create_symlink(cel, Ini());
+  std::error_code blad;
+  fs::create_symlink(cel, Ini(), blad);
+#ifdef _WIN32
+  // Windows gives symbolic links to administrators and developer mode only.
+  if (blad) GTEST_SKIP() << "no symbolic link could be made here: " << blad.message();
+#endif
+  ASSERT_FALSE(blad) << blad.message();
   ZapiszUstawienia(FFolder, Wczytaj());
   EXPECT_TRUE(fs::is_symlink(Ini()));
   std::ifstream plik(cel);
@@ -464,14 +500,31 @@ TEST_F(Ustawienia, ZapisPrzezDowiazanieZmieniaPlikDocelowy) {
 
 TEST_F(Ustawienia, ZapisPodmieniaPlikCalyIZachowujeUprawnienia) {
   Zapisz("[Inne]\nA=1\n");
+#ifndef _WIN32
   fs::permissions(Ini(), fs::perms::owner_read | fs::perms::owner_write);
-  struct stat przed {};
-  ASSERT_EQ(::stat(Ini().c_str(), &przed), 0);
+#endif
+  const auto przed = TozsamoscPliku(Ini());
   ZapiszUstawienia(FFolder, Wczytaj());
+  EXPECT_NE(TozsamoscPliku(Ini()), przed) << "a new file renamed over the old one, never the old one rewritten";
+#ifndef _WIN32
   struct stat po {};
   ASSERT_EQ(::stat(Ini().c_str(), &po), 0);
-  EXPECT_NE(po.st_ino, przed.st_ino) << "a new file renamed over the old one, never the old one rewritten";
   EXPECT_EQ(po.st_mode & 07777, 0600u);
+#endif
   EXPECT_EQ(Tresc(), std::string("[Inne]\nA=1\n") + PierwszyPlik);
   EXPECT_EQ(std::distance(fs::directory_iterator(FFolder), fs::directory_iterator{}), 1) << "no temporary left";
+}
+
+// Paths are UTF-8 everywhere: on Windows a narrow path would be read in the ANSI code page and
+// name another folder.
+TEST_F(Ustawienia, FolderZPolskimiZnakami) {
+  const std::string folder = FFolder + "/Zażółć gęślą";
+  fs::create_directory(fs::u8path(folder));
+  TUstawieniaTekstu u = WczytajUstawienia(folder, Przykladowy);
+  u.Tekst = "jaźń";
+  ZapiszUstawienia(folder, u);
+  EXPECT_TRUE(WczytajUstawienia(folder, Przykladowy) == u);
+  std::vector<std::string> nazwy;
+  for (const auto& wpis : fs::directory_iterator(fs::u8path(folder))) nazwy.push_back(wpis.path().filename().u8string());
+  EXPECT_EQ(nazwy, std::vector<std::string>{"Pastelundia.ini"});
 }

@@ -55,17 +55,17 @@ bool NaglowekSekcji(const std::string& wiersz, std::string& nazwa) {
   std::size_t i = 0;
   while (i < wiersz.size() && Blank(wiersz[i])) ++i;
   if (i == wiersz.size() || wiersz[i] != '[') return false;
+  // Without its "]" the line heads nothing, as with Windows' own profile functions.
   const auto koniec = wiersz.find(']', i + 1);
-  nazwa = Przytnij(wiersz.substr(i + 1, koniec == std::string::npos ? std::string::npos : koniec - i - 1));
+  if (koniec == std::string::npos) return false;
+  nazwa = Przytnij(wiersz.substr(i + 1, koniec - i - 1));
   return true;
 }
 
-// The key of a key line; comment lines and lines without "=" have none.
+// The key of a key line; lines without "=" have none. A comment line (";" or "#") is a key line
+// like any other, as Windows reads it: its key begins with ";" or "#", which no key we ask for does.
 bool KluczWiersza(const std::string& wiersz, std::string& klucz, std::string* wartosc = nullptr) {
   // Looked at in place: a line may be megabytes long, and every key lookup passes it.
-  std::size_t i = 0;
-  while (i < wiersz.size() && Blank(wiersz[i])) ++i;
-  if (i == wiersz.size() || wiersz[i] == ';' || wiersz[i] == '#') return false;
   const auto rowna = wiersz.find('=');
   if (rowna == std::string::npos) return false;
   klucz = Przytnij(wiersz.substr(0, rowna));
@@ -267,10 +267,13 @@ TPlikProfilu::TPlikProfilu(std::string sciezka) : FSciezka(std::move(sciezka)) {
 }
 
 int TPlikProfilu::ZnajdzSekcje(const std::string& sekcja) const {
+  // The lines before the first header are the section without a name, even when they are
+  // none; a "[]" header later in the file repeats it and so never counts.
+  if (sekcja.empty()) return PrzedSekcjami;
   std::string nazwa;
   for (std::size_t i = 0; i < FWiersze.size(); ++i)
     if (NaglowekSekcji(FWiersze[i].Tresc, nazwa) && RowneBezWielkosci(nazwa, sekcja)) return static_cast<int>(i);
-  return -1;
+  return BrakSekcji;
 }
 
 int TPlikProfilu::ZnajdzKlucz(int naglowek, const std::string& klucz) const {
@@ -298,7 +301,7 @@ std::string TPlikProfilu::ReadString(const std::string& sekcja, const std::strin
                                      const std::string& domyslny) const {
   std::string wynik = domyslny;
   const int naglowek = ZnajdzSekcje(sekcja);
-  const int wiersz = naglowek < 0 ? -1 : ZnajdzKlucz(naglowek, klucz);
+  const int wiersz = naglowek == BrakSekcji ? -1 : ZnajdzKlucz(naglowek, klucz);
   if (wiersz >= 0) {
     std::string nazwa;
     KluczWiersza(FWiersze[static_cast<std::size_t>(wiersz)].Tresc, nazwa, &wynik);
@@ -319,7 +322,7 @@ bool TPlikProfilu::ReadBool(const std::string& sekcja, const std::string& klucz,
 void TPlikProfilu::WriteString(const std::string& sekcja, const std::string& klucz, const std::string& tekst) {
   const std::string linia = klucz + "=" + WartoscDoZapisu(tekst);
   int naglowek = ZnajdzSekcje(sekcja);
-  if (naglowek < 0) {
+  if (naglowek == BrakSekcji) {
     if (!FWiersze.empty() && FWiersze.back().Zakonczenie.empty()) FWiersze.back().Zakonczenie = FNowaLinia;
     FWiersze.push_back({"[" + sekcja + "]", FNowaLinia});
     FWiersze.push_back({linia, FNowaLinia});
@@ -327,11 +330,14 @@ void TPlikProfilu::WriteString(const std::string& sekcja, const std::string& klu
   }
   const int wiersz = ZnajdzKlucz(naglowek, klucz);
   if (wiersz >= 0) {
-    FWiersze[static_cast<std::size_t>(wiersz)].Tresc = linia;
+    // The key keeps the spelling the file gave it.
+    std::string nazwa;
+    KluczWiersza(FWiersze[static_cast<std::size_t>(wiersz)].Tresc, nazwa);
+    FWiersze[static_cast<std::size_t>(wiersz)].Tresc = nazwa + "=" + WartoscDoZapisu(tekst);
     return;
   }
   const auto gdzie = static_cast<std::size_t>(KoniecSekcji(naglowek));
-  if (FWiersze[gdzie - 1].Zakonczenie.empty()) FWiersze[gdzie - 1].Zakonczenie = FNowaLinia;
+  if (gdzie > 0 && FWiersze[gdzie - 1].Zakonczenie.empty()) FWiersze[gdzie - 1].Zakonczenie = FNowaLinia;
   FWiersze.insert(FWiersze.begin() + static_cast<std::ptrdiff_t>(gdzie), TWiersz{linia, FNowaLinia});
 }
 

@@ -1,5 +1,10 @@
 // A profile ("INI") file: sections in brackets, key=value lines. Reads and writes keep every
 // line they do not concern; the whole file is replaced at once so it is never left half written.
+// Read as Windows' own profile functions read it (checked against them under Wine): names match
+// without regard to case, blanks and tabs around names and values go, one pair of enclosing
+// quotes goes, the first of repeated sections and keys counts, key lines before any header form
+// the section without a name, a "[" line without "]" heads nothing. Where it differs on purpose
+// (line ends, encoding, values that begin or end with blanks or quotes), the README says why.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -49,14 +54,23 @@ class TPlikProfilu {
     std::string Tresc;       // without its line ending
     std::string Zakonczenie;  // "\n", "\r\n" or "" for a last line without one
   };
-  // Where a key's line is, or -1; the section's header line, or -1.
+  // The section's header line; PrzedSekcjami for the section without a name (the lines before
+  // the first header), BrakSekcji when there is no such section.
+  static constexpr int PrzedSekcjami = -1;
+  static constexpr int BrakSekcji = -2;
   int ZnajdzSekcje(const std::string& sekcja) const;
+  // Where the key's line is, or -1.
   int ZnajdzKlucz(int naglowek, const std::string& klucz) const;
   int KoniecSekcji(int naglowek) const;
 
   std::string FSciezka;
   std::vector<TWiersz> FWiersze;
+  // New lines follow the file's own; a new file gets the platform's.
+#ifdef _WIN32
+  std::string FNowaLinia = "\r\n";
+#else
   std::string FNowaLinia = "\n";
+#endif
   bool FNieczytelny = false;
   bool FBom = false;
 };

@@ -102,6 +102,8 @@ TEST(RozmiarCzcionki, PunktyIPiksele) {
   EXPECT_EQ(PikseleNaPunkty(13, 120), 8);  // 7.8
   EXPECT_EQ(MulDiv(5, 1, 0), -1);
   EXPECT_EQ(MulDiv(2147483647, 96, 72), -1) << "overflow";
+  EXPECT_EQ(MulDiv(-2147483647 - 1, 1, 1), -1) << "the lowest value counts as an overflow, as in Windows";
+  EXPECT_EQ(MulDiv(-2147483647, 1, 1), -2147483647);
   // At 96 pixels per inch every positive size reads back unchanged.
   for (std::int32_t s = 1; s < 5000; ++s) ASSERT_EQ(PikseleNaPunkty(PunktyNaPiksele(s, 96), 96), s) << s;
 }
@@ -166,14 +168,18 @@ TEST_F(Ustawienia, BezPlikuWartosciDomyslne) {
 TEST_F(Ustawienia, PierwszeZamkniecieZapisujeTenPlik) {
   TUstawieniaTekstu u = Wczytaj();
   ZapiszUstawienia(FFolder, u);
-  EXPECT_EQ(Tresc(), PierwszyPlik);
 #ifdef _WIN32
+  // A new file takes the platform's line ends.
+  std::string crlf;
+  for (const char* z = PierwszyPlik; *z; ++z) crlf += *z == '\n' ? std::string("\r\n") : std::string(1, *z);
+  EXPECT_EQ(Tresc(), crlf);
   // "/" is a separator on Windows too.
   EXPECT_EQ(PlikUstawien("C:\\Gry\\Pastelundia"), "C:\\Gry\\Pastelundia\\Pastelundia.ini");
   EXPECT_EQ(PlikUstawien("C:\\Gry\\"), "C:\\Gry\\Pastelundia.ini");
   EXPECT_EQ(PlikUstawien("C:"), "C:\\Pastelundia.ini");
   EXPECT_EQ(PlikUstawien("C:/Gry/"), "C:/Gry/Pastelundia.ini");
 #else
+  EXPECT_EQ(Tresc(), PierwszyPlik);
   EXPECT_EQ(PlikUstawien(FFolder), FFolder + "/Pastelundia.ini");
   EXPECT_EQ(PlikUstawien(FFolder + "/"), FFolder + "/Pastelundia.ini");
 #endif
@@ -314,7 +320,7 @@ TEST_F(Ustawienia, InneSekcjeKomentarzeIKluczeZostaja) {
             "\r\n"
             "[czcionka]\r\n"
             "Obcy=7\r\n"
-            "Rozmiar=12\r\n"
+            "rozmiar=12\r\n"  // a replaced key keeps the file's spelling, as Windows keeps it
             "; komentarz w sekcji\r\n"
             "KolorTla=16777215\r\n"
             "KolorCzcionki=0\r\n"

@@ -48,6 +48,28 @@ std::vector<std::string> Klucze(const std::string& plik, const std::string& sekc
   });
 }
 
+std::string NaUtf8(const std::string& bajty, unsigned stronaKodowa) {
+  if (bajty.empty()) return {};
+  const int n = MultiByteToWideChar(stronaKodowa, 0, bajty.data(), static_cast<int>(bajty.size()), nullptr, 0);
+  std::wstring szerokie(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(stronaKodowa, 0, bajty.data(), static_cast<int>(bajty.size()), szerokie.data(), n);
+  const int m = WideCharToMultiByte(CP_UTF8, 0, szerokie.data(), n, nullptr, 0, nullptr, nullptr);
+  std::string wynik(static_cast<std::size_t>(m), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, szerokie.data(), n, wynik.data(), m, nullptr, nullptr);
+  return wynik;
+}
+
+std::string Utf8NaAnsi(const std::string& utf8) {
+  if (utf8.empty()) return {};
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
+  std::wstring szerokie(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), szerokie.data(), n);
+  const int m = WideCharToMultiByte(CP_ACP, 0, szerokie.data(), n, nullptr, 0, nullptr, nullptr);
+  std::string wynik(static_cast<std::size_t>(m), '\0');
+  WideCharToMultiByte(CP_ACP, 0, szerokie.data(), n, wynik.data(), m, nullptr, nullptr);
+  return wynik;
+}
+
 std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c) { return ::MulDiv(a, b, c); }
 
 std::uint32_t DomyslnyLCID() { return GetSystemDefaultLCID(); }

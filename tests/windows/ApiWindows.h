@@ -20,6 +20,11 @@ std::vector<std::string> Sekcje(const std::string& plik);
 // Every key's name of a section, in the file's order (GetPrivateProfileStringA with no key).
 std::vector<std::string> Klucze(const std::string& plik, const std::string& sekcja);
 
+// Text between code pages with Windows' own tables: bytes of the given code page to UTF-8, and
+// UTF-8 to the ANSI code page (with Windows' best-fit replacements, as the "A" functions give it).
+std::string NaUtf8(const std::string& bajty, unsigned stronaKodowa);
+std::string Utf8NaAnsi(const std::string& utf8);
+
 // The system's own MulDiv.
 std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c);
 // GetSystemDefaultLCID.

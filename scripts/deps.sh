@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing need, from Debian's packages; quick when all is there.
+# Usage: deps.sh [windows]
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libpng-dev libgtest-dev libbenchmark-dev
           xvfb xauth xdotool x11-utils x11-apps imagemagick openbox xfwm4 mutter dbus libx11-dev libxfixes-dev
           fonts-dejavu-core fonts-liberation2
           xdg-utils clang libclang-rt-14-dev poppler-utils
           qt6-translations-l10n dpkg-dev lintian appstream file)
+# "windows": also the cross compiler, GoogleTest's source and Wine for the Windows build of the core.
+if [ "${1:-}" = windows ]; then
+  packages+=(g++-mingw-w64-x86-64-posix googletest wine64)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds from scratch and runs every test with CTest: first a normal
 # build, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then the
-# core tests once more with the fill's SIMD code turned off (the scalar path).
+# core tests once more with the fill's SIMD code turned off (the scalar path), and last the core
+# and its tests for 64-bit Windows (MinGW-w64), run under Wine (CTest label "windows").
 # A test fails the run when it fails. Only an end-to-end test (label e2e) gets one more try; every
 # test that needed it is listed at the end, and with CI=true more than two such tests fail the run.
 # The soak test (SoakE2E.*) runs in the normal build only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/deps.sh
+bash scripts/deps.sh windows
 status=0
 retried=()
 
@@ -47,6 +48,13 @@ rm -rf "$dir"
 cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPASTELUNDIA_SIMD=OFF -DPASTELUNDIA_BENCH=OFF
 cmake --build "$dir" -j2 --target test_core
 "$dir/tests/test_core" --gtest_brief=1 || status=1
+
+echo "== Windows build: the core and its tests with MinGW-w64, under Wine"
+dir=build-test-windows
+rm -rf "$dir"
+cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$dir" -j2
+(cd "$dir" && ctest --output-on-failure -j2 -L windows) || status=1
 
 if [ ${#retried[@]} -gt 0 ]; then
   echo "== ${#retried[@]} test(s) failed and were run a second time (a flaky test is a defect):"

@@ -108,6 +108,52 @@ TEST(RozmiarCzcionki, PunktyIPiksele) {
   for (std::int32_t s = 1; s < 5000; ++s) ASSERT_EQ(PikseleNaPunkty(PunktyNaPiksele(s, 96), 96), s) << s;
 }
 
+// The rules Windows' own profile functions follow where a hand-edited file is unusual, as the
+// Windows build's comparison with them found; here for the build that ships.
+TEST(ProfilJakWindows, NietypowePliki) {
+  const std::string sciezka = (NowyFolderTymczasowy("pastelundia-profil-") / "p.ini").string();
+  const struct {
+    const char* plik;
+    const char* sekcja;
+    const char* klucz;
+    const char* wynik;
+  } przypadki[] = {
+      {"[S]\n;A=1\n#B=2\n", "S", ";A", "1"},          // a comment line is a key like any other
+      {"[S]\n;A=1\n#B=2\n", "S", "#B", "2"},
+      {"[S]\n;A=1\n", "S", "A", "-"},
+      {"[U]\nC=3\n[V\nD=4\n", "U", "D", "4"},         // no "]", no header
+      {"[U]\nC=3\n[V\nD=4\n", "V", "D", "-"},
+      {"K=1\n[S]\nK=2\n", "", "K", "1"},              // before any header: the nameless section
+      {"[S]\nK=2\n[]\nK=3\n", "", "K", "-"},          // ... which a later "[]" only repeats
+      {"[S]\nA=1\n[s]\nA=2\nB=3\n", "S", "B", "-"},   // the first of repeated sections counts
+      {"[S]\nA=\"x\" \nB='y'\nC=\"z'\n", "S", "A", "x"},
+      {"[S]\nA=\"x\" \nB='y'\nC=\"z'\n", "S", "B", "y"},
+      {"[S]\nA=\"x\" \nB='y'\nC=\"z'\n", "S", "C", "\"z'"},
+  };
+  for (const auto& p : przypadki) {
+    { std::ofstream(sciezka, std::ios::binary) << p.plik; }
+    EXPECT_EQ(TPlikProfilu(sciezka).ReadString(p.sekcja, p.klucz, "-"), p.wynik) << p.plik << " [" << p.sekcja << "] " << p.klucz;
+  }
+  const struct {
+    const char* plik;
+    const char* sekcja;
+    const char* klucz;
+    const char* po;
+  } zapisy[] = {
+      {"[S]\nA = 1\n", "s", "a", "[S]\nA=9\n"},               // the file's spelling of the key stays
+      {"[S]\nA=1\n", "", "K", "K=9\n[S]\nA=1\n"},            // the nameless section is the file's top
+      {"K=1\n\n[S]\nA=1\n", "", "L", "K=1\nL=9\n\n[S]\nA=1\n"},
+  };
+  for (const auto& z : zapisy) {
+    { std::ofstream(sciezka, std::ios::binary) << z.plik; }
+    TPlikProfilu profil(sciezka);
+    profil.WriteString(z.sekcja, z.klucz, "9");
+    EXPECT_EQ(profil.Tekst(), z.po) << z.plik;
+  }
+  std::error_code blad;
+  fs::remove_all(fs::path(sciezka).parent_path(), blad);
+}
+
 TEST(Windows1250, TablicaZnakow) {
   EXPECT_EQ(Z1250NaUtf8("Przyk\xB3" "adowy tekst"), Przykladowy);
   EXPECT_EQ(Z1250NaUtf8("\xA5\xC6\xCA\xA3\xD1\xD3\x8C\x8F\xAF\xB9\xE6\xEA\xB3\xF1\xF3\x9C\x9F\xBF"),

@@ -37,6 +37,14 @@ inline std::uint32_t Widoczny(std::uint32_t piksel, std::uint32_t przezroczysty,
   return (piksel & 0xFFFFFFu) == przezroczysty ? tlo : piksel;
 }
 
+// The fourth byte is no part of the colour: summed, it counts the pure-black pixels instead (1 for
+// a black pixel, 0 for any other), so a view pixel knows whether it shows part of an outline.
+constexpr std::uint32_t ZnacznikCzarnego = 0x01000000u;
+inline std::uint32_t ZeZnacznikiem(std::uint32_t piksel) {
+  const std::uint32_t kolor = piksel & 0xFFFFFFu;
+  return kolor == 0 ? ZnacznikCzarnego : kolor;
+}
+
 // Adds the pixels of one or two picture rows (W rows from `wiersz`, the second `krok` pixels
 // further), columns [0, n), to the four sums per column; the first rows of a view row store them.
 // The last rows of a view row write no sums but their running totals: narastajace[4 (i + 1) + k] =
@@ -53,13 +61,15 @@ void DodajWiersze(const std::uint32_t* wiersz, std::ptrdiff_t krok, int n, std::
   const __m128i maska = _mm_set1_epi32(0x00FFFFFF);
   const __m128i szukany = _mm_set1_epi32(static_cast<int>(przezroczysty));
   const __m128i zamiana = _mm_set1_epi32(static_cast<int>(tlo));
+  const __m128i znacznik = _mm_set1_epi32(static_cast<int>(ZnacznikCzarnego));
   auto wczytaj = [&](const std::uint32_t* p) {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     if (ZPrzezroczystym) {
       const __m128i rowne = _mm_cmpeq_epi32(_mm_and_si128(v, maska), szukany);
       v = _mm_or_si128(_mm_and_si128(rowne, zamiana), _mm_andnot_si128(rowne, v));
     }
-    return v;
+    v = _mm_and_si128(v, maska);
+    return _mm_or_si128(v, _mm_and_si128(_mm_cmpeq_epi32(v, zero), znacznik));
   };
   __m128i suma = zero;
   if (Ostatni) _mm_storeu_si128(reinterpret_cast<__m128i*>(narastajace), zero);
@@ -91,7 +101,7 @@ void DodajWiersze(const std::uint32_t* wiersz, std::ptrdiff_t krok, int n, std::
   std::uint32_t dotad[4] = {0, 0, 0, 0};
   if (Ostatni) std::copy(dotad, dotad + 4, narastajace);
 #endif
-  auto widoczny = [&](std::uint32_t p) { return ZPrzezroczystym ? Widoczny(p, przezroczysty, tlo) : p; };
+  auto widoczny = [&](std::uint32_t p) { return ZeZnacznikiem(ZPrzezroczystym ? Widoczny(p, przezroczysty, tlo) : p); };
   for (; i < n; ++i) {
     const std::uint32_t p = widoczny(wiersz[i]), d = W == 2 ? widoczny(wiersz[krok + i]) : 0;
     std::uint32_t* s = sumy + std::size_t(i) * 4;
@@ -232,14 +242,18 @@ void TPomniejszenie::PrzeliczWiersz(const TWidokPikseli& obraz, std::uint32_t* c
       const std::size_t rodzaj = FRodzajKolumny[std::size_t(dx)];
       const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(narastajace + std::size_t(k.Od - od) * 4));
       const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(narastajace + std::size_t(k.Do - od) * 4));
-      const __m128i x = _mm_add_epi32(_mm_sub_epi32(b, a), _mm_load_si128(polowy + rodzaj));
+      const __m128i roznica = _mm_sub_epi32(b, a);
+      const __m128i x = _mm_add_epi32(roznica, _mm_load_si128(polowy + rodzaj));
       const __m128i m = _mm_load_si128(mnozniki + rodzaj);
       const __m128i parzyste = _mm_srli_epi64(_mm_mul_epu32(x, m), PrzesuniecieWektorowe);
       const __m128i nieparzyste =
           _mm_slli_epi64(_mm_srli_epi64(_mm_mul_epu32(_mm_srli_epi64(x, 32), m), PrzesuniecieWektorowe), 32);
       const __m128i q = _mm_or_si128(_mm_and_si128(parzyste, nizsze), nieparzyste);
       const __m128i bajty = _mm_packus_epi16(_mm_packs_epi32(q, q), q);
-      cel[dx] = 0xFF000000u | static_cast<std::uint32_t>(_mm_cvtsi128_si32(bajty));
+      // All ones when the pixel shows no black, nothing when it does.
+      const __m128i bezCzarnego = _mm_cmpeq_epi32(_mm_shuffle_epi32(roznica, 0xFF), _mm_setzero_si128());
+      cel[dx] = 0xFF000000u |
+                (static_cast<std::uint32_t>(_mm_cvtsi128_si32(bajty)) & static_cast<std::uint32_t>(_mm_cvtsi128_si32(bezCzarnego)));
     }
     return;
   }
@@ -251,8 +265,9 @@ void TPomniejszenie::PrzeliczWiersz(const TWidokPikseli& obraz, std::uint32_t* c
     const std::uint32_t* b = narastajace + std::size_t(k.Do - od) * 4;
     const std::uint64_t polowa = wysokosc * std::uint64_t(k.Do - k.Od) / 2;
     const std::uint64_t m = FOdwrotnosci[FRodzajKolumny[std::size_t(dx)]];
-    cel[dx] = 0xFF000000u | Srednia(b[2] - a[2], polowa, m) << 16 | Srednia(b[1] - a[1], polowa, m) << 8 |
-              Srednia(b[0] - a[0], polowa, m);
+    cel[dx] = b[3] != a[3] ? 0xFF000000u
+                           : 0xFF000000u | Srednia(b[2] - a[2], polowa, m) << 16 | Srednia(b[1] - a[1], polowa, m) << 8 |
+                                 Srednia(b[0] - a[0], polowa, m);
   }
 }
 
@@ -262,13 +277,17 @@ void TPomniejszenie::PrzeliczWierszWprost(const TWidokPikseli& obraz, std::uint3
   const TPrzedzial wiersze = FWiersze[std::size_t(dy)];
   for (int dx = lewa; dx < prawa; ++dx) {
     const TPrzedzial k = FKolumny[std::size_t(dx)];
-    std::uint64_t s[3] = {0, 0, 0};
+    std::uint64_t s[4] = {0, 0, 0, 0};
     for (int y = wiersze.Od; y < wiersze.Do; ++y) {
       const std::uint32_t* wiersz = obraz.Wiersz(y);
       for (int x = k.Od; x < k.Do; ++x) {
-        const std::uint32_t p = Widoczny(wiersz[x], przezroczysty, tlo);
-        for (int c = 0; c < 3; ++c) s[c] += (p >> (8 * c)) & 0xFFu;
+        const std::uint32_t p = ZeZnacznikiem(Widoczny(wiersz[x], przezroczysty, tlo));
+        for (int c = 0; c < 4; ++c) s[c] += (p >> (8 * c)) & 0xFFu;
       }
+    }
+    if (s[3] != 0) {
+      cel[dx] = 0xFF000000u;
+      continue;
     }
     const std::uint64_t n = std::uint64_t(wiersze.Do - wiersze.Od) * std::uint64_t(k.Do - k.Od);
     cel[dx] = 0xFF000000u | std::uint32_t((s[2] + n / 2) / n) << 16 | std::uint32_t((s[1] + n / 2) / n) << 8 |

@@ -4,8 +4,10 @@
 //   pomniejszenie.Przelicz(obraz, widok, pomniejszenie.Pokazujace(zmienione), przezroczysty, tlo);
 //
 // Each pixel of the view is the rounded mean of the picture pixels whose centres fall inside it
-// (PikseleUrzadzenia), so one-pixel outlines stay visible; a pixel of the transparent colour counts
-// as the background colour. After a change only the view pixels that show changed pixels are
+// (PikseleUrzadzenia); a pixel of the transparent colour counts as the background colour. Made for
+// line drawings: a view pixel that shows any pure-black picture pixel is black, so a one-pixel
+// outline stays dark and unbroken at any reduction (a mean would dilute it to light grey in the
+// white around it), while an area of one colour keeps exactly that colour. After a change only the view pixels that show changed pixels are
 // recomputed, and a press answers only as fast as that, so it is built for speed: per row of the
 // view, the picture rows it covers are summed column by column (four pixels per step), the column
 // sums are turned into running totals, and each view pixel is the difference of two totals divided

@@ -1,6 +1,6 @@
 // The reduced view of a page larger than the screen: every view pixel the rounded mean of the
-// picture pixels whose centres it covers, the transparent colour counted as the background, and
-// only the view pixels asked for recomputed.
+// picture pixels whose centres it covers, or black where any of them is pure black; the
+// transparent colour counted as the background, and only the view pixels asked for recomputed.
 #include "Pomniejszenie.h"
 
 #include <gtest/gtest.h>
@@ -27,24 +27,28 @@ TObrazek Losowy(int w, int h, unsigned ziarno) {
   return o;
 }
 
-// Worked out on its own, picture pixel by picture pixel: pixel x lies on view pixel
-// floor((x + 1/2) * view / picture). Only for views no larger than the picture.
+// Picture pixel x lies on view pixel floor((x + 1/2) * view / picture). Only for views no larger
+// than the picture.
+int NaWidoku(int x, int widok, int obraz) { return int((2LL * x + 1) * widok / (2LL * obraz)); }
+
+// Worked out on its own, picture pixel by picture pixel.
 std::vector<std::uint32_t> Zebrane(TObrazek& obraz, int dw, int dh, std::uint32_t przezroczysty, std::uint32_t tlo) {
-  std::vector<std::uint64_t> suma(std::size_t(dw) * dh * 4, 0);
+  std::vector<std::uint64_t> suma(std::size_t(dw) * dh * 5, 0);
   for (int y = 0; y < obraz.H; ++y)
     for (int x = 0; x < obraz.W; ++x) {
-      const long long dx = (2LL * x + 1) * dw / (2LL * obraz.W), dy = (2LL * y + 1) * dh / (2LL * obraz.H);
       std::uint32_t p = obraz(x, y);
       if ((p & 0xFFFFFFu) == przezroczysty) p = tlo;
-      std::uint64_t* s = &suma[std::size_t(dy * dw + dx) * 4];
+      std::uint64_t* s = &suma[std::size_t(NaWidoku(y, dh, obraz.H) * dw + NaWidoku(x, dw, obraz.W)) * 5];
       s[0] += p & 0xFF, s[1] += (p >> 8) & 0xFF, s[2] += (p >> 16) & 0xFF, s[3] += 1;
+      s[4] += (p & 0xFFFFFFu) == 0;
     }
   std::vector<std::uint32_t> wynik(std::size_t(dw) * dh);
   for (std::size_t i = 0; i < wynik.size(); ++i) {
-    const std::uint64_t* s = &suma[i * 4];
+    const std::uint64_t* s = &suma[i * 5];
     const std::uint64_t n = s[3];
-    wynik[i] = 0xFF000000u | std::uint32_t((s[2] + n / 2) / n) << 16 | std::uint32_t((s[1] + n / 2) / n) << 8 |
-               std::uint32_t((s[0] + n / 2) / n);
+    wynik[i] = s[4] ? 0xFF000000u
+                    : 0xFF000000u | std::uint32_t((s[2] + n / 2) / n) << 16 | std::uint32_t((s[1] + n / 2) / n) << 8 |
+                          std::uint32_t((s[0] + n / 2) / n);
   }
   return wynik;
 }
@@ -82,14 +86,15 @@ TEST(Pomniejszenie, SrednieJakZebranePoKolei) {
 }
 
 TEST(Pomniejszenie, ZaokraglenieDoNajblizszej) {
-  // Two pixels of 0 and 255 in each channel mean 127.5: rounded up; 0, 0, 255 mean 85.
+  // Two pixels of 0 and 255 in each channel mean 127.5: rounded up; 0, 0, 255 mean 85 (no pixel
+  // pure black, which would make the view pixel black).
   TObrazek obraz(5, 1);
-  obraz(0, 0) = 0, obraz(1, 0) = 0xFFFFFF, obraz(2, 0) = 0, obraz(3, 0) = 0, obraz(4, 0) = 0xFFFFFF;
+  obraz(0, 0) = 0x00FF00, obraz(1, 0) = 0xFF00FF, obraz(2, 0) = 0x00FF00, obraz(3, 0) = 0x00FF00, obraz(4, 0) = 0xFF00FF;
   TObrazek widok(2, 1);
   TPomniejszenie p(5, 1, 2, 1);  // columns 0..1 and 2..4
   p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, 2, 1}, Nic, 0);
   EXPECT_EQ(widok(0, 0), 0xFF808080u);
-  EXPECT_EQ(widok(1, 0), 0xFF555555u);
+  EXPECT_EQ(widok(1, 0), 0xFF55AA55u);
 }
 
 // Only the view pixels asked for change; asking for what a changed picture rectangle shows makes
@@ -148,15 +153,20 @@ TEST(Pomniejszenie, PokazujaceDokladnie) {
 }
 
 // A view pixel covering more picture pixels than the fast sums allow (2100 x 2100 on one pixel)
-// is still the exact rounded mean.
+// is still the exact rounded mean, and black once one pixel of them is.
 TEST(Pomniejszenie, OgromnyPikselWidoku) {
   TObrazek obraz(2100, 2100, 0xFF000000u);
   for (int y = 0; y < 2100; ++y)
-    for (int x = 0; x < 2100; ++x) obraz(x, y) = (x + y) % 3 == 0 ? 0xFFFFFFFFu : 0xFF000000u | std::uint32_t(x % 256);
+    for (int x = 0; x < 2100; ++x)
+      obraz(x, y) = (x + y) % 3 == 0 ? 0xFFFFFFFFu : 0xFF000100u | std::uint32_t(x % 256);
   TObrazek widok(1, 1);
   TPomniejszenie p(2100, 2100, 1, 1);
   p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, 1, 1}, Nic, 0);
   EXPECT_EQ(widok.Piksele, Zebrane(obraz, 1, 1, Nic, 0));
+  EXPECT_NE(widok(0, 0), 0xFF000000u);
+  obraz(1500, 2099) = 0x7F000000u;
+  p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, 1, 1}, Nic, 0);
+  EXPECT_EQ(widok(0, 0), 0xFF000000u);
 }
 
 // A view larger than the picture (a high device pixel ratio): each view pixel the picture pixel
@@ -180,3 +190,130 @@ TEST(Pomniejszenie, InneRozmiaryNicNieZmieniaja) {
   EXPECT_EQ(widok.Piksele, std::vector<std::uint32_t>(100, 7u));
   EXPECT_FALSE(TPomniejszenie(0, 10, 1, 1).Dla(0, 10, 1, 1));
 }
+
+namespace {
+
+// A line drawing: white paper, a few areas of one colour each, and one-pixel black outlines drawn
+// as 4-connected random walks, some along the areas' edges.
+TObrazek RysunekLiniowy(int w, int h, unsigned ziarno) {
+  TObrazek o(w, h, 0xFFFFFFFFu);
+  std::mt19937 los(ziarno);
+  const std::uint32_t kolory[] = {0xFFFF8000u, 0xFF00C0FFu, 0xFF80FF80u, 0xFFFFE000u};
+  for (int i = 0; i < 6; ++i) {
+    const int l = int(los() % unsigned(w)), t = int(los() % unsigned(h));
+    const int r = std::min(w, l + 1 + int(los() % unsigned(w / 2))), b = std::min(h, t + 1 + int(los() % unsigned(h / 2)));
+    for (int y = t; y < b; ++y)
+      for (int x = l; x < r; ++x) o(x, y) = kolory[i % 4];
+  }
+  for (int linia = 0; linia < 12; ++linia) {
+    int x = int(los() % unsigned(w)), y = int(los() % unsigned(h));
+    for (int krok = 0; krok < w + h; ++krok) {
+      o(x, y) = 0xFF000000u;
+      // Mostly straight runs, as drawn lines are.
+      const unsigned kierunek = (linia + krok / 23 + (los() % 7 == 0 ? los() : 0)) % 4;
+      x = std::clamp(x + (kierunek == 0) - (kierunek == 1), 0, w - 1);
+      y = std::clamp(y + (kierunek == 2) - (kierunek == 3), 0, h - 1);
+    }
+  }
+  return o;
+}
+
+}  // namespace
+
+// What a child must see at any reduction: every 4-connected run of black picture pixels is a
+// connected run of black view pixels (no outline vanishes or breaks), and a view pixel covering
+// pixels of one colour only shows exactly that colour (no grey rims where no outline is).
+TEST(Pomniejszenie, KonturyCiagleAPolaCzyste) {
+  const double skale[] = {0.1, 0.13, 0.25, 0.3, 0.37, 0.5, 0.61, 0.75, 0.9, 0.99};
+  for (unsigned ziarno = 1; ziarno <= 3; ++ziarno) {
+    const int pw = 301 + int(ziarno) * 97, ph = 251 + int(ziarno) * 61;
+    TObrazek obraz = RysunekLiniowy(pw, ph, ziarno);
+    for (const double skala : skale) {
+      const int dw = std::max(1, int(pw * skala)), dh = std::max(1, int(ph * skala));
+      SCOPED_TRACE(testing::Message() << pw << "x" << ph << " at " << skala);
+      TObrazek widok(dw, dh);
+      TPomniejszenie p(pw, ph, dw, dh);
+      p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, dw, dh}, Nic, 0);
+      auto czarny = [&](int x, int y) { return (widok(x, y) & 0xFFFFFFu) == 0; };
+      // Each picture component of black pixels, flooded; its view pixels must be one component
+      // of black view pixels.
+      std::vector<int> skladowa(std::size_t(pw) * ph, -1);
+      int ile = 0;
+      for (int y0 = 0; y0 < ph; ++y0)
+        for (int x0 = 0; x0 < pw; ++x0) {
+          if ((obraz(x0, y0) & 0xFFFFFFu) != 0 || skladowa[std::size_t(y0) * pw + x0] >= 0) continue;
+          std::vector<std::pair<int, int>> stos{{x0, y0}}, piksele;
+          skladowa[std::size_t(y0) * pw + x0] = ile;
+          while (!stos.empty()) {
+            const auto [x, y] = stos.back();
+            stos.pop_back();
+            piksele.push_back({x, y});
+            const std::pair<int, int> sasiedzi[] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+            for (const auto& [sx, sy] : sasiedzi)
+              if (sx >= 0 && sy >= 0 && sx < pw && sy < ph && (obraz(sx, sy) & 0xFFFFFFu) == 0 &&
+                  skladowa[std::size_t(sy) * pw + sx] < 0) {
+                skladowa[std::size_t(sy) * pw + sx] = ile;
+                stos.push_back({sx, sy});
+              }
+          }
+          ++ile;
+          // The view pixels the component lies on, all black, reached from one another over
+          // black view pixels.
+          std::vector<char> cel(std::size_t(dw) * dh, 0), odwiedzony(std::size_t(dw) * dh, 0);
+          for (const auto& [x, y] : piksele) {
+            const int vx = NaWidoku(x, dw, pw), vy = NaWidoku(y, dh, ph);
+            ASSERT_TRUE(czarny(vx, vy)) << "outline pixel " << x << "," << y << " not black on the view";
+            cel[std::size_t(vy) * dw + vx] = 1;
+          }
+          const int sx0 = NaWidoku(piksele[0].first, dw, pw), sy0 = NaWidoku(piksele[0].second, dh, ph);
+          std::vector<std::pair<int, int>> kolejka{{sx0, sy0}};
+          odwiedzony[std::size_t(sy0) * dw + sx0] = 1;
+          while (!kolejka.empty()) {
+            const auto [x, y] = kolejka.back();
+            kolejka.pop_back();
+            const std::pair<int, int> sasiedzi[] = {{x + 1, y}, {x - 1, y}, {x, y + 1}, {x, y - 1}};
+            for (const auto& [sx, sy] : sasiedzi)
+              if (sx >= 0 && sy >= 0 && sx < dw && sy < dh && czarny(sx, sy) && !odwiedzony[std::size_t(sy) * dw + sx]) {
+                odwiedzony[std::size_t(sy) * dw + sx] = 1;
+                kolejka.push_back({sx, sy});
+              }
+          }
+          for (std::size_t i = 0; i < cel.size(); ++i)
+            ASSERT_TRUE(!cel[i] || odwiedzony[i]) << "an outline breaks at view pixel " << i % dw << "," << i / dw;
+        }
+      ASSERT_GT(ile, 0);
+      // A view pixel whose picture pixels are all of one colour shows exactly that colour.
+      int czystych = 0;
+      for (int vy = 0; vy < dh; ++vy)
+        for (int vx = 0; vx < dw; ++vx) {
+          const TPrzedzial k = PikseleUrzadzenia(vx, dw, pw), w = PikseleUrzadzenia(vy, dh, ph);
+          const std::uint32_t pierwszy = obraz(k.Od, w.Od) & 0xFFFFFFu;
+          bool jeden = true;
+          for (int y = w.Od; y < w.Do && jeden; ++y)
+            for (int x = k.Od; x < k.Do && jeden; ++x) jeden = (obraz(x, y) & 0xFFFFFFu) == pierwszy;
+          if (!jeden) continue;
+          ++czystych;
+          ASSERT_EQ(widok(vx, vy), 0xFF000000u | pierwszy) << vx << "," << vy;
+        }
+      EXPECT_GT(czystych, dw * dh / 4);
+      // And everything else is the mean, as before.
+      EXPECT_EQ(widok.Piksele, Zebrane(obraz, dw, dh, Nic, 0));
+    }
+  }
+}
+
+// Black shown only where black is: the transparent colour counts as the background, so a black
+// background shows black, and a near-black pixel is averaged like any colour.
+TEST(Pomniejszenie, CzarnyTylkoTamGdzieJest) {
+  TObrazek obraz(4, 2, 0xFFFFFFFFu);
+  obraz(0, 0) = 0xFF010101u;                // near black: averaged
+  obraz(2, 1) = 0xFF123456u;                // the transparent colour, shown as the background
+  TObrazek widok(2, 1);
+  TPomniejszenie p(4, 2, 2, 1);
+  p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, 2, 1}, 0x123456u, 0xFFFFFFFFu);
+  EXPECT_EQ(widok(0, 0), 0xFF000000u | (((0x01 + 3 * 0xFF + 2) / 4) * 0x010101u));
+  EXPECT_EQ(widok(1, 0), 0xFFFFFFFFu);
+  p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, 2, 1}, 0x123456u, 0xFF000000u);
+  EXPECT_EQ(widok(1, 0), 0xFF000000u) << "a black background is black";
+}
+

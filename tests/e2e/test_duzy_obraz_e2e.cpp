@@ -42,26 +42,28 @@ QImage Rysunek() {
 
 // What the picture window shows for a picture reduced to `rozmiar`: each screen pixel the rounded
 // mean of the picture pixels whose centres fall on it (picture pixel p on screen pixel
-// floor((p + 1/2) * shown / picture)), gathered here picture pixel by picture pixel.
+// floor((p + 1/2) * shown / picture)), or black when one of them is pure black, gathered here
+// picture pixel by picture pixel.
 QImage Pomniejszony(const QImage& obraz, QSize rozmiar) {
   if (rozmiar == obraz.size()) return obraz;
   const qint64 pw = obraz.width(), ph = obraz.height(), dw = rozmiar.width(), dh = rozmiar.height();
-  std::vector<quint64> suma(std::size_t(dw * dh) * 4, 0);
+  std::vector<quint64> suma(std::size_t(dw * dh) * 5, 0);
   for (qint64 y = 0; y < ph; ++y) {
     const qint64 dy = ((2 * y + 1) * dh) / (2 * ph);
     for (qint64 x = 0; x < pw; ++x) {
       const qint64 dx = ((2 * x + 1) * dw) / (2 * pw);
       const QRgb p = obraz.pixel(int(x), int(y));
-      quint64* s = &suma[std::size_t(dy * dw + dx) * 4];
-      s[0] += qRed(p), s[1] += qGreen(p), s[2] += qBlue(p), s[3] += 1;
+      quint64* s = &suma[std::size_t(dy * dw + dx) * 5];
+      s[0] += qRed(p), s[1] += qGreen(p), s[2] += qBlue(p), s[3] += 1, s[4] += (p & 0xFFFFFF) == 0;
     }
   }
   QImage wynik(rozmiar, QImage::Format_RGB32);
   for (qint64 dy = 0; dy < dh; ++dy)
     for (qint64 dx = 0; dx < dw; ++dx) {
-      const quint64* s = &suma[std::size_t(dy * dw + dx) * 4];
+      const quint64* s = &suma[std::size_t(dy * dw + dx) * 5];
       const quint64 n = s[3];
-      wynik.setPixel(int(dx), int(dy), qRgb(int((s[0] + n / 2) / n), int((s[1] + n / 2) / n), int((s[2] + n / 2) / n)));
+      wynik.setPixel(int(dx), int(dy),
+                     s[4] ? qRgb(0, 0, 0) : qRgb(int((s[0] + n / 2) / n), int((s[1] + n / 2) / n), int((s[2] + n / 2) / n)));
     }
   return wynik;
 }

@@ -29,17 +29,20 @@ QImage Losowy(int w, int h, unsigned ziarno) {
   return obraz;
 }
 
-// The rounded mean of a k x k block, worked out here on its own.
+// The rounded mean of a k x k block, or black when a pixel of it is pure black, worked out here
+// on its own.
 QRgb Srednia(const QImage& obraz, int bx, int by, int k, QRgb przezroczysty, bool wlaczona, QRgb tlo) {
   int r = 0, g = 0, b = 0;
+  bool czarny = false;
   for (int y = by * k; y < by * k + k; ++y)
     for (int x = bx * k; x < bx * k + k; ++x) {
       QRgb p = obraz.pixel(x, y);
       if (wlaczona && (p & 0xFFFFFF) == (przezroczysty & 0xFFFFFF)) p = tlo;
       r += qRed(p), g += qGreen(p), b += qBlue(p);
+      czarny = czarny || (p & 0xFFFFFF) == 0;
     }
   const int n = k * k;
-  return qRgb((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n);
+  return czarny ? qRgb(0, 0, 0) : qRgb((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n);
 }
 
 // Records the rectangles a widget repaints.
@@ -84,8 +87,7 @@ TEST(ObrazPomniejszony, SrednieBlokow) {
   }
 }
 
-// A one-pixel black outline on white, reduced about three times, stays visible (a quarter or a
-// third of the grey scale darker than white) in every row and
+// A one-pixel black outline on white, reduced about three times, stays black in every row and
 // column it crosses.
 TEST(ObrazPomniejszony, KonturJednopikselowyWidoczny) {
   TWidok w;
@@ -100,12 +102,12 @@ TEST(ObrazPomniejszony, KonturJednopikselowyWidoczny) {
   for (int y = 0; y < 100; ++y) {
     int najciemniejszy = 255;
     for (int x = 0; x < 133; ++x) najciemniejszy = std::min(najciemniejszy, qGray(widok.pixel(x, y)));
-    EXPECT_LE(najciemniejszy, 200) << "row " << y << " lost the vertical line";
+    EXPECT_EQ(najciemniejszy, 0) << "row " << y << " lost the vertical line";
   }
   for (int x = 0; x < 133; ++x) {
     int najciemniejszy = 255;
     for (int y = 0; y < 100; ++y) najciemniejszy = std::min(najciemniejszy, qGray(widok.pixel(x, y)));
-    EXPECT_LE(najciemniejszy, 200) << "column " << x << " lost the horizontal line";
+    EXPECT_EQ(najciemniejszy, 0) << "column " << x << " lost the horizontal line";
   }
 }
 

@@ -66,7 +66,9 @@ TOkienko::TOkienko(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Dialog) {
   Okienko = this;
   setWindowTitle(QStringLiteral("Okienko"));
   setAutoFillBackground(true);
-  resize(312, 196);
+  // Fixed sizes: WM_NORMAL_HINTS then say to every manager that the window is not to be resized
+  // or maximised (some offer it otherwise, whatever the Motif functions say).
+  setFixedSize(312, 196);
   move(236, 54);
   Obraz = new TObraz(this);
   Obraz->setGeometry(0, 0, 312, 196);
@@ -238,8 +240,8 @@ void TOkienko::DopasujRozmiar() {
     klient = QSize(u.Klient.Szerokosc, u.Klient.Wysokosc);
   }
   Obraz->UstawWidok(klient);
-  resize(klient.width(), height());
-  resize(width(), klient.height());
+  setFixedSize(klient.width(), height());
+  setFixedSize(width(), klient.height());
 }
 
 void TOkienko::WysrodkujGlowna() {

@@ -170,6 +170,9 @@ TEST_F(Dopasowanie, StronaWiekszaOdEkranuMiesciSieINaciskTrafiaPiksel) {
   EXPECT_EQ(Okienko->height(), wysokosc);
   EXPECT_NEAR(Okienko->width(), double(wysokosc) * pw / ph, 1.0);
   EXPECT_EQ(Okienko->Obraz->size(), Okienko->size());
+  // A size of its own that the manager must not change: minimum and maximum both that size.
+  EXPECT_EQ(Okienko->minimumSize(), Okienko->size());
+  EXPECT_EQ(Okienko->maximumSize(), Okienko->size());
 
   Glowna->KolorLewy = clRed;
   Glowna->StylLewy = bsSolid;

@@ -473,6 +473,14 @@ TEST_P(PulpitE2E, Dekoracje) {
                               p.Okienko.Ramka.bottom() - p.Okienko.Klient.bottom());
   EXPECT_EQ(brzegOkienka.top(), brzegOkienka.bottom()) << "the picture window has a caption";
   EXPECT_EQ(brzegOkienka.left(), brzegOkienka.right());
+  // Its size is the program's alone: equal minimum and maximum, so no manager offers to resize or
+  // maximise it.
+  const QString rozmiaryOkienka = x.Wlasciwosc(p.Okienko.Id, QStringLiteral("WM_NORMAL_HINTS"));
+  EXPECT_EQ(Rozmiar(rozmiaryOkienka, "minimum"), p.Okienko.Klient.size()) << rozmiaryOkienka.toStdString();
+  EXPECT_EQ(Rozmiar(rozmiaryOkienka, "maximum"), p.Okienko.Klient.size()) << rozmiaryOkienka.toStdString();
+  const QStringList akcjeOkienka = Atomy(x.Wlasciwosc(p.Okienko.Id, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")));
+  for (const char* niema : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+    EXPECT_FALSE(akcjeOkienka.contains(QLatin1String(niema))) << niema;
   std::cout << NazwaMenedzera(GetParam()).toStdString() << ": picture window border " << brzegOkienka.top()
             << " px, toolbar caption " << p.Glowna.Klient.top() - p.Glowna.Ramka.top() << " px\n";
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <map>
+
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -128,14 +132,36 @@ TEST_F(VexURLLabel, KoloryWTrzechTrybach) {
   }
 }
 
+// The caption's ink, whatever the font: anti-aliased strokes blend the font colour into the
+// background, so each inked pixel lies between the two, and thin strokes of some fonts (Noto Sans)
+// have hardly a pixel of the pure colour. The ink's mean direction from the background must be
+// the font colour's, and there must be enough of it for a caption.
 TEST_F(VexURLLabel, PokazujeKolorCzcionki) {
-  Etykieta->OverColor = 0xCC0000;  // blue
-  Wejdz(Etykieta);
-  const QImage obraz = Etykieta->grab().toImage();
-  int niebieskie = 0;
-  for (int y = 0; y < obraz.height(); ++y)
-    for (int x = 0; x < obraz.width(); ++x) niebieskie += obraz.pixelColor(x, y) == QColor(0, 0, 0xCC);
-  EXPECT_GT(niebieskie, 10) << "the caption is painted in the font colour";
+  for (const TColor kolor : {TColor{0xCC0000}, TColor{0x00A000}, TColor{0x0000C0}}) {  // blue, green, red
+    Etykieta->OverColor = kolor;
+    Wejdz(Etykieta);
+    ASSERT_EQ(Etykieta->FontColor(), kolor);
+    const QImage obraz = Etykieta->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    std::map<QRgb, int> ile;
+    for (int y = 0; y < obraz.height(); ++y)
+      for (int x = 0; x < obraz.width(); ++x) ++ile[obraz.pixel(x, y)];
+    const QRgb tlo = std::max_element(ile.begin(), ile.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+    const QColor czcionka = KolorQt(kolor);
+    const double kierunek[3] = {double(czcionka.red() - qRed(tlo)), double(czcionka.green() - qGreen(tlo)),
+                                double(czcionka.blue() - qBlue(tlo))};
+    double tusz[3] = {0, 0, 0};
+    for (int y = 0; y < obraz.height(); ++y)
+      for (int x = 0; x < obraz.width(); ++x) {
+        const QRgb p = obraz.pixel(x, y);
+        tusz[0] += qRed(p) - qRed(tlo), tusz[1] += qGreen(p) - qGreen(tlo), tusz[2] += qBlue(p) - qBlue(tlo);
+      }
+    auto dlugosc = [](const double* v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); };
+    const double cosinus = (tusz[0] * kierunek[0] + tusz[1] * kierunek[1] + tusz[2] * kierunek[2]) /
+                           (dlugosc(tusz) * dlugosc(kierunek) + 1e-9);
+    EXPECT_GT(cosinus, 0.98) << "the caption is painted in another colour than " << czcionka.name().toStdString();
+    EXPECT_GT(dlugosc(tusz) / dlugosc(kierunek), 10.0) << "too little ink for a caption";
+    Wyjdz(Etykieta);
+  }
 }
 
 TEST_F(VexURLLabel, OnClickPrzedPowlokaKolorPoPowloce) {

@@ -23,6 +23,18 @@ std::vector<std::string> Lista(Wywolanie wywolanie) {
   }
 }
 
+// Bytes of one code page to another through UTF-16, with Windows' own tables.
+std::string Przekoduj(const std::string& bajty, unsigned z, unsigned na) {
+  if (bajty.empty()) return {};
+  const int n = MultiByteToWideChar(z, 0, bajty.data(), static_cast<int>(bajty.size()), nullptr, 0);
+  std::wstring szerokie(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(z, 0, bajty.data(), static_cast<int>(bajty.size()), szerokie.data(), n);
+  const int m = WideCharToMultiByte(na, 0, szerokie.data(), n, nullptr, 0, nullptr, nullptr);
+  std::string wynik(static_cast<std::size_t>(m), '\0');
+  WideCharToMultiByte(na, 0, szerokie.data(), n, wynik.data(), m, nullptr, nullptr);
+  return wynik;
+}
+
 }  // namespace
 
 std::string CzytajKlucz(const std::string& plik, const std::string& sekcja, const std::string& klucz,
@@ -48,27 +60,9 @@ std::vector<std::string> Klucze(const std::string& plik, const std::string& sekc
   });
 }
 
-std::string NaUtf8(const std::string& bajty, unsigned stronaKodowa) {
-  if (bajty.empty()) return {};
-  const int n = MultiByteToWideChar(stronaKodowa, 0, bajty.data(), static_cast<int>(bajty.size()), nullptr, 0);
-  std::wstring szerokie(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(stronaKodowa, 0, bajty.data(), static_cast<int>(bajty.size()), szerokie.data(), n);
-  const int m = WideCharToMultiByte(CP_UTF8, 0, szerokie.data(), n, nullptr, 0, nullptr, nullptr);
-  std::string wynik(static_cast<std::size_t>(m), '\0');
-  WideCharToMultiByte(CP_UTF8, 0, szerokie.data(), n, wynik.data(), m, nullptr, nullptr);
-  return wynik;
-}
+std::string NaUtf8(const std::string& bajty, unsigned stronaKodowa) { return Przekoduj(bajty, stronaKodowa, CP_UTF8); }
 
-std::string Utf8NaAnsi(const std::string& utf8) {
-  if (utf8.empty()) return {};
-  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring szerokie(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), szerokie.data(), n);
-  const int m = WideCharToMultiByte(CP_ACP, 0, szerokie.data(), n, nullptr, 0, nullptr, nullptr);
-  std::string wynik(static_cast<std::size_t>(m), '\0');
-  WideCharToMultiByte(CP_ACP, 0, szerokie.data(), n, wynik.data(), m, nullptr, nullptr);
-  return wynik;
-}
+std::string Utf8NaAnsi(const std::string& utf8) { return Przekoduj(utf8, CP_UTF8, CP_ACP); }
 
 std::int32_t MulDiv(std::int32_t a, std::int32_t b, std::int32_t c) { return ::MulDiv(a, b, c); }
 

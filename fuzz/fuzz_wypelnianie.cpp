@@ -4,7 +4,11 @@
 //
 // Input: width, height, extra stride, seed x and y, style, fill colour, flags, four colours
 // (three bytes each), then two bits per pixel choosing one of the four colours (and one byte
-// per pixel for its fourth byte when the fourth bytes are not all 0xFF); missing bytes are 0.
+// per pixel for its fourth byte when the fourth bytes are not all 0xFF), then how many times
+// the picture is enlarged (each pixel a block of 1 to 8 squared); missing bytes are 0. The
+// enlargement reaches pictures of up to 1600 x 512 whose long runs make a hatched fill turn from
+// markers to its map (at 65,536 pixels), which no input of a few kilobytes could draw pixel by
+// pixel; read last, it leaves the meaning of the older seeds as it was.
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -26,9 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   static TWypelnianie wypelnianie;
   TCzytnik c{dane, rozmiar};
   // Widths past 64 and 128 reach more than one word of the fill's bit maps.
-  const int szerokosc = 1 + c.Bajt() % 200, wysokosc = 1 + c.Bajt() % 64;
-  const int krok = szerokosc + c.Bajt() % 4;
-  const int x = c.Bajt() % szerokosc, y = c.Bajt() % wysokosc;
+  const int szerokoscWejscia = 1 + c.Bajt() % 200, wysokoscWejscia = 1 + c.Bajt() % 64;
+  const int zapas = c.Bajt() % 4;
+  const int xWejscia = c.Bajt() % szerokoscWejscia, yWejscia = c.Bajt() % wysokoscWejscia;
   const auto styl = static_cast<TBrushStyle>(c.Bajt() % 8);
   const int wyborKoloru = c.Bajt();
   const bool pelneBajty = c.Bajt() & 1;
@@ -36,13 +40,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
   // gaps) and one colour from the input.
   std::uint32_t kolory[4] = {0xFFFFFF, 0x000000, 0xFEFFFF, 0};
   for (int i = 0; i < 3; ++i) kolory[3] |= static_cast<std::uint32_t>(c.Bajt()) << (8 * i);
-  std::vector<std::uint32_t> piksele(static_cast<std::size_t>(krok) * static_cast<std::size_t>(wysokosc));
+  const int krokWejscia = szerokoscWejscia + zapas;
+  std::vector<std::uint32_t> wejscie(static_cast<std::size_t>(krokWejscia) * static_cast<std::size_t>(wysokoscWejscia));
   std::uint8_t bity = 0;
-  for (std::size_t i = 0; i < piksele.size(); ++i) {
+  for (std::size_t i = 0; i < wejscie.size(); ++i) {
     if (i % 4 == 0) bity = c.Bajt();
     const std::uint32_t czwarty = pelneBajty ? 0xFFu : c.Bajt();
-    piksele[i] = kolory[(bity >> (2 * (i % 4))) & 3] | czwarty << 24;
+    wejscie[i] = kolory[(bity >> (2 * (i % 4))) & 3] | czwarty << 24;
   }
+  const int k = 1 + c.Bajt() % 8;
+  const int szerokosc = szerokoscWejscia * k, wysokosc = wysokoscWejscia * k, krok = szerokosc + zapas;
+  const int x = xWejscia * k + (k - 1) / 2, y = yWejscia * k + (k - 1) / 2;
+  std::vector<std::uint32_t> piksele(static_cast<std::size_t>(krok) * static_cast<std::size_t>(wysokosc));
+  for (int py = 0; py < wysokosc; ++py)
+    for (int px = 0; px < krok; ++px) {
+      // The stride's spare pixels stay those of the input's own spare pixels.
+      const int wx = px < szerokosc ? px / k : szerokoscWejscia + (px - szerokosc);
+      piksele[static_cast<std::size_t>(py) * krok + px] = wejscie[static_cast<std::size_t>(py / k) * krokWejscia + wx];
+    }
   const std::uint32_t wybrany = kolory[wyborKoloru & 3];
   const TColor kolor = KolorPiksela(wyborKoloru & 4 ? kolory[3] ^ 0x010101u : wybrany);
 

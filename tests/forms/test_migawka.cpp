@@ -116,6 +116,33 @@ TEST_F(Migawka, WypelnienieRoguDuzegoObrazuCofnieteCale) {
   OczekujStanu(przed, Okienko->Bitmapa(), "undo of a corner fill");
 }
 
+// A hatched fill of a quarter of a large picture: far past the 65,536 pixels after which the fill
+// turns from markers to its map of visited pixels. Undo gives back every pixel, the pattern's
+// gaps (never painted, only visited) included; a second hatched fill of the same area after it
+// paints exactly as the first did.
+TEST_F(Migawka, DuzeKreskowaneWypelnienieCofnieteCale) {
+  const TBitmapa plansza = Plansza(1600, 1200, 13);
+  for (const TBrushStyle styl : {bsCross, bsBDiagonal}) {
+    SCOPED_TRACE(int(styl));
+    Okienko->UstawBitmape(plansza);
+    Glowna->KolorPrawy = clBlue;
+    Glowna->StylPrawy = styl;
+    const TStan przed = Stan(Okienko->Bitmapa());
+    Okienko->ObrazMouseDown(Qt::RightButton, 100, 100);
+    const TStan po = Stan(Okienko->Bitmapa());
+    int niebieskie = 0;
+    for (int y = 0; y < 600; y += 3)
+      for (int x = 0; x < 800; x += 3) niebieskie += (po.Piksele.pixel(x, y) & 0xFFFFFFu) == 0x0000FFu;
+    ASSERT_GT(niebieskie, 2000) << "the quarter was not hatched";
+    ASSERT_EQ(po.Piksele.pixel(1000, 100), plansza.Piksele.pixel(1000, 100)) << "the fill crossed the wall";
+    Kliknij(&TGlowna::CofnijClick);
+    OczekujStanu(przed, Okienko->Bitmapa(), "undo of a large hatched fill");
+    Okienko->ObrazMouseDown(Qt::RightButton, 100, 100);
+    OczekujStanu(po, Okienko->Bitmapa(), "the same fill again");
+  }
+  EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
+}
+
 TEST_F(Migawka, DwaNacisnieciaICofniecieDajaObrazPoPierwszym) {
   Okienko->UstawBitmape(Plansza(40, 30, 3));
   Okienko->ObrazMouseDown(Qt::LeftButton, 3, 3);

@@ -10,6 +10,7 @@
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
+#include "ErrorBox.h"
 #include "Glowny.h"
 #include "Informacyjny.h"
 #include "Jezyk.h"
@@ -183,4 +184,5 @@ void ZniszczOkna() {
   Tekstowy::Tekstowa = nullptr;
   Informacyjny::Informacyjna = nullptr;
   UsunTlumaczenieQt();
+  UstawJezykBledow(jzAngielski);
 }

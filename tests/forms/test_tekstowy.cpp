@@ -473,7 +473,7 @@ TEST_F(Tekst, NieudanyZapisJednoOknoBleduIDialogSieZamyka) {
   Okienko->UstawBitmape(przed);
   OtworzIKliknij(&TTekstowa::OK);
   ASSERT_EQ(Bledy.size(), 1);
-  EXPECT_EQ(Bledy[0], "Unable to write to " + plik + "/Pastelundia.ini.");
+  EXPECT_EQ(Bledy[0], "Nie można zapisać pliku " + plik + "/Pastelundia.ini.");
   EXPECT_EQ(Tytuly[0], "Pastelundia");
   EXPECT_FALSE(Okienko->Bitmapa().Piksele == przed.Piksele) << "the stamp was drawn before the failed write";
   OtworzIKliknij(&TTekstowa::Anuluj);

@@ -1,7 +1,9 @@
 #include "PlikDialog.h"
 
 #include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QUrl>
 #include <memory>
 
@@ -16,6 +18,22 @@ void TOpenDialog::RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStrin
     nazwy << czesci[i];
     wzorce << czesci[i + 1];
   }
+}
+
+bool FolderZapisywalny(const QString& folder) {
+  const QFileInfo info(folder);
+  return info.isDir() && info.isWritable();
+}
+
+QString FolderObrazowUzytkownika() {
+  const QString obrazy = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  return !obrazy.isEmpty() && QFileInfo(obrazy).isDir() ? obrazy : QDir::homePath();
+}
+
+TSprawdzanieFolderu TOpenDialog::SprawdzanieZapisu = FolderZapisywalny;
+
+QString TOpenDialog::FolderDoZapisu(const QString& folder) {
+  return SprawdzanieZapisu(folder) ? folder : FolderObrazowUzytkownika();
 }
 
 TOpenDialog::TOpenDialog(QWidget* wlasciciel) : QObject(wlasciciel), FWlasciciel(wlasciciel) {}
@@ -52,11 +70,13 @@ bool TOpenDialog::Execute() {
     dialog->setNameFilters(filtryQt);
     dialog->selectNameFilter(filtryQt.value(FilterIndex - 1, filtryQt.first()));
   }
-  if (!FileName.isEmpty()) {
-    const QFileInfo plik(FileName);
-    dialog->setDirectory(plik.absolutePath());
-    dialog->selectFile(plik.fileName());
-  }
+  // The folder the dialog opens in: the last file's, else where Qt's dialogs were last. A save
+  // that starts where this user cannot write (the shipped pages' folder) could only fail.
+  const QFileInfo plik(FileName);
+  QString folder = FileName.isEmpty() ? dialog->directory().absolutePath() : plik.absolutePath();
+  if (Zapis()) folder = FolderDoZapisu(folder);
+  if (!FileName.isEmpty() || folder != dialog->directory().absolutePath()) dialog->setDirectory(folder);
+  if (!FileName.isEmpty()) dialog->selectFile(plik.fileName());
 
   FDialog = dialog.get();
   const bool potwierdzony = dialog->exec() == QDialog::Accepted;

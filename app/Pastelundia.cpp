@@ -113,6 +113,9 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
   UtworzOkna();
   PokazGlowna();
+  // "Open with" and the desktop entry's %f: the picture to start with.
+  const QStringList argumenty = QApplication::arguments();
+  if (argumenty.size() > 1) OtworzPlikPoStarcie(argumenty[1]);
   const int wynik = QApplication::exec();
   ZniszczOkna();
   return wynik;

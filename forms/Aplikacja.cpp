@@ -2,11 +2,13 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
 #include <QTranslator>
+#include <QUrl>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
@@ -16,6 +18,7 @@
 #include "Jezyk.h"
 #include "Okienkowy.h"
 #include "Tekstowy.h"
+#include "Upuszczanie.h"
 #include "WskazowkiOkien.h"
 
 namespace {
@@ -157,6 +160,12 @@ void UsunTlumaczenieQt() {
   TlumaczenieQt = nullptr;
 }
 
+namespace {
+void OtworzPlikPrzezPolecenie(const QString& plik) {
+  Chronione([&] { Glowny::Glowna->OtworzPlik(plik); });
+}
+}  // namespace
+
 void UtworzOkna() {
   ZaladujTlumaczenieQt();
   new TGlowna();
@@ -173,9 +182,21 @@ void UtworzOkna() {
   okienko->show();
   DekoracjeDialogu(new TTekstowa(Glowny::Glowna));
   DekoracjeDialogu(new TInformacyjna(Glowny::Glowna));
+  // A picture dropped on either window opens as the open command opens it.
+  auto* upuszczanie = new TUpuszczanie(Glowny::Glowna, &TGlowna::PlikObrazu, OtworzPlikPrzezPolecenie);
+  upuszczanie->Obserwuj(Glowny::Glowna);
+  upuszczanie->Obserwuj(okienko);
 }
 
 void PokazGlowna() { Glowny::Glowna->show(); }
+
+void OtworzPlikPoStarcie(const QString& argument) {
+  // A path as a file manager or a shell gives it, or a file URL.
+  const QUrl adres(argument);
+  const QString plik = adres.isLocalFile() ? adres.toLocalFile() : QFileInfo(argument).absoluteFilePath();
+  // Once the loop runs: both windows are shown and an error box has its owner.
+  QTimer::singleShot(0, Glowny::Glowna, [plik] { OtworzPlikPrzezPolecenie(plik); });
+}
 
 void ZniszczOkna() {
   delete Glowny::Glowna;  // owns the other three

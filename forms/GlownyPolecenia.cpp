@@ -77,7 +77,15 @@ void PrzyjmijObraz(TBitmapa obraz) {
 void TGlowna::OtworzClick() {
   TOpenDialog* dialog = ::Otwieranie(this);
   if (!dialog->Execute()) return;
-  const QString nazwa = dialog->FileName;
+  OtworzPlik(dialog->FileName);
+}
+
+bool TGlowna::PlikObrazu(const QString& nazwa) {
+  const QString rozszerzenie = Rozszerzenie(nazwa);
+  return rozszerzenie == QLatin1String(".bmp") || rozszerzenie == QLatin1String(".png");
+}
+
+void TGlowna::OtworzPlik(const QString& nazwa) {
   const QString rozszerzenie = Rozszerzenie(nazwa);
   // Read completely first: a failure leaves the picture as it was.
   if (rozszerzenie == QLatin1String(".bmp"))

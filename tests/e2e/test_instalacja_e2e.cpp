@@ -53,7 +53,8 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   for (const QString& strona : strony)
     EXPECT_FALSE(QImage(folder + QStringLiteral("/Obrazki/") + strona).isNull()) << strona.toStdString();
   const QString wpis = Tresc(p + QStringLiteral("/share/applications/pastelundia.desktop"));
-  for (const char* wiersz : {"[Desktop Entry]\n", "\nExec=pastelundia\n", "\nIcon=pastelundia\n", "\nTerminal=false\n"})
+  for (const char* wiersz : {"[Desktop Entry]\n", "\nExec=pastelundia %f\n", "\nMimeType=image/png;image/bmp;\n",
+                             "\nIcon=pastelundia\n", "\nTerminal=false\n"})
     EXPECT_TRUE(wpis.contains(QLatin1String(wiersz))) << wiersz;
   for (const int bok : {16, 32, 48, 256}) {
     const QImage ikona(p + QStringLiteral("/share/icons/hicolor/%1x%1/apps/pastelundia.png").arg(bok));

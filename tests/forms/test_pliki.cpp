@@ -502,7 +502,9 @@ TEST(PlikDialog, FolderZapisywalny) {
   ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
   EXPECT_FALSE(FolderZapisywalny(plik.fileName())) << "a file is no folder";
   // Root writes through any permission bits; everyone else is kept out.
-  if (geteuid() != 0) EXPECT_FALSE(FolderZapisywalny(zamkniety));
+  if (geteuid() != 0) {
+    EXPECT_FALSE(FolderZapisywalny(zamkniety));
+  }
   QFile::setPermissions(zamkniety, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 

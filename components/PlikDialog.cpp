@@ -3,11 +3,13 @@
 #include <QFileDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QStandardPaths>
 #include <QUrl>
 #include <memory>
 
 #include "Pamiec.h"
+#include "PodgladPliku.h"
 #include "Pomoc.h"
 
 void TOpenDialog::RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStringList& wzorce) {
@@ -77,6 +79,17 @@ bool TOpenDialog::Execute() {
   if (Zapis()) folder = FolderDoZapisu(folder);
   if (!FileName.isEmpty() || folder != dialog->directory().absolutePath()) dialog->setDirectory(folder);
   if (!FileName.isEmpty()) dialog->selectFile(plik.fileName());
+
+  // Pages by their picture: a preview beside the list, fed as the cursor moves.
+  if (!Zapis()) {
+    if (auto* siatka = qobject_cast<QGridLayout*>(dialog->layout())) {
+      auto* podglad = new TPodgladPliku(dialog.get());
+      siatka->addWidget(podglad, 1, siatka->columnCount(), Qt::AlignTop);
+      QObject::connect(dialog.get(), &QFileDialog::currentChanged, podglad, &TPodgladPliku::Pokaz);
+      // Wider by the preview, so that the list and the name box keep their room.
+      dialog->resize(dialog->width() + podglad->width() + siatka->horizontalSpacing() + 8, dialog->height());
+    }
+  }
 
   FDialog = dialog.get();
   const bool potwierdzony = dialog->exec() == QDialog::Accepted;

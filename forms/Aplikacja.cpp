@@ -1,6 +1,7 @@
 #include "Aplikacja.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -11,6 +12,7 @@
 #include <QUrl>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <memory>
 
 #include "ErrorBox.h"
 #include "Glowny.h"
@@ -190,12 +192,52 @@ void UtworzOkna() {
 
 void PokazGlowna() { Glowny::Glowna->show(); }
 
+namespace {
+// Right after start a window manager may still answer the picture window's first requests, and an
+// answer that comes late gives it an old height, which the next move of the pair then keeps (seen
+// under openbox). For a while the window is given its size again until the manager leaves it be.
+void PilnujRozmiaruOkienka() {
+  TOkienko* okienko = Okienkowy::Okienko;
+  if (!okienko || okienko->Bitmapa().Pusta()) return;
+  const QSize cel = okienko->size();
+  auto* zegar = new QTimer(okienko);
+  zegar->setInterval(100);
+  auto sprawdzenia = std::make_shared<int>(0);
+  QObject::connect(zegar, &QTimer::timeout, zegar, [zegar, okienko, cel, sprawdzenia] {
+    if (++*sprawdzenia > 50) {
+      zegar->stop();
+      zegar->deleteLater();
+      return;
+    }
+    if (okienko->size() == cel) return;
+    okienko->DopasujRozmiar();
+    okienko->WysrodkujGlowna();
+  });
+  zegar->start();
+}
+}  // namespace
+
 void OtworzPlikPoStarcie(const QString& argument) {
   // A path as a file manager or a shell gives it, or a file URL.
   const QUrl adres(argument);
   const QString plik = adres.isLocalFile() ? adres.toLocalFile() : QFileInfo(argument).absoluteFilePath();
-  // Once the loop runs: both windows are shown and an error box has its owner.
-  QTimer::singleShot(0, Glowny::Glowna, [plik] { OtworzPlikPrzezPolecenie(plik); });
+  // Once both windows are on the screen: a window manager that maps them after the picture window
+  // has taken the picture's size would give it back its first size. A manager that never shows
+  // them does not hold the picture back for long.
+  auto* zegar = new QTimer(Glowny::Glowna);
+  zegar->setObjectName(QStringLiteral("OtwarciePoStarcie"));
+  zegar->setInterval(20);
+  auto czas = std::make_shared<QElapsedTimer>();
+  czas->start();
+  QObject::connect(zegar, &QTimer::timeout, zegar, [zegar, czas, plik] {
+    const auto widoczne = [](QWidget* okno) { return okno->windowHandle() && okno->windowHandle()->isExposed(); };
+    if (!(widoczne(Glowny::Glowna) && widoczne(Okienkowy::Okienko)) && czas->elapsed() < 10000) return;
+    zegar->deleteLater();
+    zegar->stop();
+    OtworzPlikPrzezPolecenie(plik);
+    PilnujRozmiaruOkienka();
+  });
+  zegar->start();
 }
 
 void ZniszczOkna() {

@@ -15,7 +15,8 @@ void UtworzOkna();
 // Shows the main window (the picture window is already shown by its creation).
 void PokazGlowna();
 // Opens the picture named on the command line (a path or a file URL) once the message loop runs,
-// exactly as the open command opens a file chosen in its dialog, failures in the error box.
+// exactly as the open command opens a file chosen in its dialog, failures in the error box. Until
+// then the toolbar holds a timer named "OtwarciePoStarcie".
 void OtworzPlikPoStarcie(const QString& argument);
 // Destroys the windows and clears the window variables (tests build them again).
 void ZniszczOkna();

@@ -1,10 +1,12 @@
 // A picture given on the command line or dropped on a window opens as the open command opens it;
 // anything else dropped is refused and changes nothing.
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -19,6 +21,15 @@ using Glowny::Glowna;
 using Okienkowy::Okienko;
 
 namespace {
+
+// Runs the loop until the command line's picture has been dealt with.
+bool CzekajNaOtwarcie() {
+  QDeadlineTimer termin(60000);
+  while (Glowna->findChild<QTimer*>(QStringLiteral("OtwarciePoStarcie")) && !termin.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QCoreApplication::processEvents();
+  return !Glowna->findChild<QTimer*>(QStringLiteral("OtwarciePoStarcie"));
+}
 
 const std::initializer_list<const char*> ObrazBMP = {"KKKK", "KWRK", "KKKK"};
 const std::initializer_list<const char*> ObrazPNG = {"BG", "YS", "CO", "KW", "RR"};
@@ -127,7 +138,7 @@ TEST_F(Upuszczanie, PlikZWierszaPolecen) {
     Bledy.clear();
     OtworzPlikPoStarcie(p.argument);
     EXPECT_TRUE(Okienko->Bitmapa().Pusta()) << "not before the loop runs";
-    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(CzekajNaOtwarcie());
     EXPECT_EQ(!Okienko->Bitmapa().Pusta(), p.otwarty);
     EXPECT_EQ(Bledy, p.blad.isEmpty() ? QStringList() : QStringList{p.blad});
   }
@@ -139,7 +150,7 @@ TEST_F(Upuszczanie, WzglednaNazwaZFolderuRoboczego) {
   QDir::setCurrent(Tmp.path());
   OtworzPlikPoStarcie(QStringLiteral("kot.bmp"));
   QDir::setCurrent(poprzedni);
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+  ASSERT_TRUE(CzekajNaOtwarcie());
   EXPECT_EQ(Okienko->Bitmapa().Szerokosc(), 4);
   EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
 }

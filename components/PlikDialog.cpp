@@ -1,7 +1,7 @@
 #include "PlikDialog.h"
 
-#include <QFileDialog>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QStandardPaths>

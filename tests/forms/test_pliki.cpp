@@ -5,7 +5,9 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -538,3 +540,53 @@ INSTANTIATE_TEST_SUITE_P(
                       std::array<const char*, 4>{"it_IT.UTF-8", "L'immagine bitmap non è valida.",
                                                  "Impossibile creare il file /usr/lib/pastelundia/Obrazki/kot.bmp.",
                                                  "Errore di scrittura del file."}));
+
+// At its first opening the open dialog lists every picture of a folder, BMP and PNG alike: the
+// shipped pages and a picture the child saved as PNG, and nothing else.
+TEST_F(Pliki, PierwszeOtwarcieWidziWszystkieObrazki) {
+  const QDir strony(QStringLiteral(PASTELUNDIA_OBRAZKI));
+  QStringList oczekiwane;
+  for (const QString& nazwa : strony.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.png")}, QDir::Files)) {
+    ASSERT_TRUE(QFile::copy(strony.filePath(nazwa), Sciezka(nazwa)));
+    oczekiwane << nazwa;
+  }
+  ASSERT_GE(oczekiwane.size(), 12);
+  ZapiszPNG(ObrazZTekstu(ObrazB), Sciezka("moj kot.png"));
+  oczekiwane << QStringLiteral("moj kot.png");
+  ASSERT_TRUE(::Zapisz(Sciezka("notatka.txt"), "not a picture\n"));
+  oczekiwane.sort();
+  ASSERT_EQ(Glowna->Otwieranie, nullptr) << "the dialog's first opening";
+  QStringList widziane;
+  QTimer zegar;
+  zegar.setInterval(10);
+  QObject::connect(&zegar, &QTimer::timeout, [&] {
+    auto* qt = Glowna->Otwieranie->Dialog();
+    if (!qt || !qt->isVisible()) return;
+    zegar.stop();
+    // The child goes to the folder, as through the side bar; the type stays as the dialog chose it.
+    qt->setDirectory(Tmp.path());
+    auto* model = qt->findChild<QFileSystemModel*>();
+    if (!model) {
+      ADD_FAILURE() << "no file model in the dialog";
+      qt->reject();
+      return;
+    }
+    const QModelIndex korzen = model->index(Tmp.path());
+    QDeadlineTimer termin(60000);
+    while (!termin.hasExpired()) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+      QStringList pliki;
+      for (int i = 0; i < model->rowCount(korzen); ++i) {
+        const QModelIndex ind = model->index(i, 0, korzen);
+        if (!model->isDir(ind)) pliki << model->fileName(ind);
+      }
+      pliki.sort();
+      widziane = pliki;
+      if (widziane == oczekiwane) break;
+    }
+    qt->reject();
+  });
+  zegar.start();
+  Kliknij(&TGlowna::OtworzClick);
+  EXPECT_EQ(widziane, oczekiwane);
+}

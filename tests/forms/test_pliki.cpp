@@ -447,7 +447,17 @@ TEST(PlikDialog, FiltrRozbityNaNazwyIWzorce) {
 // in the pictures folder, or the home folder when there is none. The folder check is replaced,
 // since root, who runs these tests in CI, can write anywhere.
 TEST_F(Pliki, ZapisTamGdzieWolnoPisac) {
-  const QByteArray dom = qgetenv("HOME"), konfiguracja = qgetenv("XDG_CONFIG_HOME");
+  // Whatever fails below, the environment and the folder check are put back.
+  struct TPrzywrocenie {
+    QByteArray Dom = qgetenv("HOME"), Konfiguracja = qgetenv("XDG_CONFIG_HOME");
+    bool BylaKonfiguracja = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    ~TPrzywrocenie() {
+      TOpenDialog::SprawdzanieZapisu = FolderZapisywalny;
+      qputenv("HOME", Dom);
+      if (BylaKonfiguracja) qputenv("XDG_CONFIG_HOME", Konfiguracja);
+      else qunsetenv("XDG_CONFIG_HOME");
+    }
+  } przywrocenie;
   const QString strony = Sciezka(QStringLiteral("strony")), domowy = Sciezka(QStringLiteral("dom"));
   ASSERT_TRUE(QDir().mkpath(strony) && QDir().mkpath(domowy + "/.config"));
   qputenv("HOME", QFile::encodeName(domowy));
@@ -487,10 +497,6 @@ TEST_F(Pliki, ZapisTamGdzieWolnoPisac) {
     EXPECT_TRUE(QFileInfo::exists(p.oczekiwany + "/" + nazwa));
     EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
   }
-  TOpenDialog::SprawdzanieZapisu = FolderZapisywalny;
-  qputenv("HOME", dom);
-  if (konfiguracja.isNull()) qunsetenv("XDG_CONFIG_HOME");
-  else qputenv("XDG_CONFIG_HOME", konfiguracja);
 }
 
 TEST(PlikDialog, FolderZapisywalny) {

@@ -147,17 +147,18 @@ TEST(ProgramyUruchomione, SrodowiskoZeStartuProgramu) {
   UstawOtwieranieWPowloce(&PowlokaSpisujacaSrodowisko);
   const bool otwarte = OtworzWPowloce(QUrl(QStringLiteral("https://example.org/")));
   UstawOtwieranieWPowloce(nullptr);
+  const QByteArray poOtwarciu = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  qunsetenv("PASTELUNDIA_PRZEKAZANA");
+  if (byla) qputenv("DBUS_SESSION_BUS_ADDRESS", dawna);
+  else qunsetenv("DBUS_SESSION_BUS_ADDRESS");
   EXPECT_TRUE(otwarte);
+  EXPECT_EQ(poOtwarciu, "unix:path=/nonexistent/pastelundia/bus");
   QFile plik(Zapis);
   ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
   const QStringList wiersze = QString::fromLocal8Bit(plik.readAll()).split(QLatin1Char('\n'));
   EXPECT_TRUE(wiersze.filter(QRegularExpression(QStringLiteral("^DBUS_SESSION_BUS_ADDRESS="))).isEmpty())
       << wiersze.join(QLatin1Char('\n')).toStdString();
   EXPECT_TRUE(wiersze.contains(QStringLiteral("PASTELUNDIA_PRZEKAZANA=tak")));
-  EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "unix:path=/nonexistent/pastelundia/bus");
-  qunsetenv("PASTELUNDIA_PRZEKAZANA");
-  if (byla) qputenv("DBUS_SESSION_BUS_ADDRESS", dawna);
-  else qunsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
 TEST(FolderProgramu, FolderPlikuWykonywalnegoZUkosnikiem) {

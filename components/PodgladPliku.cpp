@@ -1,6 +1,7 @@
 #include "PodgladPliku.h"
 
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPixmap>
 #include <QThreadPool>
 #include <atomic>
@@ -19,6 +20,9 @@ struct TPodgladPliku::TStan {
 TPodgladPliku::TCzytnik TPodgladPliku::Czytnik = TPodgladPliku::CzytajObraz;
 
 QImage TPodgladPliku::CzytajObraz(const QString& plik) {
+  // The header alone, through Qt's reader; what it cannot tell, ours will.
+  const QSize rozmiar = QImageReader(plik).size();
+  if (rozmiar.isValid() && qint64(rozmiar.width()) * rozmiar.height() > MaksPikseli) return {};
   try {
     if (plik.endsWith(QLatin1String(".bmp"))) return WczytajBMP(plik).Piksele;
     if (plik.endsWith(QLatin1String(".png"))) return WczytajPNG(plik).Piksele;

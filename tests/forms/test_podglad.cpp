@@ -176,3 +176,22 @@ TEST(PodgladPliku, DopasowanieDoKwadratu) {
   }
   EXPECT_TRUE(TPodgladPliku::Dopasuj(QImage()).isNull());
 }
+
+// A picture whose header names more pixels than a preview may take shows none; one within shows.
+TEST(PodgladPliku, ZaDuzyObrazBezPodgladu) {
+  QTemporaryDir tmp;
+  ZapiszPNG(ObrazZTekstu({"KWKWKWKWKW", "WKWKWKWKWK"}), tmp.filePath(QStringLiteral("a.png")));
+  ZapiszBMP(ObrazZTekstu({"KWKWKWKWKW", "WKWKWKWKWK"}), tmp.filePath(QStringLiteral("a.bmp")));
+  const qint64 dawne = TPodgladPliku::MaksPikseli;
+  const struct {
+    qint64 maks;
+    bool pokazany;
+  } przypadki[] = {{20, true}, {19, false}};
+  for (const auto& p : przypadki) {
+    TPodgladPliku::MaksPikseli = p.maks;
+    for (const char* nazwa : {"a.png", "a.bmp"})
+      EXPECT_EQ(!TPodgladPliku::CzytajObraz(tmp.filePath(QString::fromLatin1(nazwa))).isNull(), p.pokazany)
+          << nazwa << " at most " << p.maks;
+  }
+  TPodgladPliku::MaksPikseli = dawne;
+}

@@ -202,16 +202,23 @@ void PilnujRozmiaruOkienka() {
   const QSize cel = okienko->size();
   auto* zegar = new QTimer(okienko);
   zegar->setInterval(100);
-  auto sprawdzenia = std::make_shared<int>(0);
-  QObject::connect(zegar, &QTimer::timeout, zegar, [zegar, okienko, cel, sprawdzenia] {
-    if (++*sprawdzenia > 50) {
+  // Fifty looks, twenty requests at most: a manager that insists on its size keeps it.
+  auto sprawdzenia = std::make_shared<int>(0), poprawki = std::make_shared<int>(0);
+  QObject::connect(zegar, &QTimer::timeout, zegar, [zegar, okienko, cel, sprawdzenia, poprawki] {
+    if (++*sprawdzenia > 50 || *poprawki >= 20) {
       zegar->stop();
       zegar->deleteLater();
       return;
     }
-    if (okienko->size() == cel) return;
-    okienko->DopasujRozmiar();
-    okienko->WysrodkujGlowna();
+    if (okienko->size() != cel) {
+      // Qt was told of an old size: fit the pair again.
+      ++*poprawki;
+      okienko->DopasujRozmiar();
+      okienko->WysrodkujGlowna();
+    } else if (WskazowkiOkien::PonowRozmiar(okienko)) {
+      // The manager let the request go without a word: Qt believes the size, the server does not.
+      ++*poprawki;
+    }
   });
   zegar->start();
 }

@@ -258,7 +258,7 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
         << "not saved in the pictures folder; " << x.ZapiszZrzut(QStringLiteral("pakiet-zapis")).toStdString();
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/usr/lib/pastelundia/Obrazki/moj kot.png")));
     EXPECT_EQ(Uzytkownik::OknaPastelundia(x), 1) << "an error box; " << x.ZapiszZrzut(QStringLiteral("pakiet-blad-zapisu")).toStdString();
-    EXPECT_EQ(QImage(zapis, "PNG").pixel(brzuch) & 0xFFFFFFu, kolor & 0xFFFFFFu);
+    EXPECT_EQ(QImage(zapis, "PNG").pixel(brzuch) & 0xFFFFFFu, kolor & 0xFFFFFFu) << "the saved fill";
     // The open dialog again: every picture listed, the saved one beside the shipped pages.
     x.Kliknij(SrodekNaPasku(pasek.Klient.topLeft(), UkladGlownej::Otworz));
     ASSERT_FALSE(CzekajNaDialog(x, otworz).Id.isEmpty());
@@ -281,7 +281,7 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
     EXPECT_TRUE(SesjaX::Czekaj(
         [&] { return (x.Zrzut().pixel(okienko.Klient.topLeft() + brzuch) & 0xFFFFFFu) == (kolor & 0xFFFFFFu); }))
         << x.ZapiszZrzut(QStringLiteral("pakiet-argument-kolor")).toStdString();
-    EXPECT_EQ(Uzytkownik::OknaPastelundia(x), 1);
+    EXPECT_EQ(Uzytkownik::OknaPastelundia(x), 1) << x.ZapiszZrzut(QStringLiteral("pakiet-argument-okna")).toStdString();
   }
 
   // Root starts the installed program once and closes the text dialog: its settings go to root's
@@ -296,8 +296,9 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
     EXPECT_TRUE(Uzytkownik::OtworzIZamknijTekst(x)) << x.ZapiszZrzut(QStringLiteral("pakiet-root")).toStdString();
     EXPECT_TRUE(SesjaX::Czekaj([&] {
       return QFileInfo::exists(domRoota.path() + QStringLiteral("/.config/Pastelundia/Pastelundia.ini"));
-    }));
-    EXPECT_EQ(Drzewo(QStringLiteral("/usr/lib/pastelundia")), przed);
+    })) << "root's settings not in root's folder; " << x.ZapiszZrzut(QStringLiteral("pakiet-root-ini")).toStdString();
+    const QStringList po = Drzewo(QStringLiteral("/usr/lib/pastelundia"));
+    EXPECT_EQ(po, przed) << "now there: " << po.join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/usr/lib/pastelundia/Pastelundia.ini")));
   }
 

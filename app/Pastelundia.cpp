@@ -15,6 +15,7 @@
 #endif
 
 #include "Aplikacja.h"
+#include "Pomoc.h"
 
 namespace {
 
@@ -23,7 +24,10 @@ void WybierzPlatforme() {
   if (std::getenv("QT_QPA_PLATFORM")) return;
   const char* sesja = std::getenv("XDG_SESSION_TYPE");
   const bool wayland = std::getenv("WAYLAND_DISPLAY") || (sesja && std::string(sesja) == "wayland");
-  if (wayland && std::getenv("DISPLAY")) qputenv("QT_QPA_PLATFORM", "xcb");
+  if (!wayland || !std::getenv("DISPLAY")) return;
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  // A Qt program we start (a browser, a mail program) chooses its platform for itself.
+  ZmiennaTylkoDlaProgramu("QT_QPA_PLATFORM");
 }
 
 bool JestEkran() {
@@ -80,6 +84,8 @@ void BezUruchamianiaDBus() {
       (runtime && *runtime ? std::string(runtime) : "/run/user/" + std::to_string(getuid())) + "/bus";
   if (access(gniazdo.c_str(), F_OK) == 0) return;  // a bus is there: libdbus finds it by itself
   qputenv("DBUS_SESSION_BUS_ADDRESS", QByteArray("unix:path=") + gniazdo.c_str());
+  // Programs we start find their bus (or start one) as they would have without us.
+  ZmiennaTylkoDlaProgramu("DBUS_SESSION_BUS_ADDRESS");
 }
 #endif
 
@@ -107,6 +113,9 @@ int main(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
   UtworzOkna();
   PokazGlowna();
+  // "Open with" and the desktop entry's %f: the picture to start with.
+  const QStringList argumenty = QApplication::arguments();
+  if (argumenty.size() > 1) OtworzPlikPoStarcie(argumenty[1]);
   const int wynik = QApplication::exec();
   ZniszczOkna();
   return wynik;

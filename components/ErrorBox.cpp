@@ -4,13 +4,18 @@
 #include <QMessageBox>
 
 #include "Bledy.h"
+#include "Komunikaty.h"
 
 namespace {
+TJezyk JezykBledow = jzAngielski;
+
 TPokazywanieBledow& Pokazywanie() {
   static TPokazywanieBledow pokaz;
   return pokaz;
 }
 }  // namespace
+
+void UstawJezykBledow(TJezyk jezyk) { JezykBledow = jezyk; }
 
 void UstawPokazywanieBledow(TPokazywanieBledow pokaz) { Pokazywanie() = std::move(pokaz); }
 
@@ -24,7 +29,8 @@ void PokazBladOkna(QWidget* wlasciciel, const QString& tekst, const QString& tyt
 }
 
 void PokazBlad(const QString& komunikat) {
-  PokazBladOkna(QApplication::activeWindow(), QString::fromStdString(TekstBledu(komunikat.toStdString())),
+  const std::string tekst = KomunikatWJezyku(komunikat.toStdString(), JezykBledow);
+  PokazBladOkna(QApplication::activeWindow(), QString::fromStdString(TekstBledu(tekst)),
                 QStringLiteral("Pastelundia"));
 }
 

@@ -6,9 +6,15 @@
 #include <functional>
 #include <utility>
 
+#include "Jezyk.h"
+
 class QWidget;
 
-// Shows the default box for a failure's message; the "." rule is applied here.
+// The language of the boxes' messages: the toolbar's, set with its texts; English until then.
+void UstawJezykBledow(TJezyk jezyk);
+
+// Shows the default box for a failure's message, in the language of the boxes; the "." rule is
+// applied here.
 void PokazBlad(const QString& komunikat);
 
 // An error box of the program's own (error icon, OK), modal to its owner window.

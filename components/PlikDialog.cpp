@@ -1,11 +1,15 @@
 #include "PlikDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QStandardPaths>
 #include <QUrl>
 #include <memory>
 
 #include "Pamiec.h"
+#include "PodgladPliku.h"
 #include "Pomoc.h"
 
 void TOpenDialog::RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStringList& wzorce) {
@@ -16,6 +20,22 @@ void TOpenDialog::RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStrin
     nazwy << czesci[i];
     wzorce << czesci[i + 1];
   }
+}
+
+bool FolderZapisywalny(const QString& folder) {
+  const QFileInfo info(folder);
+  return info.isDir() && info.isWritable();
+}
+
+QString FolderObrazowUzytkownika() {
+  const QString obrazy = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  return !obrazy.isEmpty() && QFileInfo(obrazy).isDir() ? obrazy : QDir::homePath();
+}
+
+TSprawdzanieFolderu TOpenDialog::SprawdzanieZapisu = FolderZapisywalny;
+
+QString TOpenDialog::FolderDoZapisu(const QString& folder) {
+  return SprawdzanieZapisu(folder) ? folder : FolderObrazowUzytkownika();
 }
 
 TOpenDialog::TOpenDialog(QWidget* wlasciciel) : QObject(wlasciciel), FWlasciciel(wlasciciel) {}
@@ -52,10 +72,23 @@ bool TOpenDialog::Execute() {
     dialog->setNameFilters(filtryQt);
     dialog->selectNameFilter(filtryQt.value(FilterIndex - 1, filtryQt.first()));
   }
-  if (!FileName.isEmpty()) {
-    const QFileInfo plik(FileName);
-    dialog->setDirectory(plik.absolutePath());
-    dialog->selectFile(plik.fileName());
+  // The folder the dialog opens in: the last file's, else where Qt's dialogs were last. A save
+  // that starts where this user cannot write (the shipped pages' folder) could only fail.
+  const QFileInfo plik(FileName);
+  QString folder = FileName.isEmpty() ? dialog->directory().absolutePath() : plik.absolutePath();
+  if (Zapis()) folder = FolderDoZapisu(folder);
+  if (!FileName.isEmpty() || folder != dialog->directory().absolutePath()) dialog->setDirectory(folder);
+  if (!FileName.isEmpty()) dialog->selectFile(plik.fileName());
+
+  // Pages by their picture: a preview beside the list, fed as the cursor moves.
+  if (!Zapis()) {
+    if (auto* siatka = qobject_cast<QGridLayout*>(dialog->layout())) {
+      auto* podglad = new TPodgladPliku(dialog.get());
+      siatka->addWidget(podglad, 1, siatka->columnCount(), Qt::AlignTop);
+      QObject::connect(dialog.get(), &QFileDialog::currentChanged, podglad, &TPodgladPliku::Pokaz);
+      // Wider by the preview, so that the list and the name box keep their room.
+      dialog->resize(dialog->width() + podglad->width() + siatka->horizontalSpacing() + 8, dialog->height());
+    }
   }
 
   FDialog = dialog.get();

@@ -19,6 +19,13 @@ enum TOpenOption : unsigned {
 };
 using TOpenOptions = unsigned;
 
+// Whether this user can create files in the folder.
+bool FolderZapisywalny(const QString& folder);
+using TSprawdzanieFolderu = bool (*)(const QString& folder);
+
+// The user's pictures folder; the home folder when there is none.
+QString FolderObrazowUzytkownika();
+
 // A component owned by its window: it lives as long as the window does.
 class TOpenDialog : public QObject {
  public:
@@ -36,6 +43,11 @@ class TOpenDialog : public QObject {
 
   // The Qt dialog while Execute() runs (tests answer it); null otherwise.
   QFileDialog* Dialog() const { return FDialog; }
+
+  // The save dialog's folder: the one given when this user can write there, else the user's
+  // pictures folder. The check is FolderZapisywalny; tests replace it (root can write anywhere).
+  static QString FolderDoZapisu(const QString& folder);
+  static TSprawdzanieFolderu SprawdzanieZapisu;
 
   // "Name|pattern|..." split into names and patterns; a pattern list is separated by ";".
   static void RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStringList& wzorce);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QList>
 #include <QUrl>
 
 #include "ErrorBox.h"
@@ -15,12 +16,26 @@ QString FolderProgramu() {
 
 namespace {
 TOtwieranieWPowloce otwieranie = nullptr;
-}
+QList<QByteArray> ZmienneProgramu;
+}  // namespace
 
 void UstawOtwieranieWPowloce(TOtwieranieWPowloce otworz) { otwieranie = otworz; }
 
+void ZmiennaTylkoDlaProgramu(const char* nazwa) {
+  if (!ZmienneProgramu.contains(nazwa)) ZmienneProgramu << QByteArray(nazwa);
+}
+
 bool OtworzWPowloce(const QUrl& adres) {
-  return otwieranie ? otwieranie(adres) : QDesktopServices::openUrl(adres);
+  // The shell starts its program (xdg-open, the browser, the mail program) from this call, and it
+  // inherits the environment as it is now: take the program's own variables away meanwhile.
+  QList<QByteArray> wartosci;
+  for (const QByteArray& nazwa : ZmienneProgramu) {
+    wartosci << qgetenv(nazwa.constData());
+    qunsetenv(nazwa.constData());
+  }
+  const bool otwarte = otwieranie ? otwieranie(adres) : QDesktopServices::openUrl(adres);
+  for (qsizetype i = 0; i < ZmienneProgramu.size(); ++i) qputenv(ZmienneProgramu[i].constData(), wartosci[i]);
+  return otwarte;
 }
 
 void OtworzPomoc(QWidget* wlasciciel, const QString& plikPomocy, const QString& komunikatBraku,

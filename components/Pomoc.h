@@ -19,3 +19,7 @@ void OtworzPomoc(QWidget* wlasciciel, const QString& plikPomocy, const QString& 
 using TOtwieranieWPowloce = bool (*)(const QUrl& adres);
 void UstawOtwieranieWPowloce(TOtwieranieWPowloce otworz);
 bool OtworzWPowloce(const QUrl& adres);
+
+// A variable the program set for itself only (the bus address when there is no session bus): it
+// was not there when the program started, and the programs the shell starts do not see it.
+void ZmiennaTylkoDlaProgramu(const char* nazwa);

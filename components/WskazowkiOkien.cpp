@@ -127,6 +127,29 @@ QRect RamkaZewnetrzna(const QWidget* okno) {
   return okno->frameGeometry();
 }
 
+bool PonowRozmiar(QWidget* okno) {
+#ifdef PASTELUNDIA_WSKAZOWKI_X11
+  xcb_connection_t* c = Polaczenie();
+  if (!c || !okno->testAttribute(Qt::WA_WState_Created)) return false;
+  const auto id = static_cast<xcb_window_t>(okno->internalWinId());
+  xcb_get_geometry_reply_t* odp = xcb_get_geometry_reply(c, xcb_get_geometry(c, id), nullptr);
+  if (!odp) return false;
+  const QSize naSerwerze(odp->width, odp->height);
+  std::free(odp);
+  const qreal skala = okno->devicePixelRatioF();
+  const QSize chciany(qRound(okno->width() * skala), qRound(okno->height() * skala));
+  if (naSerwerze == chciany) return false;
+  const std::uint32_t wartosci[] = {static_cast<std::uint32_t>(chciany.width()),
+                                    static_cast<std::uint32_t>(chciany.height())};
+  xcb_configure_window(c, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, wartosci);
+  xcb_flush(c);
+  return true;
+#else
+  (void)okno;
+  return false;
+#endif
+}
+
 void PrzesunRamke(QWidget* okno, QPoint ramka) {
   const QRect zewnatrz = RamkaZewnetrzna(okno), wewnatrz = okno->geometry();
   // By the client area: Qt's move() goes by the frame Qt believes in, which a manager may not

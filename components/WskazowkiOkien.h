@@ -47,6 +47,11 @@ void PotwierdzRodzica(QWidget* okno);
 // the manager publishes none.
 QRect RamkaZewnetrzna(const QWidget* okno);
 
+// Asks the X server again for the size Qt believes the window has, when the server's differs: a
+// manager still taking the window in may let a request go, and Qt, told nothing, asks no more.
+// True when it asked; false off X11.
+bool PonowRozmiar(QWidget* okno);
+
 // Puts the window's outer frame's top-left corner at the point given, by that frame.
 void PrzesunRamke(QWidget* okno, QPoint ramka);
 

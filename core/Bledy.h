@@ -3,7 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-// A failure with a user-facing message (UTF-8).
+// A failure with a user-facing message in English (UTF-8); every such message has its row in the
+// table of Komunikaty.cpp, which the error box shows in the interface language.
 class EBlad : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;

@@ -1,20 +1,26 @@
 #include "Aplikacja.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
 #include <QTranslator>
+#include <QUrl>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
+#include <memory>
 
+#include "ErrorBox.h"
 #include "Glowny.h"
 #include "Informacyjny.h"
 #include "Jezyk.h"
 #include "Okienkowy.h"
 #include "Tekstowy.h"
+#include "Upuszczanie.h"
 #include "WskazowkiOkien.h"
 
 namespace {
@@ -156,6 +162,12 @@ void UsunTlumaczenieQt() {
   TlumaczenieQt = nullptr;
 }
 
+namespace {
+void OtworzPlikPrzezPolecenie(const QString& plik) {
+  Chronione([&] { Glowny::Glowna->OtworzPlik(plik); });
+}
+}  // namespace
+
 void UtworzOkna() {
   ZaladujTlumaczenieQt();
   new TGlowna();
@@ -172,9 +184,68 @@ void UtworzOkna() {
   okienko->show();
   DekoracjeDialogu(new TTekstowa(Glowny::Glowna));
   DekoracjeDialogu(new TInformacyjna(Glowny::Glowna));
+  // A picture dropped on either window opens as the open command opens it.
+  auto* upuszczanie = new TUpuszczanie(Glowny::Glowna, &TGlowna::PlikObrazu, OtworzPlikPrzezPolecenie);
+  upuszczanie->Obserwuj(Glowny::Glowna);
+  upuszczanie->Obserwuj(okienko);
 }
 
 void PokazGlowna() { Glowny::Glowna->show(); }
+
+namespace {
+// Right after start a window manager may still answer the picture window's first requests, and an
+// answer that comes late gives it an old height, which the next move of the pair then keeps (seen
+// under openbox). For a while the window is given its size again until the manager leaves it be.
+void PilnujRozmiaruOkienka() {
+  TOkienko* okienko = Okienkowy::Okienko;
+  if (!okienko || okienko->Bitmapa().Pusta()) return;
+  const QSize cel = okienko->size();
+  auto* zegar = new QTimer(okienko);
+  zegar->setInterval(100);
+  // Fifty looks, twenty requests at most: a manager that insists on its size keeps it.
+  auto sprawdzenia = std::make_shared<int>(0), poprawki = std::make_shared<int>(0);
+  QObject::connect(zegar, &QTimer::timeout, zegar, [zegar, okienko, cel, sprawdzenia, poprawki] {
+    if (++*sprawdzenia > 50 || *poprawki >= 20) {
+      zegar->stop();
+      zegar->deleteLater();
+      return;
+    }
+    if (okienko->size() != cel) {
+      // Qt was told of an old size: fit the pair again.
+      ++*poprawki;
+      okienko->DopasujRozmiar();
+      okienko->WysrodkujGlowna();
+    } else if (WskazowkiOkien::PonowRozmiar(okienko)) {
+      // The manager let the request go without a word: Qt believes the size, the server does not.
+      ++*poprawki;
+    }
+  });
+  zegar->start();
+}
+}  // namespace
+
+void OtworzPlikPoStarcie(const QString& argument) {
+  // A path as a file manager or a shell gives it, or a file URL.
+  const QUrl adres(argument);
+  const QString plik = adres.isLocalFile() ? adres.toLocalFile() : QFileInfo(argument).absoluteFilePath();
+  // Once both windows are on the screen: a window manager that maps them after the picture window
+  // has taken the picture's size would give it back its first size. A manager that never shows
+  // them does not hold the picture back for long.
+  auto* zegar = new QTimer(Glowny::Glowna);
+  zegar->setObjectName(QStringLiteral("OtwarciePoStarcie"));
+  zegar->setInterval(20);
+  auto czas = std::make_shared<QElapsedTimer>();
+  czas->start();
+  QObject::connect(zegar, &QTimer::timeout, zegar, [zegar, czas, plik] {
+    const auto widoczne = [](QWidget* okno) { return okno->windowHandle() && okno->windowHandle()->isExposed(); };
+    if (!(widoczne(Glowny::Glowna) && widoczne(Okienkowy::Okienko)) && czas->elapsed() < 10000) return;
+    zegar->deleteLater();
+    zegar->stop();
+    OtworzPlikPrzezPolecenie(plik);
+    PilnujRozmiaruOkienka();
+  });
+  zegar->start();
+}
 
 void ZniszczOkna() {
   delete Glowny::Glowna;  // owns the other three
@@ -183,4 +254,5 @@ void ZniszczOkna() {
   Tekstowy::Tekstowa = nullptr;
   Informacyjny::Informacyjna = nullptr;
   UsunTlumaczenieQt();
+  UstawJezykBledow(jzAngielski);
 }

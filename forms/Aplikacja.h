@@ -2,6 +2,7 @@
 #pragma once
 
 class QApplication;
+class QString;
 
 // Qt's own texts (file and colour dialogs, the buttons of message boxes) in the language of the
 // system locale the program's own texts follow, from Qt's translations when they are installed.
@@ -13,5 +14,9 @@ void UsunTlumaczenieQt();
 void UtworzOkna();
 // Shows the main window (the picture window is already shown by its creation).
 void PokazGlowna();
+// Opens the picture named on the command line (a path or a file URL) once the message loop runs,
+// exactly as the open command opens a file chosen in its dialog, failures in the error box. Until
+// then the toolbar holds a timer named "OtwarciePoStarcie".
+void OtworzPlikPoStarcie(const QString& argument);
 // Destroys the windows and clears the window variables (tests build them again).
 void ZniszczOkna();

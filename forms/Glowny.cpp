@@ -14,6 +14,7 @@
 #include "ErrorBox.h"
 #include "Informacyjny.h"
 #include "KoloryQt.h"
+#include "Komunikaty.h"
 #include "Kontrolki.h"
 #include "MenuWzorow.h"
 #include "Okienkowy.h"
@@ -228,18 +229,18 @@ void TGlowna::FormCreate() {
 
 void TGlowna::UstawJezyk() {
   Jezyk = JezykSystemu();
+  // Every box the program shows speaks the toolbar's language; the texts come from the one table.
+  UstawJezykBledow(Jezyk);
+  KomunikatBrakuPomocy = QString::fromStdString(KomunikatWJezyku("Can't find Help.txt file!", Jezyk));
+  KomunikatBleduDrukowania = QString::fromStdString(KomunikatWJezyku("Printing failed", Jezyk));
   switch (Jezyk) {
     case jzPolski:
-      KomunikatBrakuPomocy = QStringLiteral("Nie można odnaleźć pliku Pomoc.txt !");
       TytulBledu = QStringLiteral("Błąd");
       PlikPomocy = QStringLiteral("Pomoc.txt");
-      KomunikatBleduDrukowania = QStringLiteral("Drukowanie nie powiodło się");
       return;
     case jzAngielski:
-      KomunikatBrakuPomocy = QStringLiteral("Can't find Help.txt file!");
       TytulBledu = QStringLiteral("Error");
       PlikPomocy = QStringLiteral("Help.txt");
-      KomunikatBleduDrukowania = QStringLiteral("Printing failed");
       Zamien->setToolTip(QStringLiteral("Change colors and styles"));
       Otworz->setToolTip(QStringLiteral("Open"));
       Zapisz->setToolTip(QStringLiteral("Save"));
@@ -255,10 +256,8 @@ void TGlowna::UstawJezyk() {
       Drukuj1->setText(QStringLiteral("Print…"));
       break;
     case jzWloski:
-      KomunikatBrakuPomocy = QStringLiteral(" Non trovo il file Aiuto.txt!");
       TytulBledu = QStringLiteral("Errore");
       PlikPomocy = QStringLiteral("Aiuto.txt");
-      KomunikatBleduDrukowania = QStringLiteral("Stampa non riuscita");
       Zamien->setToolTip(QStringLiteral("Cambia colori e stili"));
       Otworz->setToolTip(QStringLiteral("Apri"));
       Zapisz->setToolTip(QStringLiteral("Salva"));

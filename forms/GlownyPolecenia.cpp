@@ -23,18 +23,18 @@ TOpenDialog* Otwieranie(TGlowna* glowna) {
   auto* dialog = new TOpenDialog(glowna);
   dialog->Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist | ofEnableSizing;
   dialog->FilterIndex = 1;
+  // Every picture first: the shipped pages are BMP and PNG, and so are the child's own saves.
   switch (Jezyk) {
     case jzPolski:
       dialog->Filter = QStringLiteral(
-          "Bitmapy (*.bmp)|*.bmp|Pliki PNG (*.png)|*.png|Wszystkie obsługiwane formaty (*.bmp, *.png)|*.png;*.bmp");
+          "Wszystkie obrazki (*.bmp, *.png)|*.bmp;*.png|Bitmapy (*.bmp)|*.bmp|Pliki PNG (*.png)|*.png");
       break;
     case jzAngielski:
-      dialog->Filter = QStringLiteral(
-          "Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png|All supported formats (*.bmp, *.png)|*.png;*.bmp");
+      dialog->Filter = QStringLiteral("All pictures (*.bmp, *.png)|*.bmp;*.png|Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png");
       break;
     case jzWloski:
       dialog->Filter = QStringLiteral(
-          "Bitmaps (*.bmp)|*.bmp|files PNG (*.png)|*.png|Tutti i formati supportati (*.bmp, *.png)|*.png;*.bmp");
+          "Tutte le immagini (*.bmp, *.png)|*.bmp;*.png|Bitmaps (*.bmp)|*.bmp|files PNG (*.png)|*.png");
       break;
   }
   return glowna->Otwieranie = dialog;
@@ -77,7 +77,15 @@ void PrzyjmijObraz(TBitmapa obraz) {
 void TGlowna::OtworzClick() {
   TOpenDialog* dialog = ::Otwieranie(this);
   if (!dialog->Execute()) return;
-  const QString nazwa = dialog->FileName;
+  OtworzPlik(dialog->FileName);
+}
+
+bool TGlowna::PlikObrazu(const QString& nazwa) {
+  const QString rozszerzenie = Rozszerzenie(nazwa);
+  return rozszerzenie == QLatin1String(".bmp") || rozszerzenie == QLatin1String(".png");
+}
+
+void TGlowna::OtworzPlik(const QString& nazwa) {
   const QString rozszerzenie = Rozszerzenie(nazwa);
   // Read completely first: a failure leaves the picture as it was.
   if (rozszerzenie == QLatin1String(".bmp"))

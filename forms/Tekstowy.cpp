@@ -48,12 +48,22 @@ std::string Utf8(const QString& tekst) { return tekst.toUtf8().toStdString(); }
 
 }  // namespace
 
-TMiejsceUstawien WybierzMiejsceUstawien(const QString& folderProgramu, const QString& folderUzytkownika) {
+bool ProgramZainstalowany(const QString& folderProgramu) {
+  // Only an install lays the program out as PREFIX/lib/pastelundia with PREFIX/bin/pastelundia
+  // leading to it; a build folder, or a program folder copied elsewhere, has no such link.
+  const QFileInfo link(folderProgramu + QStringLiteral("../../bin/pastelundia"));
+  const QFileInfo program(folderProgramu + QStringLiteral("pastelundia"));
+  return link.isSymLink() && program.isFile() && link.canonicalFilePath() == program.canonicalFilePath();
+}
+
+TMiejsceUstawien WybierzMiejsceUstawien(const QString& folderProgramu, const QString& folderUzytkownika,
+                                        bool zainstalowany) {
   // The file is replaced through a temporary file beside it, so the folder must take new files; a
-  // file made read-only there says it is not to be written either.
+  // file made read-only there says it is not to be written either. An installed program's folder
+  // is everyone's, root's included: nobody's settings are written there.
   const QFileInfo plik(folderProgramu + QStringLiteral("Pastelundia.ini"));
   const QFileInfo folder(folderProgramu);
-  if (folder.isDir() && folder.isWritable() && (!plik.exists() || plik.isWritable()))
+  if (!zainstalowany && folder.isDir() && folder.isWritable() && (!plik.exists() || plik.isWritable()))
     return {folderProgramu, folderProgramu};
   const bool wlasny = QFileInfo::exists(folderUzytkownika + QStringLiteral("Pastelundia.ini"));
   return {wlasny ? folderUzytkownika : folderProgramu, folderUzytkownika};
@@ -65,7 +75,8 @@ QString FolderUzytkownika() {
 
 TMiejsceUstawien MiejsceUstawien() {
   if (!FolderTestow().isEmpty()) return {FolderTestow(), FolderTestow()};
-  static const TMiejsceUstawien miejsce = WybierzMiejsceUstawien(FolderProgramu(), FolderUzytkownika());
+  static const TMiejsceUstawien miejsce =
+      WybierzMiejsceUstawien(FolderProgramu(), FolderUzytkownika(), ProgramZainstalowany(FolderProgramu()));
   return miejsce;
 }
 

@@ -53,7 +53,8 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   for (const QString& strona : strony)
     EXPECT_FALSE(QImage(folder + QStringLiteral("/Obrazki/") + strona).isNull()) << strona.toStdString();
   const QString wpis = Tresc(p + QStringLiteral("/share/applications/pastelundia.desktop"));
-  for (const char* wiersz : {"[Desktop Entry]\n", "\nExec=pastelundia\n", "\nIcon=pastelundia\n", "\nTerminal=false\n"})
+  for (const char* wiersz : {"[Desktop Entry]\n", "\nExec=pastelundia %f\n", "\nMimeType=image/png;image/bmp;\n",
+                             "\nIcon=pastelundia\n", "\nTerminal=false\n"})
     EXPECT_TRUE(wpis.contains(QLatin1String(wiersz))) << wiersz;
   for (const int bok : {16, 32, 48, 256}) {
     const QImage ikona(p + QStringLiteral("/share/icons/hicolor/%1x%1/apps/pastelundia.png").arg(bok));
@@ -72,8 +73,10 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   QFile::setPermissions(xdgOpen, QFile::permissions(xdgOpen) | QFileDevice::ExeOwner);
 
   SesjaX x(QSize(1280, 1024));
+  QTemporaryDir konfiguracja;
   x.UruchomProgram(link.filePath(), QStringLiteral("pl_PL.UTF-8"),
-                   {QStringLiteral("PATH=") + powloka.path() + QLatin1Char(':') + qEnvironmentVariable("PATH")});
+                   {QStringLiteral("PATH=") + powloka.path() + QLatin1Char(':') + qEnvironmentVariable("PATH"),
+                    QStringLiteral("XDG_CONFIG_HOME=") + konfiguracja.path()});
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Pastelundia")).Id.isEmpty()) << "toolbar window never shown";
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty()) << "picture window never shown";
   // The toolbar is moved once more when the pair is centred: wait until it stays put.
@@ -92,13 +95,16 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
       << "shell asked to open: '" << Tresc(zapis).toStdString() << "'; " << x.ZapiszZrzut("pomoc").toStdString();
   EXPECT_TRUE(x.Okno(QStringLiteral("Błąd")).Id.isEmpty() && x.Okno(QStringLiteral("Error")).Id.isEmpty());
 
-  // The text dialog writes its settings beside the real executable when it closes.
+  // The text dialog writes its settings when it closes: an installed program in the user's own
+  // folder, never beside the executable (the program folder is writable here, as it is for root).
   x.Kliknij(SrodekNaPasku(pasek, UkladGlownej::WstawTekst));
   const TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Wstaw tekst"), 8000);
   ASSERT_FALSE(dialog.Id.isEmpty()) << x.ZapiszZrzut("tekst").toStdString();
   x.Kliknij(dialog.Klient.topLeft() + QPoint(121 + 28, 136 + 10));  // OK
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Wstaw tekst")).Id.isEmpty(); }));
-  EXPECT_TRUE(SesjaX::Czekaj([&] { return QFileInfo::exists(folder + QStringLiteral("/Pastelundia.ini")); }))
-      << "no settings file beside the executable";
+  EXPECT_TRUE(SesjaX::Czekaj(
+      [&] { return QFileInfo::exists(konfiguracja.path() + QStringLiteral("/Pastelundia/Pastelundia.ini")); }))
+      << "no settings file in the user's folder";
+  EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Pastelundia.ini")));
   EXPECT_FALSE(QFileInfo::exists(p + QStringLiteral("/bin/Pastelundia.ini")));
 }

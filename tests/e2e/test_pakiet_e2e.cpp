@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include "Harness.h"
+#include "Pasek.h"
 #include "Uzytkownik.h"
 
 namespace {
@@ -50,6 +52,55 @@ bool Zainstalowany() {
 QByteArray Tresc(const QString& sciezka) {
   QFile plik(sciezka);
   return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
+}
+
+// Every file and folder under the folder, for telling whether a run wrote anything there.
+QStringList Drzewo(const QString& folder) {
+  QStringList wszystko;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) wszystko << it.next();
+  wszystko.sort();
+  return wszystko;
+}
+
+// A script that starts the program as nobody with the arguments given; its path.
+QString OpakowanieZArgumentem(const QString& folder, const QString& program, const QString& argument) {
+  const QString skrypt = folder + QStringLiteral("/jako-nobody-z-plikiem");
+  QFile plik(skrypt);
+  if (!plik.open(QIODevice::WriteOnly)) return {};
+  plik.write(QStringLiteral("#!/bin/sh\nexec setpriv --reuid=%1 --regid=%2 --clear-groups -- '%3' '%4'\n")
+                 .arg(Uzytkownik::Nobody)
+                 .arg(Uzytkownik::Nogroup)
+                 .arg(program, argument)
+                 .toUtf8());
+  plik.close();
+  QFile::setPermissions(skrypt, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                    QFileDevice::ReadOther | QFileDevice::ExeOther);
+  return skrypt;
+}
+
+// The toolbar, once it stands under the picture window.
+TOknoX PasekNaMiejscu(const SesjaX& x) {
+  SesjaX::Czekaj([&] {
+    const TOknoX o = x.Okno(QStringLiteral("Okienko")), g = x.Okno(QStringLiteral("Pastelundia"));
+    return !o.Id.isEmpty() && !g.Id.isEmpty() && o.Ramka.bottom() + 1 == g.Ramka.top();
+  });
+  return x.Okno(QStringLiteral("Pastelundia"));
+}
+
+// Waits for a dialog under any of its titles (Qt's own, in the program's language when Qt's
+// translations are installed); its window or an empty one.
+TOknoX CzekajNaDialog(const SesjaX& x, const QStringList& tytuly) {
+  TOknoX okno;
+  SesjaX::Czekaj([&] {
+    for (const QString& t : tytuly) {
+      okno = x.Okno(t);
+      if (!okno.Id.isEmpty()) return true;
+    }
+    return false;
+  });
+  return okno;
 }
 
 // Everything the package puts outside /usr/share/doc, for the checks after removal.
@@ -140,6 +191,116 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
     x.ZapiszZrzut(QStringLiteral("pakiet"));
   }
   EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/usr/lib/pastelundia/Pastelundia.ini")));
+
+  // A Polish child's afternoon: a shipped page opened from the program's folder, an area filled,
+  // saved with Enter as PNG. The program folder is root's, so the save dialog opens in the child's
+  // pictures folder (Obrazy, as xdg-user-dirs names it in a Polish home) and no error box shows.
+  QTemporaryDir dziecko;
+  ASSERT_TRUE(dziecko.isValid());
+  const QString obrazy = dziecko.path() + QStringLiteral("/Obrazy");
+  ASSERT_TRUE(QDir().mkpath(obrazy) && QDir().mkpath(dziecko.path() + QStringLiteral("/.config")));
+  {
+    QFile katalogi(dziecko.path() + QStringLiteral("/.config/user-dirs.dirs"));
+    ASSERT_TRUE(katalogi.open(QIODevice::WriteOnly));
+    katalogi.write("XDG_PICTURES_DIR=\"$HOME/Obrazy\"\n");
+  }
+  for (const QString& f : {dziecko.path(), obrazy, dziecko.path() + QStringLiteral("/.config"),
+                           dziecko.path() + QStringLiteral("/.config/user-dirs.dirs")})
+    ASSERT_TRUE(Uzytkownik::DomNobody(f)) << f.toStdString();
+  const QStringList srodowiskoDziecka = {QStringLiteral("HOME=") + dziecko.path(), QStringLiteral("XDG_CONFIG_HOME="),
+                                         QStringLiteral("XDG_RUNTIME_DIR="), QStringLiteral("USER=nobody")};
+  const QString zapis = obrazy + QStringLiteral("/moj kot.png");
+  const QPoint brzuch(400, 390);  // inside the cat's belly on Kot.png (800 x 600, shown 1:1 here)
+  QRgb kolor = 0;
+  {
+    SesjaX x(QSize(1366, 768));
+    Uzytkownik::Dostepny(x.FolderRoboczy());
+    x.UruchomProgram(Uzytkownik::Opakowanie(skrypty.path(), QStringLiteral("/usr/bin/pastelundia")),
+                     QStringLiteral("pl_PL.UTF-8"), srodowiskoDziecka);
+    ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Pastelundia")).Id.isEmpty());
+    TOknoX pasek = PasekNaMiejscu(x);
+    const QStringList otworz = {QStringLiteral("Otwórz"), QStringLiteral("Open")};
+    x.Kliknij(SrodekNaPasku(pasek.Klient.topLeft(), UkladGlownej::Otworz));
+    ASSERT_FALSE(CzekajNaDialog(x, otworz).Id.isEmpty()) << x.ZapiszZrzut(QStringLiteral("pakiet-otworz")).toStdString();
+    // Into the pages' folder, as its side bar entry leads, then the page by its name.
+    x.Pisz(QStringLiteral("/usr/lib/pastelundia/Obrazki"));
+    x.Klawisz(QStringLiteral("Return"));
+    SesjaX::Czekaj([] { return false; }, 700);
+    x.Pisz(QStringLiteral("Kot.png"));
+    x.Klawisz(QStringLiteral("Return"));
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Okienko")).Klient.size() == QSize(800, 600); }))
+        << x.ZapiszZrzut(QStringLiteral("pakiet-kot")).toStdString();
+    pasek = PasekNaMiejscu(x);
+    // A colour of the yellow palette for the left button, then the belly.
+    x.Kliknij(pasek.Klient.topLeft() + QPoint(UkladGlownej::LewoPalety + 10 * UkladGlownej::BokKomorkiPalety + 7,
+                                              UkladGlownej::GoraPalety + 2 * UkladGlownej::BokKomorkiPalety + 7));
+    const TOknoX okienko = x.Okno(QStringLiteral("Okienko"));
+    x.Kliknij(okienko.Klient.topLeft() + brzuch);
+    x.Xdotool({"mousemove", "0", "0"});
+    ASSERT_TRUE(SesjaX::Czekaj([&] {
+      kolor = x.Zrzut().pixel(okienko.Klient.topLeft() + brzuch);
+      return (kolor & 0xFFFFFFu) != 0xFFFFFFu;
+    })) << x.ZapiszZrzut(QStringLiteral("pakiet-wypelnienie")).toStdString();
+    // Save: a name, the PNG type (the type list's second row), Enter.
+    x.Kliknij(SrodekNaPasku(pasek.Klient.topLeft(), UkladGlownej::Zapisz));
+    const TOknoX dialog = CzekajNaDialog(x, {QStringLiteral("Zachowaj jako"), QStringLiteral("Save As")});
+    ASSERT_FALSE(dialog.Id.isEmpty()) << x.ZapiszZrzut(QStringLiteral("pakiet-zapisz")).toStdString();
+    x.Klawisz(QStringLiteral("ctrl+a"));
+    x.Pisz(QStringLiteral("moj kot.png"));
+    x.Kliknij(QPoint(dialog.Klient.center().x(), dialog.Klient.bottom() - 24));
+    SesjaX::Czekaj([] { return false; }, 500);
+    x.Klawisz(QStringLiteral("Down"));
+    x.Klawisz(QStringLiteral("Return"));
+    SesjaX::Czekaj([] { return false; }, 500);
+    x.ZapiszZrzut(QStringLiteral("pakiet-zapisz-typ"));
+    x.Klawisz(QStringLiteral("Return"));
+    EXPECT_TRUE(SesjaX::Czekaj([&] { return !QImage(zapis, "PNG").isNull(); }))
+        << "not saved in the pictures folder; " << x.ZapiszZrzut(QStringLiteral("pakiet-zapis")).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/usr/lib/pastelundia/Obrazki/moj kot.png")));
+    EXPECT_EQ(Uzytkownik::OknaPastelundia(x), 1) << "an error box; " << x.ZapiszZrzut(QStringLiteral("pakiet-blad-zapisu")).toStdString();
+    EXPECT_EQ(QImage(zapis, "PNG").pixel(brzuch) & 0xFFFFFFu, kolor & 0xFFFFFFu) << "the saved fill";
+    // The open dialog again: every picture listed, the saved one beside the shipped pages.
+    x.Kliknij(SrodekNaPasku(pasek.Klient.topLeft(), UkladGlownej::Otworz));
+    ASSERT_FALSE(CzekajNaDialog(x, otworz).Id.isEmpty());
+    x.Pisz(obrazy);
+    x.Klawisz(QStringLiteral("Return"));
+    SesjaX::Czekaj([] { return false; }, 1000);
+    x.ZapiszZrzut(QStringLiteral("pakiet-obrazy"));
+    x.Klawisz(QStringLiteral("Escape"));
+  }
+
+  // The saved picture given on the command line opens at start.
+  {
+    SesjaX x(QSize(1366, 768));
+    Uzytkownik::Dostepny(x.FolderRoboczy());
+    x.UruchomProgram(OpakowanieZArgumentem(skrypty.path(), QStringLiteral("/usr/bin/pastelundia"), zapis),
+                     QStringLiteral("pl_PL.UTF-8"), srodowiskoDziecka);
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Okienko")).Klient.size() == QSize(800, 600); }))
+        << x.ZapiszZrzut(QStringLiteral("pakiet-argument")).toStdString();
+    const TOknoX okienko = x.Okno(QStringLiteral("Okienko"));
+    EXPECT_TRUE(SesjaX::Czekaj(
+        [&] { return (x.Zrzut().pixel(okienko.Klient.topLeft() + brzuch) & 0xFFFFFFu) == (kolor & 0xFFFFFFu); }))
+        << x.ZapiszZrzut(QStringLiteral("pakiet-argument-kolor")).toStdString();
+    EXPECT_EQ(Uzytkownik::OknaPastelundia(x), 1) << x.ZapiszZrzut(QStringLiteral("pakiet-argument-okna")).toStdString();
+  }
+
+  // Root starts the installed program once and closes the text dialog: its settings go to root's
+  // own folder, and nothing is written under /usr.
+  {
+    const QStringList przed = Drzewo(QStringLiteral("/usr/lib/pastelundia"));
+    QTemporaryDir domRoota;
+    ASSERT_TRUE(domRoota.isValid());
+    SesjaX x(QSize(1366, 768));
+    x.UruchomProgram(QStringLiteral("/usr/bin/pastelundia"), QStringLiteral("pl_PL.UTF-8"),
+                     {QStringLiteral("HOME=") + domRoota.path(), QStringLiteral("XDG_CONFIG_HOME=")});
+    EXPECT_TRUE(Uzytkownik::OtworzIZamknijTekst(x)) << x.ZapiszZrzut(QStringLiteral("pakiet-root")).toStdString();
+    EXPECT_TRUE(SesjaX::Czekaj([&] {
+      return QFileInfo::exists(domRoota.path() + QStringLiteral("/.config/Pastelundia/Pastelundia.ini"));
+    })) << "root's settings not in root's folder; " << x.ZapiszZrzut(QStringLiteral("pakiet-root-ini")).toStdString();
+    const QStringList po = Drzewo(QStringLiteral("/usr/lib/pastelundia"));
+    EXPECT_EQ(po, przed) << "now there: " << po.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/usr/lib/pastelundia/Pastelundia.ini")));
+  }
 
   // Removed cleanly: nothing of ours is left, the user's settings stay the user's.
   const TWynik usuniecie = Dpkg({"-r", "pastelundia"});

@@ -1,5 +1,8 @@
 // Printing: the tools menu's third item, the print dialog answered as a person would, the PDF
 // rendered back without anti-aliasing and read at the centre of every picture pixel's block.
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QAbstractPrintDialog>
 #include <QComboBox>
 #include <QDir>
@@ -381,6 +384,74 @@ TEST_F(Drukowanie, BledyWOknieBleduNicNieZmieniaja) {
     EXPECT_EQ(Okienko->KopiaObrazu.Obraz().Piksele, rysunek.Piksele);
   }
   EXPECT_FALSE(QFile::exists(brakFolderu));
+}
+
+// Printing over an existing PDF replaces it only with a whole new one: a write that fails part-way
+// (a full disk, played by a file size limit) leaves the old file as it was, and no other file.
+TEST_F(Drukowanie, WydrukDoPlikuJakZapis) {
+  TBitmapa szum;
+  szum.Piksele = QImage(400, 300, QImage::Format_RGB32);
+  std::uint32_t ziarno = 12345;
+  for (int y = 0; y < 300; ++y)
+    for (int x = 0; x < 400; ++x) szum.Piksele.setPixel(x, y, 0xFF000000u | ((ziarno = ziarno * 1103515245u + 12345u) >> 8));
+  Okienko->UstawBitmape(szum);
+  const QString cel = Tmp.filePath(QStringLiteral("wydruk.pdf"));
+  const QByteArray stary = "%PDF-1.4 the old print, kept whole\n";
+  const auto drukuj = [&] {
+    Chronione([&] {
+      ::Drukuj(Glowna, Okienko->Bitmapa(), Glowny::KomunikatBleduDrukowania, [&](QPrinter& d, QWidget*) {
+        d.setOutputFormat(QPrinter::PdfFormat);
+        d.setOutputFileName(cel);
+        d.setResolution(300);
+        return true;
+      });
+    });
+  };
+  const auto tresc = [&] {
+    QFile f(cel);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  {
+    QFile f(cel);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(stary);
+  }
+  QFile::setPermissions(cel, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+  const struct {
+    const char* opis;
+    rlim_t limit;  // 0: none
+    QStringList bledy;
+    bool zamieniony;
+  } przypadki[] = {
+      {"write fails part-way", 8192, {QStringLiteral("Stream write error.")}, false},
+      {"whole", 0, {}, true},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Bledy.clear();
+    rlimit dawny{};
+    getrlimit(RLIMIT_FSIZE, &dawny);
+    const auto dawnySygnal = signal(SIGXFSZ, SIG_IGN);
+    if (p.limit) {
+      rlimit maly = dawny;
+      maly.rlim_cur = p.limit;
+      setrlimit(RLIMIT_FSIZE, &maly);
+    }
+    drukuj();
+    setrlimit(RLIMIT_FSIZE, &dawny);
+    signal(SIGXFSZ, dawnySygnal);
+    EXPECT_EQ(Bledy, p.bledy);
+    if (p.zamieniony) {
+      EXPECT_TRUE(PlikPDFCaly(cel));
+      EXPECT_GT(tresc().size(), qint64(p.limit ? p.limit : 8192)) << "the picture's PDF is larger than the limit";
+    } else {
+      EXPECT_EQ(tresc(), stary);
+    }
+    // The old file's permissions stay, and nothing is left beside it.
+    // (Qt's "user" bits say what this user may do, which for root is everything.)
+    EXPECT_EQ(QFile::permissions(cel) & QFileDevice::Permissions(0x7077), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    EXPECT_EQ(QDir(Tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("wydruk.pdf")});
+  }
 }
 
 TEST(PlikPDF, CalyTylkoGdyTablicaJestTamGdzieMowiOgon) {

@@ -1,18 +1,23 @@
 // Open, save, copy, paste and undo through the toolbar's handlers and the real file dialogs.
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <array>
 #include <functional>
 #include <random>
 
 #include "../io/ObrazZTekstu.h"
+#include "Bledy.h"
 #include "Glowny.h"
 #include "Okienkowy.h"
 #include "PlikDialog.h"
@@ -38,6 +43,7 @@ struct TWidziany {
   QString Nazwa;
   QString Przyrostek;
   bool Pokazany = false;
+  QString Folder;  // where the dialog opened
 };
 
 // Answers the next file dialog as a person would: picks the file type (1-based, 0 keeps it), types
@@ -56,7 +62,7 @@ void Odpowiedz(const QString& nazwa, int typ = 0, TWidziany* widziany = nullptr)
       QStringList pokazane;
       for (int i = 0; typy && i < typy->count(); ++i) pokazane << typy->itemText(i);
       *widziany = {pokazane, typy ? typy->currentIndex() + 1 : 0, pole ? pole->text() : QString(),
-                   dialog->defaultSuffix(), true};
+                   dialog->defaultSuffix(), true, dialog->directory().absolutePath()};
     }
     if (typ) dialog->selectNameFilter(dialog->nameFilters().value(typ - 1));
     if (nazwa.isEmpty() || !pole) return dialog->reject();
@@ -143,8 +149,8 @@ TEST_F(Pliki, OtwarcieWedlugRozszerzenia) {
       {"obraz.Png", true, false, ""},
       {"kolory.d/rysunek", false, false, ""},
       {"obraz.bmp.txt", false, false, ""},
-      {"png.bmp", true, false, "Bitmap image is not valid"},
-      {"bmp.png", false, false, ": it is not a PNG file (invalid header)"},
+      {"png.bmp", true, false, "Nieprawidłowy obraz bitmapy"},
+      {"bmp.png", false, false, ": to nie jest plik PNG (nieprawidłowy nagłówek)"},
   };
   for (const auto& p : przypadki) {
     Otworz(Sciezka("start.bmp"));
@@ -188,7 +194,7 @@ TEST_F(Pliki, UszkodzonePNGNieRuszajaObrazu) {
     Bledy.clear();
     Otworz(folder + "/" + nazwa);
     ASSERT_EQ(Bledy.size(), 1) << nazwa.toStdString();
-    EXPECT_TRUE(Bledy[0].startsWith("Cannot read the PNG file ")) << Bledy[0].toStdString();
+    EXPECT_TRUE(Bledy[0].startsWith("Nie można odczytać pliku PNG ")) << Bledy[0].toStdString();
     EXPECT_EQ(Tytuly[0], "Pastelundia");
     OczekujStanu(przed, Stan(), nazwa.toStdString());
   }
@@ -260,7 +266,7 @@ TEST_F(Pliki, NieudanyZapisZostawiaStaryPlik) {
     Zapisz(Sciezka("stary.bmp"), typ);
     setrlimit(RLIMIT_FSIZE, &dawny);
     signal(SIGXFSZ, dawnySygnal);
-    EXPECT_EQ(Bledy, QStringList{"Stream write error."}) << typ;
+    EXPECT_EQ(Bledy, QStringList{"Błąd zapisu pliku."}) << typ;
     EXPECT_EQ(Zawartosc(Sciezka("stary.bmp")), stary) << typ;
   }
 }
@@ -374,7 +380,7 @@ TEST_F(Pliki, ZaDuzyObrazZeSchowkaOdrzuconyPrzedPrzydzialem) {
   Kliknij(&TGlowna::Wklej1Click);
   ASSERT_EQ(Bledy.size(), 1);
   EXPECT_EQ(Bledy[0].toStdString(),
-            "The picture is too large: 16385 x 16385 pixels; at most 16384 x 16384 pixels in area are allowed.");
+            "Obraz jest za duży: 16385 x 16385 pikseli; dozwolona powierzchnia to najwyżej 16384 x 16384 pikseli.");
   OczekujStanu(przed, Stan(), "oversized paste");
   QApplication::clipboard()->clear();
 }
@@ -420,13 +426,13 @@ INSTANTIATE_TEST_SUITE_P(
     Jezyki, DialogiJezyka,
     ::testing::Values(
         std::make_tuple("pl_PL.UTF-8",
-                        "Bitmapy (*.bmp)|*.bmp|Pliki PNG (*.png)|*.png|Wszystkie obsługiwane formaty (*.bmp, *.png)|*.png;*.bmp",
+                        "Wszystkie obrazki (*.bmp, *.png)|*.bmp;*.png|Bitmapy (*.bmp)|*.bmp|Pliki PNG (*.png)|*.png",
                         "Bitmapa (*.bmp)|*.bmp|Plik PNG (*.png)|*.png"),
         std::make_tuple("en_US.UTF-8",
-                        "Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png|All supported formats (*.bmp, *.png)|*.png;*.bmp",
+                        "All pictures (*.bmp, *.png)|*.bmp;*.png|Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png",
                         "Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png"),
         std::make_tuple("it_IT.UTF-8",
-                        "Bitmaps (*.bmp)|*.bmp|files PNG (*.png)|*.png|Tutti i formati supportati (*.bmp, *.png)|*.png;*.bmp",
+                        "Tutte le immagini (*.bmp, *.png)|*.bmp;*.png|Bitmaps (*.bmp)|*.bmp|files PNG (*.png)|*.png",
                         "Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png")));
 
 // The file list shows our names and Qt matches our patterns, not the text inside the name.
@@ -435,4 +441,158 @@ TEST(PlikDialog, FiltrRozbityNaNazwyIWzorce) {
   TOpenDialog::RozbierzFiltr(QStringLiteral("A (*.bmp, *.png)|*.png;*.bmp|B|*.b"), nazwy, wzorce);
   EXPECT_EQ(nazwy, QStringList({"A (*.bmp, *.png)", "B"}));
   EXPECT_EQ(wzorce, QStringList({"*.png;*.bmp", "*.b"}));
+}
+
+// The save dialog opens where the open dialog last was, unless this user cannot write there: then
+// in the pictures folder, or the home folder when there is none. The folder check is replaced,
+// since root, who runs these tests in CI, can write anywhere.
+TEST_F(Pliki, ZapisTamGdzieWolnoPisac) {
+  // Whatever fails below, the environment and the folder check are put back.
+  struct TPrzywrocenie {
+    QByteArray Dom = qgetenv("HOME"), Konfiguracja = qgetenv("XDG_CONFIG_HOME");
+    bool BylaKonfiguracja = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+    ~TPrzywrocenie() {
+      TOpenDialog::SprawdzanieZapisu = FolderZapisywalny;
+      qputenv("HOME", Dom);
+      if (BylaKonfiguracja) qputenv("XDG_CONFIG_HOME", Konfiguracja);
+      else qunsetenv("XDG_CONFIG_HOME");
+    }
+  } przywrocenie;
+  const QString strony = Sciezka(QStringLiteral("strony")), domowy = Sciezka(QStringLiteral("dom"));
+  ASSERT_TRUE(QDir().mkpath(strony) && QDir().mkpath(domowy + "/.config"));
+  qputenv("HOME", QFile::encodeName(domowy));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(domowy + "/.config"));
+  ZapiszBMP(ObrazZTekstu(ObrazB), strony + "/b.bmp");
+  static QString Zablokowany;
+  Zablokowany = strony;
+  TOpenDialog::SprawdzanieZapisu = [](const QString& f) { return QDir(f) != QDir(Zablokowany) && FolderZapisywalny(f); };
+  const struct {
+    const char* opis;
+    bool zablokowany, obrazy;
+    QString oczekiwany;
+  } przypadki[] = {
+      {"pages folder writable", false, true, strony},
+      {"pages folder locked, pictures folder there", true, true, domowy + "/Pictures"},
+      {"pages folder locked, no pictures folder", true, false, domowy},
+  };
+  int numer = 0;
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    Zablokowany = p.zablokowany ? strony : QString();
+    if (p.obrazy) QDir().mkpath(domowy + "/Pictures");
+    else QDir(domowy + "/Pictures").removeRecursively();
+    // Through the open dialog into the pages folder, as the side bar leads there (the second
+    // time the dialog opens in the folder of the file it remembers).
+    delete Glowna->Zapisywanie;
+    Glowna->Zapisywanie = nullptr;
+    Otworz(strony + "/b.bmp");
+    TWidziany otwarcie;
+    Otworz(strony + "/b.bmp", 0, &otwarcie);
+    ASSERT_EQ(QDir(otwarcie.Folder).canonicalPath(), QDir(strony).canonicalPath());
+    ASSERT_EQ(Okienko->Bitmapa().Szerokosc(), 3);
+    TWidziany w;
+    const QString nazwa = QStringLiteral("kot%1.bmp").arg(++numer);
+    Zapisz(nazwa, 1, &w);
+    EXPECT_EQ(QDir(w.Folder).canonicalPath(), QDir(p.oczekiwany).canonicalPath());
+    EXPECT_TRUE(QFileInfo::exists(p.oczekiwany + "/" + nazwa));
+    EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
+  }
+}
+
+TEST(PlikDialog, FolderZapisywalny) {
+  QTemporaryDir tmp;
+  const QString zamkniety = tmp.filePath(QStringLiteral("zamkniety"));
+  ASSERT_TRUE(QDir().mkpath(zamkniety));
+  QFile::setPermissions(zamkniety, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+  EXPECT_TRUE(FolderZapisywalny(tmp.path()));
+  EXPECT_FALSE(FolderZapisywalny(tmp.filePath(QStringLiteral("brak"))));
+  QFile plik(tmp.filePath(QStringLiteral("plik")));
+  ASSERT_TRUE(plik.open(QIODevice::WriteOnly));
+  EXPECT_FALSE(FolderZapisywalny(plik.fileName())) << "a file is no folder";
+  // Root writes through any permission bits; everyone else is kept out.
+  if (geteuid() != 0) {
+    EXPECT_FALSE(FolderZapisywalny(zamkniety));
+  }
+  QFile::setPermissions(zamkniety, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+// The boxes speak the toolbar's language; English keeps its texts exactly.
+class KomunikatyJezyka : public Pliki, public ::testing::WithParamInterface<std::array<const char*, 4>> {
+ protected:
+  QByteArray Lokal() const override { return GetParam()[0]; }
+};
+
+TEST_P(KomunikatyJezyka, BledyWJezykuProgramu) {
+  // A real failure through the open command: PNG data under a bitmap's name.
+  ZapiszPNG(ObrazZTekstu(ObrazB), Sciezka("png.bmp"));
+  Otworz(Sciezka("png.bmp"));
+  ASSERT_EQ(Bledy.size(), 1);
+  EXPECT_EQ(Bledy[0], QString::fromUtf8(GetParam()[1]));
+  EXPECT_EQ(Tytuly[0], "Pastelundia");
+  Bledy.clear();
+  Chronione([] { throw EBlad(Format("Cannot create file %s", "/usr/lib/pastelundia/Obrazki/kot.bmp")); });
+  Chronione([] { throw EBlad("Stream write error"); });
+  EXPECT_EQ(Bledy, (QStringList{QString::fromUtf8(GetParam()[2]), QString::fromUtf8(GetParam()[3])}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jezyki, KomunikatyJezyka,
+    ::testing::Values(std::array<const char*, 4>{"pl_PL.UTF-8", "Nieprawidłowy obraz bitmapy.",
+                                                 "Nie można utworzyć pliku /usr/lib/pastelundia/Obrazki/kot.bmp.",
+                                                 "Błąd zapisu pliku."},
+                      std::array<const char*, 4>{"en_US.UTF-8", "Bitmap image is not valid.",
+                                                 "Cannot create file /usr/lib/pastelundia/Obrazki/kot.bmp.",
+                                                 "Stream write error."},
+                      std::array<const char*, 4>{"it_IT.UTF-8", "L'immagine bitmap non è valida.",
+                                                 "Impossibile creare il file /usr/lib/pastelundia/Obrazki/kot.bmp.",
+                                                 "Errore di scrittura del file."}));
+
+// At its first opening the open dialog lists every picture of a folder, BMP and PNG alike: the
+// shipped pages and a picture the child saved as PNG, and nothing else.
+TEST_F(Pliki, PierwszeOtwarcieWidziWszystkieObrazki) {
+  const QDir strony(QStringLiteral(PASTELUNDIA_OBRAZKI));
+  QStringList oczekiwane;
+  for (const QString& nazwa : strony.entryList({QStringLiteral("*.bmp"), QStringLiteral("*.png")}, QDir::Files)) {
+    ASSERT_TRUE(QFile::copy(strony.filePath(nazwa), Sciezka(nazwa)));
+    oczekiwane << nazwa;
+  }
+  ASSERT_GE(oczekiwane.size(), 12);
+  ZapiszPNG(ObrazZTekstu(ObrazB), Sciezka("moj kot.png"));
+  oczekiwane << QStringLiteral("moj kot.png");
+  ASSERT_TRUE(::Zapisz(Sciezka("notatka.txt"), "not a picture\n"));
+  oczekiwane.sort();
+  ASSERT_EQ(Glowna->Otwieranie, nullptr) << "the dialog's first opening";
+  QStringList widziane;
+  QTimer zegar;
+  zegar.setInterval(10);
+  QObject::connect(&zegar, &QTimer::timeout, [&] {
+    auto* qt = Glowna->Otwieranie->Dialog();
+    if (!qt || !qt->isVisible()) return;
+    zegar.stop();
+    // The child goes to the folder, as through the side bar; the type stays as the dialog chose it.
+    qt->setDirectory(Tmp.path());
+    auto* model = qt->findChild<QFileSystemModel*>();
+    if (!model) {
+      ADD_FAILURE() << "no file model in the dialog";
+      qt->reject();
+      return;
+    }
+    const QModelIndex korzen = model->index(Tmp.path());
+    QDeadlineTimer termin(60000);
+    while (!termin.hasExpired()) {
+      QApplication::processEvents(QEventLoop::AllEvents, 20);
+      QStringList pliki;
+      for (int i = 0; i < model->rowCount(korzen); ++i) {
+        const QModelIndex ind = model->index(i, 0, korzen);
+        if (!model->isDir(ind)) pliki << model->fileName(ind);
+      }
+      pliki.sort();
+      widziane = pliki;
+      if (widziane == oczekiwane) break;
+    }
+    qt->reject();
+  });
+  zegar.start();
+  Kliknij(&TGlowna::OtworzClick);
+  EXPECT_EQ(widziane, oczekiwane);
 }

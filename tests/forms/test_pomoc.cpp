@@ -1,6 +1,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrl>
@@ -124,6 +126,39 @@ TEST_F(Pomoc, DokumentObokProgramuWKazdymJezyku) {
     EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
     EXPECT_NE(FolderProgramu(), QDir::currentPath() + '/');
   }
+}
+
+// A program the shell starts (here a shell that writes down its environment) gets the environment
+// the program was started with: the variables the program set for itself only are not there,
+// others pass on, and the program keeps its own afterwards.
+QString Zapis;
+bool PowlokaSpisujacaSrodowisko(const QUrl&) {
+  return QProcess::execute(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("env > '%1'").arg(Zapis)}) == 0;
+}
+
+TEST(ProgramyUruchomione, SrodowiskoZeStartuProgramu) {
+  QTemporaryDir tmp;
+  Zapis = tmp.filePath(QStringLiteral("env.txt"));
+  const QByteArray dawna = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  const bool byla = qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS");
+  qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/pastelundia/bus");
+  qputenv("PASTELUNDIA_PRZEKAZANA", "tak");
+  ZmiennaTylkoDlaProgramu("DBUS_SESSION_BUS_ADDRESS");
+  UstawOtwieranieWPowloce(&PowlokaSpisujacaSrodowisko);
+  const bool otwarte = OtworzWPowloce(QUrl(QStringLiteral("https://example.org/")));
+  UstawOtwieranieWPowloce(nullptr);
+  const QByteArray poOtwarciu = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+  qunsetenv("PASTELUNDIA_PRZEKAZANA");
+  if (byla) qputenv("DBUS_SESSION_BUS_ADDRESS", dawna);
+  else qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+  EXPECT_TRUE(otwarte);
+  EXPECT_EQ(poOtwarciu, "unix:path=/nonexistent/pastelundia/bus");
+  QFile plik(Zapis);
+  ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
+  const QStringList wiersze = QString::fromLocal8Bit(plik.readAll()).split(QLatin1Char('\n'));
+  EXPECT_TRUE(wiersze.filter(QRegularExpression(QStringLiteral("^DBUS_SESSION_BUS_ADDRESS="))).isEmpty())
+      << wiersze.join(QLatin1Char('\n')).toStdString();
+  EXPECT_TRUE(wiersze.contains(QStringLiteral("PASTELUNDIA_PRZEKAZANA=tak")));
 }
 
 TEST(FolderProgramu, FolderPlikuWykonywalnegoZUkosnikiem) {

@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
+#include <utility>
 #include <functional>
 
 #include "DialogCzcionki.h"
@@ -473,7 +474,7 @@ TEST_F(Tekst, NieudanyZapisJednoOknoBleduIDialogSieZamyka) {
   Okienko->UstawBitmape(przed);
   OtworzIKliknij(&TTekstowa::OK);
   ASSERT_EQ(Bledy.size(), 1);
-  EXPECT_EQ(Bledy[0], "Unable to write to " + plik + "/Pastelundia.ini.");
+  EXPECT_EQ(Bledy[0], "Nie można zapisać pliku " + plik + "/Pastelundia.ini.");
   EXPECT_EQ(Tytuly[0], "Pastelundia");
   EXPECT_FALSE(Okienko->Bitmapa().Piksele == przed.Piksele) << "the stamp was drawn before the failed write";
   OtworzIKliknij(&TTekstowa::Anuluj);
@@ -704,6 +705,63 @@ TEST(MiejsceUstawien, ProgramGdyZapisywalnyInaczejFolderUzytkownika) {
   }
   if (geteuid() != 0) QFile::setPermissions(tylkoDoOdczytu, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                                 QFileDevice::ExeOwner);
+}
+
+// An installed program writes every user's settings, root's too, in the user's own folder; the
+// file beside it, put there by an administrator, is only read until the user has one.
+TEST(MiejsceUstawien, ZainstalowanyZawszeFolderUzytkownika) {
+  QTemporaryDir tmp;
+  const QString program = tmp.filePath(QStringLiteral("usr/lib/pastelundia/")), uzytkownik = tmp.filePath(QStringLiteral("dom/"));
+  ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(uzytkownik));
+  const struct {
+    const char* opis;
+    bool plikProgramu, plikUzytkownika;
+    QString odczyt;
+  } przypadki[] = {
+      {"nothing yet", false, false, program},
+      {"administrator's starting settings", true, false, program},
+      {"user's own file", true, true, uzytkownik},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    for (const auto& [folder, jest] : {std::pair{program, p.plikProgramu}, std::pair{uzytkownik, p.plikUzytkownika}}) {
+      QFile f(folder + QStringLiteral("Pastelundia.ini"));
+      if (jest) {
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      } else {
+        f.remove();
+      }
+    }
+    const TMiejsceUstawien m = WybierzMiejsceUstawien(program, uzytkownik, true);
+    EXPECT_EQ(m.Odczyt, p.odczyt);
+    EXPECT_EQ(m.Zapis, uzytkownik) << "the program folder is writable, but not this user's";
+  }
+}
+
+// An install is told by its layout: PREFIX/bin/pastelundia leads to the executable in the folder.
+TEST(MiejsceUstawien, ZainstalowanyPoLinkuWBin) {
+  QTemporaryDir tmp;
+  const QString prefiks = tmp.path() + QStringLiteral("/usr/");
+  const QString program = prefiks + QStringLiteral("lib/pastelundia/");
+  ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(prefiks + QStringLiteral("bin")));
+  {
+    QFile f(program + QStringLiteral("pastelundia"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  const QString kopia = tmp.filePath(QStringLiteral("kopia/pastelundia/"));
+  ASSERT_TRUE(QDir().mkpath(kopia));
+  ASSERT_TRUE(QFile::copy(program + QStringLiteral("pastelundia"), kopia + QStringLiteral("pastelundia")));
+  const QString link = prefiks + QStringLiteral("bin/pastelundia");
+  EXPECT_FALSE(ProgramZainstalowany(program)) << "no link yet: a folder as built or copied";
+  ASSERT_TRUE(QFile::link(QStringLiteral("../lib/pastelundia/pastelundia"), link));
+  EXPECT_TRUE(ProgramZainstalowany(program));
+  EXPECT_FALSE(ProgramZainstalowany(kopia)) << "the folder copied elsewhere";
+  QFile::remove(link);
+  ASSERT_TRUE(QFile::link(kopia + QStringLiteral("pastelundia"), link));
+  EXPECT_FALSE(ProgramZainstalowany(program)) << "the link leads to another program";
+  QFile::remove(link);
+  ASSERT_TRUE(QFile::copy(program + QStringLiteral("pastelundia"), link));
+  EXPECT_FALSE(ProgramZainstalowany(program)) << "a copy in bin/ is no link";
 }
 
 TEST(MiejsceUstawien, FolderUzytkownikaZXdgConfigHome) {

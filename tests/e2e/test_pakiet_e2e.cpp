@@ -277,10 +277,13 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
                      QStringLiteral("pl_PL.UTF-8"), srodowiskoDziecka);
     ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Okienko")).Klient.size() == QSize(800, 600); }))
         << x.ZapiszZrzut(QStringLiteral("pakiet-argument")).toStdString();
-    const TOknoX okienko = x.Okno(QStringLiteral("Okienko"));
-    EXPECT_TRUE(SesjaX::Czekaj(
-        [&] { return (x.Zrzut().pixel(okienko.Klient.topLeft() + brzuch) & 0xFFFFFFu) == (kolor & 0xFFFFFFu); }))
-        << x.ZapiszZrzut(QStringLiteral("pakiet-argument-kolor")).toStdString();
+    // Read where the window stands at each look: the pair is centred again once the picture has
+    // its size, so the place seen with the new size may not be the last one.
+    EXPECT_TRUE(SesjaX::Czekaj([&] {
+      const QPoint punkt = x.Okno(QStringLiteral("Okienko")).Klient.topLeft() + brzuch;
+      const QImage zrzut = x.Zrzut();
+      return zrzut.rect().contains(punkt) && (zrzut.pixel(punkt) & 0xFFFFFFu) == (kolor & 0xFFFFFFu);
+    })) << x.ZapiszZrzut(QStringLiteral("pakiet-argument-kolor")).toStdString();
     EXPECT_EQ(Uzytkownik::OknaPastelundia(x), 1) << x.ZapiszZrzut(QStringLiteral("pakiet-argument-okna")).toStdString();
   }
 

@@ -5,8 +5,8 @@
 // Input: width, height, extra stride, seed x and y, style, fill colour, flags, four colours
 // (three bytes each), then two bits per pixel choosing one of the four colours (and one byte
 // per pixel for its fourth byte when the fourth bytes are not all 0xFF), then how many times
-// the picture is enlarged (each pixel a block of 1 to 8 squared); missing bytes are 0. The
-// enlargement reaches pictures of up to 1600 x 512 whose long runs make a hatched fill turn from
+// the picture is enlarged (each pixel a block of 1 to 4 squared); missing bytes are 0. The
+// enlargement reaches pictures of up to 800 x 256 whose long runs make a hatched fill turn from
 // markers to its map (at 65,536 pixels), which no input of a few kilobytes could draw pixel by
 // pixel; read last, it leaves the meaning of the older seeds as it was.
 #include <cstdint>
@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t rozm
     const std::uint32_t czwarty = pelneBajty ? 0xFFu : c.Bajt();
     wejscie[i] = kolory[(bity >> (2 * (i % 4))) & 3] | czwarty << 24;
   }
-  const int k = 1 + c.Bajt() % 8;
+  // No more: every run fills the picture twice, and larger ones would starve the small cases.
+  const int k = 1 + c.Bajt() % 4;
   const int szerokosc = szerokoscWejscia * k, wysokosc = wysokoscWejscia * k, krok = szerokosc + zapas;
   const int x = xWejscia * k + (k - 1) / 2, y = yWejscia * k + (k - 1) / 2;
   std::vector<std::uint32_t> piksele(static_cast<std::size_t>(krok) * static_cast<std::size_t>(wysokosc));

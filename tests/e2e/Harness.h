@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -33,6 +34,16 @@ inline bool ParaRazem(const TOknoX& okienko, const TOknoX& glowna) {
 // layout, on the screen, at the scale factor given.
 inline QPoint SrodekPrzycisku(const TOknoX& glowna, int lewa, int gora, int skala = 1) {
   return glowna.Klient.topLeft() + QPoint(lewa + 16, gora + 16) * skala;
+}
+
+// Writes a shell script that anyone may read and run (an ordinary user runs some of them); false
+// when it cannot be written.
+inline bool ZapiszSkrypt(const QString& sciezka, const QString& tresc) {
+  QFile plik(sciezka);
+  if (!plik.open(QIODevice::WriteOnly) || plik.write(tresc.toUtf8()) < 0) return false;
+  plik.close();
+  return QFile::setPermissions(sciezka, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                            QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
 enum class TMenedzerOkien { Openbox, Xfwm4, Mutter };

@@ -15,20 +15,16 @@ namespace Uzytkownik {
 constexpr uid_t Nobody = 65534;
 constexpr gid_t Nogroup = 65534;
 
-// A script in the folder given that starts the program as nobody; its path.
-inline QString Opakowanie(const QString& folder, const QString& program) {
-  const QString skrypt = folder + QStringLiteral("/jako-nobody");
-  QFile plik(skrypt);
-  if (!plik.open(QIODevice::WriteOnly)) return {};
-  plik.write(QStringLiteral("#!/bin/sh\nexec setpriv --reuid=%1 --regid=%2 --clear-groups -- '%3'\n")
-                 .arg(Nobody)
-                 .arg(Nogroup)
-                 .arg(program)
-                 .toUtf8());
-  plik.close();
-  QFile::setPermissions(skrypt, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                    QFileDevice::ReadOther | QFileDevice::ExeOther);
-  return skrypt;
+// A script in the folder given that starts the program as nobody, with the argument given if any;
+// its path.
+inline QString Opakowanie(const QString& folder, const QString& program, const QString& argument = {}) {
+  const QString skrypt = folder + (argument.isEmpty() ? QStringLiteral("/jako-nobody") : QStringLiteral("/jako-nobody-z-plikiem"));
+  const QString wywolanie = argument.isEmpty() ? QStringLiteral("'%1'").arg(program) : QStringLiteral("'%1' '%2'").arg(program, argument);
+  const QString tresc = QStringLiteral("#!/bin/sh\nexec setpriv --reuid=%1 --regid=%2 --clear-groups -- %3\n")
+                            .arg(Nobody)
+                            .arg(Nogroup)
+                            .arg(wywolanie);
+  return ZapiszSkrypt(skrypt, tresc) ? skrypt : QString();
 }
 
 // Opens every folder on the way for others to enter and read (temporary folders are private).

@@ -65,12 +65,7 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   QTemporaryDir powloka;
   const QString zapis = powloka.filePath(QStringLiteral("otwarte.txt"));
   const QString xdgOpen = powloka.filePath(QStringLiteral("xdg-open"));
-  {
-    QFile skrypt(xdgOpen);
-    ASSERT_TRUE(skrypt.open(QIODevice::WriteOnly));
-    skrypt.write(QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(zapis).toUtf8());
-  }
-  QFile::setPermissions(xdgOpen, QFile::permissions(xdgOpen) | QFileDevice::ExeOwner);
+  ASSERT_TRUE(ZapiszSkrypt(xdgOpen, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '%1'\n").arg(zapis)));
 
   SesjaX x(QSize(1280, 1024));
   QTemporaryDir konfiguracja;

@@ -64,22 +64,6 @@ QStringList Drzewo(const QString& folder) {
   return wszystko;
 }
 
-// A script that starts the program as nobody with the arguments given; its path.
-QString OpakowanieZArgumentem(const QString& folder, const QString& program, const QString& argument) {
-  const QString skrypt = folder + QStringLiteral("/jako-nobody-z-plikiem");
-  QFile plik(skrypt);
-  if (!plik.open(QIODevice::WriteOnly)) return {};
-  plik.write(QStringLiteral("#!/bin/sh\nexec setpriv --reuid=%1 --regid=%2 --clear-groups -- '%3' '%4'\n")
-                 .arg(Uzytkownik::Nobody)
-                 .arg(Uzytkownik::Nogroup)
-                 .arg(program, argument)
-                 .toUtf8());
-  plik.close();
-  QFile::setPermissions(skrypt, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                    QFileDevice::ReadOther | QFileDevice::ExeOther);
-  return skrypt;
-}
-
 // The toolbar, once it stands under the picture window.
 TOknoX PasekNaMiejscu(const SesjaX& x) {
   SesjaX::Czekaj([&] {
@@ -273,7 +257,7 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
   {
     SesjaX x(QSize(1366, 768));
     Uzytkownik::Dostepny(x.FolderRoboczy());
-    x.UruchomProgram(OpakowanieZArgumentem(skrypty.path(), QStringLiteral("/usr/bin/pastelundia"), zapis),
+    x.UruchomProgram(Uzytkownik::Opakowanie(skrypty.path(), QStringLiteral("/usr/bin/pastelundia"), zapis),
                      QStringLiteral("pl_PL.UTF-8"), srodowiskoDziecka);
     ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Okienko")).Klient.size() == QSize(800, 600); }))
         << x.ZapiszZrzut(QStringLiteral("pakiet-argument")).toStdString();

@@ -31,12 +31,7 @@ TEST(SrodowiskoE2E, PomocDostajeSrodowiskoZeStartu) {
   // The desktop shell is a script that writes down the environment it was started with.
   const QString spis = tmp.filePath(QStringLiteral("env.txt"));
   const QString xdgOpen = tmp.filePath(QStringLiteral("xdg-open"));
-  {
-    QFile skrypt(xdgOpen);
-    ASSERT_TRUE(skrypt.open(QIODevice::WriteOnly));
-    skrypt.write(QStringLiteral("#!/bin/sh\nenv > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(spis).toUtf8());
-  }
-  QFile::setPermissions(xdgOpen, QFile::permissions(xdgOpen) | QFileDevice::ExeOwner);
+  ASSERT_TRUE(ZapiszSkrypt(xdgOpen, QStringLiteral("#!/bin/sh\nenv > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(spis)));
   const QStringList dane = {QStringLiteral("PATH=") + tmp.path() + QLatin1Char(':') + qEnvironmentVariable("PATH"),
                             QStringLiteral("XDG_RUNTIME_DIR=") + tmp.filePath(QStringLiteral("run")),
                             QStringLiteral("PASTELUNDIA_ZNACZNIK=dziecko widzi to samo")};
@@ -67,7 +62,9 @@ TEST(SrodowiskoE2E, PomocDostajeSrodowiskoZeStartu) {
   EXPECT_EQ(dziecko.value(QStringLiteral("XDG_RUNTIME_DIR")), tmp.filePath(QStringLiteral("run")));
   EXPECT_EQ(dziecko.value(QStringLiteral("LC_ALL")), QStringLiteral("en_US.UTF-8"));
   const QStringList powloki = {"PWD", "SHLVL", "_", "OLDPWD"};
-  for (const QString& nazwa : dziecko.keys())
-    if (!powloki.contains(nazwa))
+  for (const QString& nazwa : dziecko.keys()) {
+    if (!powloki.contains(nazwa)) {
       EXPECT_TRUE(x.Program().processEnvironment().contains(nazwa)) << nazwa.toStdString() << " was added";
+    }
+  }
 }

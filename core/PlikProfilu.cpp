@@ -397,9 +397,8 @@ void TPlikProfilu::Zapisz() const {
   // The same steps with Windows' own calls: a new file beside the target, flushed to the disk,
   // then moved over the target in one step. A read-only target stays as it is, as Windows' own
   // profile functions leave it.
-  if (GetFileAttributesW(cel.c_str()) != INVALID_FILE_ATTRIBUTES &&
-      (GetFileAttributesW(cel.c_str()) & FILE_ATTRIBUTE_READONLY))
-    throw EBlad(KomunikatZapisu(FSciezka));
+  const DWORD atrybuty = GetFileAttributesW(cel.c_str());
+  if (atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_READONLY)) throw EBlad(KomunikatZapisu(FSciezka));
   std::filesystem::path tymczasowy = cel;
   tymczasowy += ".tmp" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++licznik);
   const HANDLE plik = CreateFileW(tymczasowy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -533,22 +533,20 @@ TEST_F(Ustawienia, NieczytelnyPlikNieJestNadpisywany) {
   EXPECT_TRUE(fs::is_directory(Ini()));
 }
 
+// POSIX only: Windows gives symbolic links to administrators and developer mode alone (Wine to
+// nobody), so there a settings file is never a link.
+#ifndef _WIN32
 TEST_F(Ustawienia, ZapisPrzezDowiazanieZmieniaPlikDocelowy) {
   const std::string cel = FFolder + "/gdzie-indziej.ini";
   { std::ofstream(cel) << "[Inne]\nA=1\n"; }
-  std::error_code blad;
-  fs::create_symlink(cel, Ini(), blad);
-#ifdef _WIN32
-  // Windows gives symbolic links to administrators and developer mode only.
-  if (blad) GTEST_SKIP() << "no symbolic link could be made here: " << blad.message();
-#endif
-  ASSERT_FALSE(blad) << blad.message();
+  fs::create_symlink(cel, Ini());
   ZapiszUstawienia(FFolder, Wczytaj());
   EXPECT_TRUE(fs::is_symlink(Ini()));
   std::ifstream plik(cel);
   const std::string tresc{std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
   EXPECT_EQ(tresc, std::string("[Inne]\nA=1\n") + PierwszyPlik);
 }
+#endif
 
 TEST_F(Ustawienia, ZapisPodmieniaPlikCalyIZachowujeUprawnienia) {
   Zapisz("[Inne]\nA=1\n");

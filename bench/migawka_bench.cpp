@@ -1,7 +1,8 @@
 // The undo snapshot of a press on a 4000 x 3000 picture, time and memory: the whole picture
-// shared and copied when the fill writes (how the picture window used to take it), the snapshot
-// that copies the rectangle of the area found before painting, and the one that keeps only which
-// pixels of that rectangle hold the seed's value (what the picture window takes now).
+// shared and copied when the fill writes (how the picture window once took it), and the fill
+// that keeps its area's bits while it paints (one walk: what the document does). The two walks
+// it replaced (a search for the area's rectangle, a bit for each pixel of the seed's value
+// there, then the fill) are in bench/README.md's figures.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include "Bitmapa.h"
+#include "Dokument.h"
 #include "Migawka.h"
 #include "Wypelnianie.h"
 
@@ -57,48 +59,27 @@ void CalyObraz(benchmark::State& stan, int x, int y) {
   stan.counters["rss_MiB"] = RezydentnaMiB();
 }
 
-// The area's rectangle found first; the snapshot keeps what lies there (a copy, or a bit for each
-// pixel of the seed's value); then the fill.
-void Prostokat(benchmark::State& stan, int x, int y, bool maska) {
-  TBitmapa obraz = Strona();
-  TMigawka migawka;
-  migawka.Zresetuj(obraz);
-  migawka.Puszcz(obraz);
-  TWypelnianie wypelnianie;
+// The document's press: one walk that paints and keeps the area's bits.
+void JednoPrzejscie(benchmark::State& stan, int x, int y) {
+  TDokument dokument;
+  dokument.NowyObraz(Strona());
   std::int64_t i = 0;
-  // The picture's pixels become its own at the first press after a reset, as in the window
-  // after an open; the presses timed come after it.
-  obraz.Widok();
-  for (auto _ : stan) {
-    const TWidokPikseli widok = obraz.Widok();
-    const TProstokat p = wypelnianie.Obszar(widok, x, y);
-    const QRect obszar(p.Lewa, p.Gora, p.Szerokosc(), p.Wysokosc());
-    if (maska)
-      migawka.PrzedZmiana(obraz, obszar, widok.Wiersz(y)[x]);
-    else
-      migawka.PrzedZmiana(obraz, obszar);
-    const TProstokat z = wypelnianie.Wypelnij(widok, x, y, Kolor(i++), bsSolid);
-    migawka.PoZmianie(obraz, QRect(z.Lewa, z.Gora, z.Szerokosc(), z.Wysokosc()));
-  }
-  stan.counters["snapshot_MiB"] = static_cast<double>(migawka.Bajty()) / (1024.0 * 1024.0);
+  for (auto _ : stan) benchmark::DoNotOptimize(dokument.Wypelnij(x, y, Kolor(i++), bsSolid));
+  stan.counters["snapshot_MiB"] = static_cast<double>(dokument.BajtyMigawki()) / (1024.0 * 1024.0);
   stan.counters["rss_MiB"] = RezydentnaMiB();
 }
 
 // A 100-pixel box, then the background (everything outside the frame).
 void BM_MalyCalyObraz(benchmark::State& s) { CalyObraz(s, 105, 105); }
-void BM_MalyProstokat(benchmark::State& s) { Prostokat(s, 105, 105, false); }
-void BM_MalyMaska(benchmark::State& s) { Prostokat(s, 105, 105, true); }
+void BM_MalyJednoPrzejscie(benchmark::State& s) { JednoPrzejscie(s, 105, 105); }
 void BM_TloCalyObraz(benchmark::State& s) { CalyObraz(s, 10, 10); }
-void BM_TloProstokat(benchmark::State& s) { Prostokat(s, 10, 10, false); }
-void BM_TloMaska(benchmark::State& s) { Prostokat(s, 10, 10, true); }
+void BM_TloJednoPrzejscie(benchmark::State& s) { JednoPrzejscie(s, 10, 10); }
 
 // Each in a process state of its own as far as one process allows: the small presses first.
 BENCHMARK(BM_MalyCalyObraz)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MalyProstokat)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_MalyMaska)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MalyJednoPrzejscie)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TloCalyObraz)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TloProstokat)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TloMaska)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TloJednoPrzejscie)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

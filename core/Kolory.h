@@ -30,6 +30,8 @@ enum TBrushStyle : std::uint8_t {
 };
 
 // Picture pixels are 0xAARRGGBB (QImage::Format_RGB32); the top byte is no part of the colour.
+constexpr std::uint32_t MaskaBarwy = 0x00FFFFFFu;
+constexpr bool TaSamaBarwa(std::uint32_t a, std::uint32_t b) { return ((a ^ b) & MaskaBarwy) == 0; }
 constexpr TColor KolorPiksela(std::uint32_t piksel) {
   return ((piksel & 0xFFu) << 16) | (piksel & 0xFF00u) | ((piksel >> 16) & 0xFFu);
 }

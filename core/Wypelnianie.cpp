@@ -12,14 +12,11 @@
 
 namespace {
 
-constexpr std::uint32_t MaskaKoloru = 0x00FFFFFFu;
 constexpr std::uint64_t Jedynki = ~std::uint64_t{0};
 
 inline int NajnizszyBit(std::uint64_t b) { return __builtin_ctzll(b); }
 
-inline bool Zgodny(std::uint32_t piksel, std::uint32_t ziarno) {
-  return ((piksel ^ ziarno) & MaskaKoloru) == 0;
-}
+inline bool Zgodny(std::uint32_t piksel, std::uint32_t ziarno) { return TaSamaBarwa(piksel, ziarno); }
 
 // Bits lo..63 set (lo in 0..63).
 inline std::uint64_t OdBitu(int lo) { return Jedynki << lo; }
@@ -33,7 +30,7 @@ inline int KoniecZgodnych(const std::uint32_t* wiersz, int x, int koniec, std::u
   ++x;
 #ifdef PASTELUNDIA_SSE2
   const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
-  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaBarwy));
   const __m128i zero = _mm_setzero_si128();
   auto roznica = [&](int i) {
     return _mm_and_si128(_mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(wiersz + i)), z), m);
@@ -63,7 +60,7 @@ inline int PoczatekZgodnych(const std::uint32_t* wiersz, int x, std::uint32_t zi
   --x;
 #ifdef PASTELUNDIA_SSE2
   const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
-  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaBarwy));
   const __m128i zero = _mm_setzero_si128();
   // Pixels x - 4 .. x - 1 at a time.
   while (x >= 4) {
@@ -163,7 +160,7 @@ inline int PierwszyZgodny(const std::uint32_t* wiersz, int x, int koniec, std::u
   ++x;
 #ifdef PASTELUNDIA_SSE2
   const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
-  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaBarwy));
   const __m128i zero = _mm_setzero_si128();
   while (x + 4 <= koniec) {
     const __m128i r = _mm_and_si128(_mm_xor_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(wiersz + x)), z), m);
@@ -185,7 +182,7 @@ inline int KoniecMalujac(std::uint32_t* wiersz, int x, int koniec, std::uint32_t
   if (x >= koniec || !Zgodny(wiersz[x], ziarno)) return x;
 #ifdef PASTELUNDIA_SSE2
   const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
-  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaBarwy));
   const __m128i zero = _mm_setzero_si128();
   const __m128i kolor = _mm_set1_epi32(static_cast<int>(piksel));
   auto adres = [&](int i) { return reinterpret_cast<__m128i*>(wiersz + i); };
@@ -246,7 +243,7 @@ inline int PoczatekMalujac(std::uint32_t* wiersz, int x, std::uint32_t ziarno, T
   if (x == 0 || !Zgodny(wiersz[x - 1], ziarno)) return x;
 #ifdef PASTELUNDIA_SSE2
   const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
-  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaBarwy));
   const __m128i zero = _mm_setzero_si128();
   // Pixels x - 4 .. x - 1 at a time; the last of the run among four get one masked store.
   while (x >= 4) {
@@ -283,7 +280,7 @@ inline int KoniecWartosciami(std::uint32_t* wiersz, int x, int koniec, std::uint
   if (x >= koniec || !Zgodny(wiersz[x], ziarno)) return x;
 #ifdef PASTELUNDIA_SSE2
   const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
-  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaBarwy));
   const __m128i zero = _mm_setzero_si128();
   auto adres = [&](int i) { return reinterpret_cast<__m128i*>(wiersz + i); };
   auto wart = [&](int i) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(w16 + (i & 7))); };
@@ -331,7 +328,7 @@ inline int KoniecMalujacWzorem(std::uint32_t* wiersz, int x, int koniec, std::ui
   if (x >= koniec || !Zgodny(wiersz[x], ziarno)) return x;
 #ifdef PASTELUNDIA_SSE2
   const __m128i z = _mm_set1_epi32(static_cast<int>(ziarno));
-  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaKoloru));
+  const __m128i m = _mm_set1_epi32(static_cast<int>(MaskaBarwy));
   const __m128i zero = _mm_setzero_si128();
   const __m128i kolor = _mm_set1_epi32(static_cast<int>(piksel));
   auto adres = [&](int i) { return reinterpret_cast<__m128i*>(wiersz + i); };
@@ -431,6 +428,27 @@ void TWypelnianie::Porzuc() {
   WyczyscMape();
   FProstokat = {};
   FLiczbaPikseli = 0;
+  FZapamietany = false;
+}
+
+void TWypelnianie::PrzywrocObszar(const TWidokPikseli& widok) const {
+  if (!FZapamietany || FProstokat.Pusty() || widok.Szerokosc != FSzerokoscMapy || widok.Wysokosc != FWysokoscMapy)
+    return;
+  const int w1 = FProstokat.Lewa >> 6, w2 = (FProstokat.Prawa - 1) >> 6;
+  const std::uint32_t wartosc = FWartoscObszaru;
+  for (int y = FProstokat.Gora; y < FProstokat.Dol; ++y) {
+    std::uint32_t* wiersz = widok.Wiersz(y);
+    const std::uint64_t* mapa = WierszMapy(y);
+    for (int w = w1; w <= w2; ++w) {
+      std::uint32_t* piksele = wiersz + (w << 6);
+      const std::uint64_t bity = mapa[w << 3];
+      // A full word's 64 pixels all lie inside the row: only pixels of runs are marked.
+      if (bity == Jedynki)
+        std::fill_n(piksele, 64, wartosc);
+      else
+        for (std::uint64_t b = bity; b; b &= b - 1) piksele[NajnizszyBit(b)] = wartosc;
+    }
+  }
 }
 
 namespace {
@@ -553,6 +571,7 @@ bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
   auto wierszMapy = [&](int y) {
     return mapa + static_cast<std::size_t>(y >> 3) * slowaPasa + static_cast<std::size_t>(y & 7);
   };
+  const bool zapamietaj = FZapamietaj;
   std::uint64_t liczba = p.Liczba, odcinkiZnacznikow = p.OdcinkiZnacznikow;
   int lewaMin = p.LewaMin, prawaMax = p.PrawaMax, gora = p.Gora, dol = p.Dol;
   // Paints the run of the matching pixel x in row y, which begins at lewa or, when szukajLewej,
@@ -564,10 +583,13 @@ bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
       // A row without gaps is painted whole and needs no marks.
       lewa = szukajLewej ? PoczatekMalujac(wiersz, x, ziarno, TJedenKolor{piksel}) : x;
       prawa = KoniecMalujac(wiersz, x, szerokosc, ziarno, piksel) - 1;
+      if (zapamietaj) ZaznaczOdcinek(wierszMapy(y), lewa, prawa);
     } else if (Sposob == TSposob::Znaczniki) {
       lewa = szukajLewej ? PoczatekMalujac(wiersz, x, ziarno, TWartosciWiersza{p.ZeZnacznikiem[y & 7]}) : x;
       prawa = KoniecWartosciami(wiersz, x, szerokosc, ziarno, p.ZeZnacznikiem[y & 7]) - 1;
       ++odcinkiZnacznikow;
+      // A kept run is also a visited one: the map's walk, should it follow, skips it as well.
+      if (zapamietaj) ZaznaczOdcinek(wierszMapy(y), lewa, prawa);
     } else {
       if (pelneBajty && wzor) {
         // Every matching pixel equals the seed pixel, so whole vectors of the pattern's values
@@ -698,27 +720,54 @@ void TWypelnianie::PrzejdzWzorem(const TWidokPikseli& widok, TPrzebieg& p) {
     // The map is made only for a fill that needs it.
     PrzygotujMape(widok.Szerokosc, widok.Wysokosc);
     Przejdz<TSposob::Mapa>(widok, p);
-    FProstokat = {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
-    WyczyscMape();
-    FProstokat = {};
+    // A kept area stays in the map until the next fill.
+    if (!FZapamietaj) {
+      FProstokat = {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
+      WyczyscMape();
+      FProstokat = {};
+    }
   }
   if (p.OdcinkiZnacznikow) PrzywrocZnaczniki(widok, znaczniki, znacznik, FZiarno | 0xFF000000u);
 }
 
 TProstokat TWypelnianie::Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl) {
+  return Wypelnij(widok, x, y, kolor, styl, false);
+}
+
+TProstokat TWypelnianie::WypelnijZapamietujac(const TWidokPikseli& widok, int x, int y, TColor kolor,
+                                              TBrushStyle styl) {
+  return Wypelnij(widok, x, y, kolor, styl, true);
+}
+
+TProstokat TWypelnianie::Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl,
+                                  bool zapamietaj) {
   Porzuc();
+  FZapamietaj = false;
   if (!widok.Piksele || !widok.Zawiera(x, y)) return {};
   TPrzebieg p;
   p.Piksel = PikselKoloru(kolor);
   p.Pelne = widok.Wiersz(y)[x];
-  FZiarno = p.Pelne & MaskaKoloru;
+  FZiarno = p.Pelne & MaskaBarwy;
   bool cosDoMalowania = false;
   for (int i = 0; i < 8; ++i) {
     FWzor[i] = WierszWzoru64(styl, i);
     cosDoMalowania = cosDoMalowania || FWzor[i] != 0;
   }
-  // The caller still takes its snapshot; there is nothing to repaint.
+  // Only where every pixel of the area holds the seed's value can one value restore them all.
+  if (zapamietaj && widok.CzwarteBajtyPelne) {
+    FZapamietany = true;
+    FSzerokoscMapy = widok.Szerokosc;
+    FWysokoscMapy = widok.Wysokosc;
+    FWartoscObszaru = p.Pelne;
+  }
+  // Nothing to repaint (an area kept so is empty).
   if (!cosDoMalowania || Zgodny(p.Piksel, FZiarno)) return {};
+  if (FZapamietany) {
+    PrzygotujMape(widok.Szerokosc, widok.Wysokosc);
+    FZapamietaj = true;
+    // Until the walk ends its bits may lie anywhere: a walk cut short is cleared in full.
+    FProstokat = {0, 0, widok.Szerokosc, widok.Wysokosc};
+  }
   FStos.clear();
   FStos.push_back({y, x, x, 0});
   if (styl == bsSolid) {
@@ -726,26 +775,11 @@ TProstokat TWypelnianie::Wypelnij(const TWidokPikseli& widok, int x, int y, TCol
   } else {
     PrzejdzWzorem(widok, p);
   }
+  FZapamietaj = false;
   FLiczbaPikseli = p.Liczba;
-  return {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
-}
-
-// A hatched fill whose pattern has no pixels: every pixel of the area gets a marker or, once
-// the runs prove long, a bit in the map and its own value again; the markers go back at the end.
-TProstokat TWypelnianie::Obszar(const TWidokPikseli& widok, int x, int y) {
-  Porzuc();
-  if (!widok.Piksele || !widok.Zawiera(x, y)) return {};
-  if (!widok.CzwarteBajtyPelne) return {0, 0, widok.Szerokosc, widok.Wysokosc};
-  TPrzebieg p;
-  p.Pelne = widok.Wiersz(y)[x];
-  p.Piksel = p.Pelne;
-  FZiarno = p.Pelne & MaskaKoloru;
-  for (int i = 0; i < 8; ++i) FWzor[i] = 0;
-  FStos.clear();
-  FStos.push_back({y, x, x, 0});
-  PrzejdzWzorem(widok, p);
-  FLiczbaPikseli = 0;
-  return {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
+  const TProstokat zmiana{p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
+  if (FZapamietany) FProstokat = zmiana;
+  return zmiana;
 }
 
 TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl) {

@@ -45,12 +45,19 @@ class TWypelnianie {
   // the seed's own.
   TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl);
 
-  // The rectangle around the area of pixel (x, y), found before anything is painted, so that
-  // a caller can keep what lies there first; empty when (x, y) is not a pixel of the view. The
-  // search marks the area's pixels as the hatched fill marks its gaps and puts every one back
-  // before it returns: the view must not be shared with anyone who reads it meanwhile. In a view
-  // that does not vouch for its fourth bytes the whole view is returned.
-  TProstokat Obszar(const TWidokPikseli& widok, int x, int y);
+  // Wypelnij that also keeps which pixels its area holds, a bit each, until the next fill or
+  // PrzywrocObszar: what the undo of a fill needs, recorded while it paints, so the area is
+  // walked once. Kept only for a view whose fourth bytes are all 0xFF, where every pixel of the
+  // area holds the seed's value exactly; ObszarZapamietany() says whether it was.
+  TProstokat WypelnijZapamietujac(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl);
+  bool ObszarZapamietany() const { return FZapamietany; }
+  // The last kept area's pixels get the seed's value back (the view must have the size it had);
+  // kept as it is, so a second call changes nothing more.
+  void PrzywrocObszar(const TWidokPikseli& widok) const;
+  // The rectangle around the kept area (empty when it changed nothing).
+  const TProstokat& ZapamietanyProstokat() const { return FProstokat; }
+  // Bytes of the visited map, which holds the kept area.
+  std::size_t BajtyMapy() const { return FMapa.capacity() * sizeof(std::uint64_t); }
 
   // The pixels in the last fill's area (0 when it painted nothing).
   std::uint64_t LiczbaPikseli() const { return FLiczbaPikseli; }
@@ -83,6 +90,8 @@ class TWypelnianie {
   void PrzejdzWzorem(const TWidokPikseli& widok, TPrzebieg& przebieg);
   void WyczyscMape();
 
+  TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl, bool zapamietaj);
+
   TWidokPikseli FWidok;
   std::uint32_t FZiarno = 0;  // the seed colour as a pixel with its fourth byte cleared
   // Visited map, one bit per pixel, in tiles of 64 x 8 pixels: the eight words of a tile (one
@@ -90,6 +99,12 @@ class TWypelnianie {
   // of a word is column 64 w + i.
   std::vector<std::uint64_t> FMapa;
   std::size_t FSlowaWiersza = 0;
+  // While a kept area is in the map: every run is marked there, and the map keeps it after the
+  // fill, inside FProstokat, until the next one.
+  bool FZapamietaj = false;
+  bool FZapamietany = false;
+  int FSzerokoscMapy = 0, FWysokoscMapy = 0;
+  std::uint32_t FWartoscObszaru = 0;
   std::vector<TOdcinek> FStos;
   TProstokat FProstokat;
   std::uint64_t FLiczbaPikseli = 0;

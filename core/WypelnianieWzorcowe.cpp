@@ -5,12 +5,6 @@
 
 #include "Kreskowanie.h"
 
-namespace {
-
-constexpr std::uint32_t MaskaKoloru = 0x00FFFFFFu;
-
-}  // namespace
-
 // A span fill as in the textbooks: take a seed from the stack, widen it to the whole run of
 // matching pixels in its row, mark the run, and push one seed for every run of matching,
 // unmarked pixels in the rows above and below it. Each pixel is marked once, and the stack
@@ -21,13 +15,13 @@ TObszarWzorcowy ObszarWzorcowy(const TWidokPikseli& widok, int x0, int y0) {
   const int szerokosc = widok.Szerokosc, wysokosc = widok.Wysokosc;
   obszar.Szerokosc = szerokosc;
   obszar.Piksele.assign(static_cast<std::size_t>(szerokosc) * static_cast<std::size_t>(wysokosc), false);
-  const std::uint32_t ziarno = widok.Wiersz(y0)[x0] & MaskaKoloru;
+  const std::uint32_t ziarno = widok.Wiersz(y0)[x0] & MaskaBarwy;
   auto indeks = [&](int x, int y) {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(szerokosc) + static_cast<std::size_t>(x);
   };
   // Whether pixel (x, y) is still to be taken into the area.
   auto wolny = [&](int x, int y) {
-    return !obszar.Piksele[indeks(x, y)] && (widok.Wiersz(y)[x] & MaskaKoloru) == ziarno;
+    return !obszar.Piksele[indeks(x, y)] && (widok.Wiersz(y)[x] & MaskaBarwy) == ziarno;
   };
 
   TProstokat& r = obszar.Prostokat;
@@ -63,7 +57,7 @@ TProstokat WypelnijWzorcowo(const TWidokPikseli& widok, int x, int y, TColor kol
   const std::uint32_t piksel = PikselKoloru(kolor);
   // Nothing can change with a clear brush or in the seed's own colour: no pixel is written,
   // not even its fourth byte.
-  if (styl == bsClear || (piksel & MaskaKoloru) == (widok.Wiersz(y)[x] & MaskaKoloru)) return {};
+  if (styl == bsClear || (piksel & MaskaBarwy) == (widok.Wiersz(y)[x] & MaskaBarwy)) return {};
   const TObszarWzorcowy obszar = ObszarWzorcowy(widok, x, y);
   const TProstokat& r = obszar.Prostokat;
   for (int py = r.Gora; py < r.Dol; ++py)

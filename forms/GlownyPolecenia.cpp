@@ -7,7 +7,6 @@
 #include "Drukowanie.h"
 #include "Glowny.h"
 #include "Okienkowy.h"
-#include "Pamiec.h"
 #include "PlikDialog.h"
 #include "PlikiObrazow.h"
 #include "Pomoc.h"
@@ -61,17 +60,6 @@ QString Rozszerzenie(const QString& nazwaPliku) {
   return reszta;
 }
 
-// A new picture (open, paste): it replaces the old one and becomes the snapshot through the
-// picture window's one door for changes; the windows follow.
-void PrzyjmijObraz(TBitmapa obraz) {
-  TNowyObraz nowy(std::move(obraz));
-  Okienko->Zmien(nowy);
-  Okienko->DopasujRozmiar();
-  Okienko->WysrodkujGlowna();
-  // The reader's buffers and the old picture are gone by now.
-  OddajWolnaPamiec();
-}
-
 }  // namespace
 
 void TGlowna::OtworzClick() {
@@ -89,9 +77,9 @@ void TGlowna::OtworzPlik(const QString& nazwa) {
   const QString rozszerzenie = Rozszerzenie(nazwa);
   // Read completely first: a failure leaves the picture as it was.
   if (rozszerzenie == QLatin1String(".bmp"))
-    PrzyjmijObraz(WczytajBMP(nazwa));
+    Okienko->PrzyjmijObraz(WczytajBMP(nazwa));
   else if (rozszerzenie == QLatin1String(".png"))
-    PrzyjmijObraz(WczytajPNG(nazwa));
+    Okienko->PrzyjmijObraz(WczytajPNG(nazwa));
 }
 
 void TGlowna::ZapiszClick() {
@@ -128,7 +116,7 @@ void TGlowna::Wklej1Click() {
   if (nowa.Piksele.isNull()) throw EBlad("Not enough memory for the picture");
   // Only the pixels are replaced; the transparency setting stays with the picture.
   nowa.Przezroczystosc = Okienko->Bitmapa().Przezroczystosc;
-  PrzyjmijObraz(std::move(nowa));
+  Okienko->PrzyjmijObraz(std::move(nowa));
 }
 
 // Prints a copy; the picture, the snapshot and the settings stay as they are.

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "ErrorBox.h"
+#include "Pamiec.h"
 #include "Glowny.h"
 #include "Obraz.h"
 #include "Dopasowanie.h"
@@ -72,7 +73,7 @@ TOkienko::TOkienko(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Dialog) {
   move(236, 54);
   Obraz = new TObraz(this);
   Obraz->setGeometry(0, 0, 312, 196);
-  Obraz->UstawBitmape(&FBitmapa);
+  Obraz->UstawBitmape(&FDokument.Bitmapa());
   Obraz->RysujBezBufora();
   Obraz->UstawOnMouseDown([this](Qt::MouseButton b, int x, int y) { ObrazMouseDown(b, x, y); });
   Chronione([this] { FormCreate(); });
@@ -85,56 +86,35 @@ void TOkienko::FormCreate() {
   }
   QCursor kursor;
   if (WczytajKursor(kursor, static_cast<int>(std::floor(Obraz->devicePixelRatioF())))) Obraz->setCursor(kursor);
-  KopiaObrazu.Zresetuj(FBitmapa);
 }
 
 void TOkienko::resizeEvent(QResizeEvent*) { Obraz->setGeometry(rect()); }
 
-QRect TNowyObraz::Wykonaj(TBitmapa& obraz) {
-  obraz = std::move(FObraz);
-  return obraz.Piksele.rect();
-}
-
-void TOkienko::Zmien(TZmianaObrazu& zmiana) {
-  if (zmiana.NowyObraz()) {
-    zmiana.Wykonaj(FBitmapa);
-    // A pasted image may still share its pixels with the clipboard's: they are copied now, as
-    // part of the paste, rather than by the first press after it.
-    FBitmapa.Widok();
-    KopiaObrazu.Zresetuj(FBitmapa);
-    // The old picture may have been larger: what it covered shows the background now.
-    Odswiez();
-    return;
-  }
-  const QRect obraz = FBitmapa.Piksele.rect();
-  // Right after a new picture the snapshot shares its pixels: it lets them go (it is the picture
-  // itself until the change), and the picture's pixels become its own (a clipboard may share
-  // them) before the change is even asked where it goes.
-  KopiaObrazu.Puszcz(FBitmapa);
-  FBitmapa.Widok();
-  const QRect obszar = zmiana.Obszar(FBitmapa).intersected(obraz);
-  std::uint32_t wartosc = 0;
-  if (zmiana.TylkoPikseleWartosci(wartosc))
-    KopiaObrazu.PrzedZmiana(FBitmapa, obszar, wartosc);
-  else
-    KopiaObrazu.PrzedZmiana(FBitmapa, obszar);
-  const QRect zmienione = zmiana.Wykonaj(FBitmapa).intersected(obszar);
-  KopiaObrazu.PoZmianie(FBitmapa, zmienione);
-  if (!zmienione.isEmpty()) Odswiez(zmienione);
-}
-
-void TOkienko::UstawBitmape(TBitmapa bitmapa) {
-  TNowyObraz nowy(std::move(bitmapa));
-  Zmien(nowy);
-}
-
-void TOkienko::Cofnij() {
-  const QSize przed = FBitmapa.Piksele.size();
-  const QRect zmienione = KopiaObrazu.Przywroc(FBitmapa);
-  if (FBitmapa.Piksele.size() != przed)
+void TOkienko::Pokaz(QSize przed, const QRect& zmienione) {
+  if (FDokument.Bitmapa().Piksele.size() != przed)
     Odswiez();
   else if (!zmienione.isEmpty())
     Odswiez(zmienione);
+}
+
+void TOkienko::Zmien(TZmianaObrazu& zmiana) {
+  const QSize przed = Bitmapa().Piksele.size();
+  Pokaz(przed, FDokument.Zmien(zmiana));
+}
+
+void TOkienko::PrzyjmijObraz(TBitmapa bitmapa) {
+  FDokument.NowyObraz(std::move(bitmapa));
+  // The old picture may have been larger: what it covered shows the background now.
+  Odswiez();
+  DopasujRozmiar();
+  WysrodkujGlowna();
+  // The reader's buffers and the old picture are gone by now.
+  OddajWolnaPamiec();
+}
+
+void TOkienko::Cofnij() {
+  const QSize przed = Bitmapa().Piksele.size();
+  Pokaz(przed, FDokument.Cofnij());
 }
 
 void TOkienko::Odswiez(const QRect& obszar) { Obraz->Odswiez(obszar); }
@@ -142,72 +122,14 @@ void TOkienko::Odswiez() { Obraz->Odswiez(); }
 
 QPaintEngine* TOkienko::paintEngine() const { return Obraz->paintEngine(); }
 
-namespace {
-
-// A press of the fill tool. The area's rectangle is found before anything changes, so the
-// snapshot keeps only which pixels there hold the seed's value; then the area is filled.
-class TWypelnienieObrazu : public TZmianaObrazu {
- public:
-  TWypelnienieObrazu(TWypelnianie& wypelnianie, int x, int y, TColor kolor, TBrushStyle styl)
-      : FWypelnianie(wypelnianie), FX(x), FY(y), FKolor(kolor), FStyl(styl) {}
-  QRect Obszar(const TBitmapa& obraz) override {
-    TColor ziarno = clBlack;
-    // Nothing can change: no pixel here, nothing painted, or the area's own colour.
-    if (!obraz.Kolor(FX, FY, ziarno) || FStyl == bsClear || ziarno == (FKolor & 0xFFFFFFu)) return {};
-    // The search marks the area and puts every pixel back before it returns; the picture's
-    // pixels are its own by now (Zmien), so nobody else sees the marks.
-    FZnaleziony = true;
-    // The area is the pixels whose colour is the seed's; in a picture whose fourth bytes are all
-    // full they hold the seed's value exactly, and the fill writes nowhere else.
-    FJednaWartosc = obraz.Piksele.format() == QImage::Format_RGB32;
-    FZiarno = obraz.DoOdczytu().Wiersz(FY)[FX];
-    return Prostokat(FWypelnianie.Obszar(obraz.DoOdczytu(), FX, FY));
-  }
-  bool TylkoPikseleWartosci(std::uint32_t& wartosc) const override {
-    wartosc = FZiarno;
-    return FZnaleziony && FJednaWartosc;
-  }
-  QRect Wykonaj(TBitmapa& obraz) override {
-    if (!FZnaleziony) return {};
-    return Prostokat(FWypelnianie.Wypelnij(obraz.Widok(), FX, FY, FKolor, FStyl));
-  }
-
- private:
-  static QRect Prostokat(const TProstokat& p) {
-    if (p.Pusty()) return {};
-    return QRect(p.Lewa, p.Gora, p.Szerokosc(), p.Wysokosc());
-  }
-
-  TWypelnianie& FWypelnianie;
-  int FX, FY;
-  TColor FKolor;
-  TBrushStyle FStyl;
-  bool FZnaleziony = false;
-  bool FJednaWartosc = false;
-  std::uint32_t FZiarno = 0;
-};
-
-}  // namespace
-
-// The fill tool. Pure black is never filled, so the outlines bound every fill.
+// The fill tool: the left button's colour and style, or the right one's.
 void TOkienko::ObrazMouseDown(Qt::MouseButton przycisk, int x, int y) {
-  // A press beside the pixels (only while the picture is empty) reads no colour, which is not
-  // black: it goes on to take the snapshot and paints nothing.
-  TColor wcisniety = clWhite;
-  if (FBitmapa.Kolor(x, y, wcisniety) && wcisniety == clBlack) return;
-  TColor kolor;
-  TBrushStyle styl;
-  if (przycisk == Qt::LeftButton) {
-    kolor = Glowny::Glowna->KolorLewy;
-    styl = Glowny::Glowna->StylLewy;
-  } else if (przycisk == Qt::RightButton) {
-    kolor = Glowny::Glowna->KolorPrawy;
-    styl = Glowny::Glowna->StylPrawy;
-  } else {
-    return;
-  }
-  TWypelnienieObrazu wypelnienie(FWypelnianie, x, y, kolor, styl);
-  Zmien(wypelnienie);
+  const TGlowna* glowna = Glowny::Glowna;
+  if (przycisk != Qt::LeftButton && przycisk != Qt::RightButton) return;
+  const bool lewy = przycisk == Qt::LeftButton;
+  const QSize przed = Bitmapa().Piksele.size();
+  Pokaz(przed, FDokument.Wypelnij(x, y, lewy ? glowna->KolorLewy : glowna->KolorPrawy,
+                                  lewy ? glowna->StylLewy : glowna->StylPrawy));
 }
 
 namespace {
@@ -233,8 +155,8 @@ TEkran Ekran(const QWidget* okienko, const QWidget* glowna) {
 // The client area takes the picture's size, or, when the pair would not fit the screen's
 // available area, the largest size of the picture's shape that lets it fit.
 void TOkienko::DopasujRozmiar() {
-  QSize klient = FBitmapa.Piksele.size();
-  if (Glowny::Glowna && !FBitmapa.Pusta()) {
+  QSize klient = Bitmapa().Piksele.size();
+  if (Glowny::Glowna && !Bitmapa().Pusta()) {
     const TEkran e = Ekran(this, Glowny::Glowna);
     const TUlozenie u = Uloz(Rozmiar(klient), e.Glowna, e.Ramka, e.Ekran, e.Dostepny);
     klient = QSize(u.Klient.Szerokosc, u.Klient.Wysokosc);

@@ -219,57 +219,6 @@ void TTekstowa::KolorTlaClick() {
   if (DKolorTla->Execute(this)) Podglad->SetColor(DKolorTla->Color);
 }
 
-namespace {
-
-// The text stamped onto the picture: a box of the text's size in the background colour, the
-// characters over it.
-class TStempel : public TZmianaObrazu {
- public:
-  TStempel(const QFont& font, TColor kolor, TColor tlo, TPolozenieTekstu polozenie, QString tekst)
-      : FFont(font), FKolor(kolor), FTlo(tlo), FPolozenie(polozenie), FTekst(std::move(tekst)) {}
-
-  // The box, and whatever ink the characters put beyond it (slanted or overhanging glyphs, the
-  // smoothing of their edges).
-  QRect Obszar(const TBitmapa& bitmapa) override {
-    if (bitmapa.Pusta()) return {};
-    const QFontMetrics miary(FFont, &bitmapa.Piksele);
-    const int TW = miary.horizontalAdvance(FTekst), TH = miary.height();
-    FMiejsce = MiejsceTekstu(FPolozenie, bitmapa.Szerokosc(), bitmapa.Wysokosc(), TW, TH);
-    FPudlo = QRect(FMiejsce.X, FMiejsce.Y, TW, TH);
-    if (FTekst.isEmpty()) return {};
-    const int margines = 2 + TH / 4;
-    const QRect tusz = miary.boundingRect(FTekst).translated(FMiejsce.X, FMiejsce.Y + miary.ascent());
-    return FPudlo.united(tusz).adjusted(-margines, -margines, margines, margines);
-  }
-
-  QRect Wykonaj(TBitmapa& bitmapa) override {
-    if (bitmapa.Pusta()) return {};
-    const QRect obszar = Obszar(bitmapa);
-    if (obszar.isEmpty()) return {};
-    bitmapa.Widok();  // the picture gets pixels of its own, apart from any copy
-    QPainter painter(&bitmapa.Piksele);
-    // Nothing beyond the rectangle announced to the snapshot.
-    painter.setClipRect(obszar);
-    painter.setFont(FFont);
-    const QFontMetrics miary = painter.fontMetrics();
-    // The box is exactly TW x TH in the background colour; the characters go over it.
-    painter.fillRect(FPudlo, KolorQt(FTlo));
-    painter.setPen(KolorQt(FKolor));
-    painter.drawText(QPoint(FMiejsce.X, FMiejsce.Y + miary.ascent()), FTekst);
-    return obszar;
-  }
-
- private:
-  QFont FFont;
-  TColor FKolor, FTlo;
-  TPolozenieTekstu FPolozenie;
-  QString FTekst;
-  TPunkt FMiejsce;
-  QRect FPudlo;
-};
-
-}  // namespace
-
 void TTekstowa::OKClick() {
   const TCzcionka czcionka = Podglad->Font();
   // The preview's pixel height, whatever the picture's size.

@@ -220,7 +220,7 @@ TEST_F(Drukowanie, PDFJednaStronaWysrodkowanyKonturyCzarnePrzezroczysteBiale) {
   int numer = 0;
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    Okienko->UstawBitmape(p.obraz);
+    Okienko->PrzyjmijObraz(p.obraz);
     const QString plik = Tmp.filePath(QStringLiteral("wydruk%1.pdf").arg(++numer));
     const TDialogDruku widziany = Drukuj(plik);
     ASSERT_TRUE(widziany.Pokazany);
@@ -288,7 +288,7 @@ TEST_F(Drukowanie, PDFJednaStronaWysrodkowanyKonturyCzarnePrzezroczysteBiale) {
     // Printing changed neither the picture nor the snapshot.
     EXPECT_EQ(Okienko->Bitmapa().Piksele, p.obraz.Piksele);
     EXPECT_EQ(Okienko->Bitmapa().Przezroczystosc, p.obraz.Przezroczystosc);
-    EXPECT_EQ(Okienko->KopiaObrazu.Obraz().Piksele, p.obraz.Piksele);
+    EXPECT_EQ(Okienko->Dokument().Migawka().Piksele, p.obraz.Piksele);
   }
 }
 
@@ -342,7 +342,7 @@ TEST_F(Drukowanie, ZaDuzyObrazZmniejszonyUsrednianiem) {
 // the snapshot, and no file is left claiming to be a print.
 TEST_F(Drukowanie, BledyWOknieBleduNicNieZmieniaja) {
   const TBitmapa rysunek = Rysunek(true);
-  Okienko->UstawBitmape(rysunek);
+  Okienko->PrzyjmijObraz(rysunek);
   const QString brakFolderu = Tmp.filePath(QStringLiteral("brak/wydruk.pdf"));
   const struct {
     const char* opis;
@@ -381,7 +381,7 @@ TEST_F(Drukowanie, BledyWOknieBleduNicNieZmieniaja) {
     EXPECT_EQ(Tytuly, QStringList(Bledy.size(), QStringLiteral("Pastelundia")));
     Tytuly.clear();
     EXPECT_EQ(Okienko->Bitmapa().Piksele, rysunek.Piksele);
-    EXPECT_EQ(Okienko->KopiaObrazu.Obraz().Piksele, rysunek.Piksele);
+    EXPECT_EQ(Okienko->Dokument().Migawka().Piksele, rysunek.Piksele);
   }
   EXPECT_FALSE(QFile::exists(brakFolderu));
 }
@@ -394,7 +394,7 @@ TEST_F(Drukowanie, WydrukDoPlikuJakZapis) {
   std::uint32_t ziarno = 12345;
   for (int y = 0; y < 300; ++y)
     for (int x = 0; x < 400; ++x) szum.Piksele.setPixel(x, y, 0xFF000000u | ((ziarno = ziarno * 1103515245u + 12345u) >> 8));
-  Okienko->UstawBitmape(szum);
+  Okienko->PrzyjmijObraz(szum);
   const QString cel = Tmp.filePath(QStringLiteral("wydruk.pdf"));
   const QByteArray stary = "%PDF-1.4 the old print, kept whole\n";
   const auto drukuj = [&] {

@@ -14,7 +14,6 @@
 #include "../io/ObrazZTekstu.h"
 #include "Glowny.h"
 #include "OknaZmian.h"
-#include "Migawka.h"
 #include "Okienkowy.h"
 #include "Podglad.h"
 #include "SpeedButton.h"
@@ -83,7 +82,7 @@ TEST_F(Migawka, CofniecieDajeObrazSprzedOstatniejZmiany) {
   for (const TRodzajZmiany& rodzaj : rodzaje) {
     SCOPED_TRACE(rodzaj.Nazwa);
     Glowna->KolorLewy = clRed;
-    Okienko->UstawBitmape(Plansza(40, 30, 7));
+    Okienko->PrzyjmijObraz(Plansza(40, 30, 7));
     // An earlier change, so that the snapshot has something to forget.
     Okienko->ObrazMouseDown(Qt::LeftButton, 30, 20);
     const TStan przed = Stan(Okienko->Bitmapa());
@@ -102,12 +101,12 @@ TEST_F(Migawka, CofniecieDajeObrazSprzedOstatniejZmiany) {
 
 TEST_F(Migawka, WypelnienieRoguDuzegoObrazuCofnieteCale) {
   const TBitmapa plansza = Plansza(1600, 1200, 11);
-  Okienko->UstawBitmape(plansza);
+  Okienko->PrzyjmijObraz(plansza);
   // A small area in the corner, walled off by black.
   TBitmapa zRogiem = plansza;
   QImage& p = zRogiem.Piksele;
   for (int i = 0; i < 6; ++i) p.setPixel(i, 5, qRgb(0, 0, 0)), p.setPixel(5, i, qRgb(0, 0, 0));
-  Okienko->UstawBitmape(zRogiem);
+  Okienko->PrzyjmijObraz(zRogiem);
   const TStan przed = Stan(Okienko->Bitmapa());
   Okienko->ObrazMouseDown(Qt::LeftButton, 2, 2);
   ASSERT_EQ(Okienko->Bitmapa().Piksele.pixel(2, 2) & 0xFFFFFFu, 0xFF0000u);
@@ -124,7 +123,7 @@ TEST_F(Migawka, DuzeKreskowaneWypelnienieCofnieteCale) {
   const TBitmapa plansza = Plansza(1600, 1200, 13);
   for (const TBrushStyle styl : {bsCross, bsBDiagonal}) {
     SCOPED_TRACE(int(styl));
-    Okienko->UstawBitmape(plansza);
+    Okienko->PrzyjmijObraz(plansza);
     Glowna->KolorPrawy = clBlue;
     Glowna->StylPrawy = styl;
     const TStan przed = Stan(Okienko->Bitmapa());
@@ -144,7 +143,7 @@ TEST_F(Migawka, DuzeKreskowaneWypelnienieCofnieteCale) {
 }
 
 TEST_F(Migawka, DwaNacisnieciaICofniecieDajaObrazPoPierwszym) {
-  Okienko->UstawBitmape(Plansza(40, 30, 3));
+  Okienko->PrzyjmijObraz(Plansza(40, 30, 3));
   Okienko->ObrazMouseDown(Qt::LeftButton, 3, 3);
   const TStan poPierwszym = Stan(Okienko->Bitmapa());
   Okienko->ObrazMouseDown(Qt::RightButton, 3, 20);
@@ -163,16 +162,16 @@ TEST_F(Migawka, NowyObrazJestMigawkaNiezaleznaOdPozniejszychZmian) {
   const TBitmapa stary = Plansza(40, 30, 1);
   const TBitmapa nowy = Plansza(24, 18, 2);
   const std::vector<std::pair<const char*, std::function<void()>>> wejscia = {
-      {"new picture", [&] { Okienko->UstawBitmape(nowy); }},
+      {"new picture", [&] { Okienko->PrzyjmijObraz(nowy); }},
       {"paste", [&] { Wklej(nowy); }},
   };
   for (const auto& [nazwa, wejscie] : wejscia) {
     SCOPED_TRACE(nazwa);
-    Okienko->UstawBitmape(stary);
+    Okienko->PrzyjmijObraz(stary);
     wejscie();
     const TStan nowyStan = Stan(Okienko->Bitmapa());
     EXPECT_EQ(RoznicaPikseli(nowyStan.Piksele, nowy.Piksele), "");
-    OczekujStanu(nowyStan, Okienko->KopiaObrazu.Obraz(), "the snapshot after it");
+    OczekujStanu(nowyStan, Okienko->Dokument().Migawka(), "the snapshot after it");
     Okienko->ObrazMouseDown(Qt::LeftButton, 3, 3);
     Stempel(QStringLiteral("W"));
     Kliknij(&TGlowna::CofnijClick);
@@ -182,13 +181,13 @@ TEST_F(Migawka, NowyObrazJestMigawkaNiezaleznaOdPozniejszychZmian) {
     EXPECT_EQ(Okienko->Bitmapa().Piksele.pixel(20, 3), nowy.Piksele.pixel(20, 3));
   }
   // The same picture read from the snapshot before and after the changes made later.
-  Okienko->UstawBitmape(nowy);
-  const TBitmapa kopia = Okienko->KopiaObrazu.Obraz();
+  Okienko->PrzyjmijObraz(nowy);
+  const TBitmapa kopia = Okienko->Dokument().Migawka();
   Okienko->ObrazMouseDown(Qt::LeftButton, 3, 3);
   const QImage poPierwszym = Okienko->Bitmapa().Piksele;
   Okienko->ObrazMouseDown(Qt::RightButton, 20, 3);
   EXPECT_EQ(RoznicaPikseli(kopia.Piksele, nowy.Piksele), "") << "a snapshot read earlier took a later change";
-  EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Obraz().Piksele, poPierwszym), "")
+  EXPECT_EQ(RoznicaPikseli(Okienko->Dokument().Migawka().Piksele, poPierwszym), "")
       << "the snapshot after two fills is the picture after the first";
 }
 
@@ -196,44 +195,17 @@ TEST_F(Migawka, NowyObrazJestMigawkaNiezaleznaOdPozniejszychZmian) {
 // never reaches the other.
 TEST_F(Migawka, PoCofnieciuObrazINiezalezne) {
   const TBitmapa plansza = Plansza(40, 30, 5);
-  Okienko->UstawBitmape(plansza);
+  Okienko->PrzyjmijObraz(plansza);
   Okienko->ObrazMouseDown(Qt::LeftButton, 3, 3);
   Kliknij(&TGlowna::CofnijClick);
   OczekujStanu(Stan(plansza), Okienko->Bitmapa(), "undo");
   Okienko->ObrazMouseDown(Qt::RightButton, 30, 3);
-  OczekujStanu(Stan(plansza), Okienko->KopiaObrazu.Obraz(), "a fill after undo reached the snapshot");
-  TBitmapa odczytana = Okienko->KopiaObrazu.Obraz();
+  OczekujStanu(Stan(plansza), Okienko->Dokument().Migawka(), "a fill after undo reached the snapshot");
+  TBitmapa odczytana = Okienko->Dokument().Migawka();
   odczytana.Widok().Wiersz(0)[0] = PikselKoloru(clRed);
   odczytana.Przezroczystosc = {};
   Kliknij(&TGlowna::CofnijClick);
   OczekujStanu(Stan(plansza), Okienko->Bitmapa(), "a copy read from the snapshot wrote into it");
-}
-
-// The snapshot on its own: the calls a change makes, and independence in both directions.
-TEST(MigawkaSama, NiezaleznaWObieStrony) {
-  TBitmapa obraz = Plansza(8, 6, 9);
-  const TStan poczatek = Stan(obraz);
-  TMigawka migawka;
-  EXPECT_TRUE(migawka.Pusta());
-  migawka.Zresetuj(obraz);
-  obraz.Widok().Wiersz(2)[2] = PikselKoloru(clBlue);
-  obraz.Przezroczystosc = {};
-  OczekujStanu(poczatek, migawka.Obraz(), "a change of the picture after a reset");
-  const TStan zmieniony = Stan(obraz);
-  migawka.PrzedZmiana(obraz, QRect(3, 3, 1, 1));
-  obraz.Widok().Wiersz(3)[3] = PikselKoloru(clRed);
-  migawka.PoZmianie(obraz, QRect(3, 3, 1, 1));
-  OczekujStanu(zmieniony, migawka.Obraz(), "the snapshot before the change");
-  TBitmapa przywrocony = obraz;
-  EXPECT_TRUE(migawka.Przywroc(przywrocony).contains(3, 3)) << "what undo changed is repainted";
-  OczekujStanu(zmieniony, przywrocony, "restored");
-  przywrocony.Widok().Wiersz(0)[0] = PikselKoloru(clRed);
-  OczekujStanu(zmieniony, migawka.Obraz(), "a change after the restore");
-  TBitmapa pusty;
-  migawka.Zresetuj(pusty);
-  EXPECT_TRUE(migawka.Pusta());
-  migawka.Przywroc(przywrocony);
-  EXPECT_TRUE(przywrocony.Pusta());
 }
 
 }  // namespace

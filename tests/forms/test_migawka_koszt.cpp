@@ -13,7 +13,6 @@
 #include "../io/ObrazZTekstu.h"
 #include "Glowny.h"
 #include "OknaZmian.h"
-#include "Migawka.h"
 #include "Okienkowy.h"
 #include "SpeedButton.h"
 #include "Srodowisko.h"
@@ -40,12 +39,14 @@ TBitmapa DuzaPlansza(int w, int h) {
 }
 
 const std::size_t BajtyObrazu = 1200u * 900u * 4u;
+// A fill keeps its area as a bit a pixel of the picture, in tiles of 64 x 8 pixels.
+const std::size_t BajtyMapy = (1200u + 63u) / 64u * 8u * ((900u + 7u) / 8u * 8u);
 
 class KosztMigawki : public OknaZmian {
  protected:
   void SetUp() override {
     OknaZmian::SetUp();
-    Okienko->UstawBitmape(DuzaPlansza(1200, 900));
+    Okienko->PrzyjmijObraz(DuzaPlansza(1200, 900));
   }
   static const uchar* Bufor() { return Okienko->Bitmapa().Piksele.constBits(); }
 };
@@ -58,24 +59,25 @@ struct TMalaZmiana {
 };
 
 // Each small change right after what precedes it: the picture keeps its buffer, the snapshot
-// keeps no more than the change's rectangle, and undo gives back the whole picture exactly.
+// keeps no more than a fill's bit a pixel or a stamp's rectangle, and undo gives back the whole
+// picture exactly.
 TEST_F(KosztMigawki, MalaZmianaKosztujeTyleIleDotyka) {
   const std::vector<TMalaZmiana> zmiany = {
-      {"a corner fill after open", [] {}, [] { Okienko->ObrazMouseDown(Qt::LeftButton, 2, 2); }, 5 * 5 * 4},
+      {"a corner fill after open", [] {}, [] { Okienko->ObrazMouseDown(Qt::LeftButton, 2, 2); }, BajtyMapy},
       {"a hatched corner fill after a fill elsewhere", [] { Okienko->ObrazMouseDown(Qt::LeftButton, 900, 700); },
-       [] { Okienko->ObrazMouseDown(Qt::RightButton, 2, 2); }, 5 * 5 * 4},
+       [] { Okienko->ObrazMouseDown(Qt::RightButton, 2, 2); }, BajtyMapy},
       {"a corner fill after a copy to the clipboard", [] { Kliknij(&TGlowna::Kopiuj1Click); },
-       [] { Okienko->ObrazMouseDown(Qt::LeftButton, 2, 2); }, 5 * 5 * 4},
+       [] { Okienko->ObrazMouseDown(Qt::LeftButton, 2, 2); }, BajtyMapy},
       {"a corner fill after a paste", [] {
          QGuiApplication::clipboard()->setImage(DuzaPlansza(1200, 900).Piksele);
          Kliknij(&TGlowna::Wklej1Click);
        },
-       [] { Okienko->ObrazMouseDown(Qt::LeftButton, 2, 2); }, 5 * 5 * 4},
+       [] { Okienko->ObrazMouseDown(Qt::LeftButton, 2, 2); }, BajtyMapy},
       {"a corner fill after an undo", [] {
          Okienko->ObrazMouseDown(Qt::LeftButton, 900, 700);
          Kliknij(&TGlowna::CofnijClick);
        },
-       [] { Okienko->ObrazMouseDown(Qt::LeftButton, 2, 2); }, 5 * 5 * 4},
+       [] { Okienko->ObrazMouseDown(Qt::LeftButton, 2, 2); }, BajtyMapy},
       {"a stamp", [] {}, [] {
          Tekstowa->Tekst->setText(QStringLiteral("Ala"));
          Tekstowa->GornyLewy->click();
@@ -85,14 +87,14 @@ TEST_F(KosztMigawki, MalaZmianaKosztujeTyleIleDotyka) {
   };
   for (const TMalaZmiana& z : zmiany) {
     SCOPED_TRACE(z.Nazwa);
-    Okienko->UstawBitmape(DuzaPlansza(1200, 900));
+    Okienko->PrzyjmijObraz(DuzaPlansza(1200, 900));
     z.Przygotowanie();
     const QImage przed = Okienko->Bitmapa().Piksele.copy();
     const uchar* bufor = Bufor();
     z.Zmiana();
     EXPECT_NE(RoznicaPikseli(Okienko->Bitmapa().Piksele, przed), "") << "the change changed nothing";
     EXPECT_EQ(Bufor(), bufor) << "the picture was copied as a whole";
-    EXPECT_LE(Okienko->KopiaObrazu.Bajty(), z.NajwiecejBajtow);
+    EXPECT_LE(Okienko->Dokument().BajtyMigawki(), z.NajwiecejBajtow);
     Kliknij(&TGlowna::CofnijClick);
     EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, przed), "") << "undo";
     EXPECT_EQ(Bufor(), bufor) << "undo copied the picture as a whole";
@@ -114,21 +116,24 @@ TEST_F(KosztMigawki, KopiaWypelnienieCofniecie) {
       << "the fill reached the clipboard";
   Kliknij(&TGlowna::CofnijClick);
   EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, skopiowany), "");
-  EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Obraz().Piksele, skopiowany), "");
+  EXPECT_EQ(RoznicaPikseli(Okienko->Dokument().Migawka().Piksele, skopiowany), "");
 }
 
-// A large fill keeps a bit for each pixel of its rectangle (a copy of the quarter would be 32
-// times as much); the next small one lets that go.
+// A large fill keeps a bit a pixel (a copy of the quarter would be about 8 times as much), and the
+// next fill the same map, not more; a stamp after them keeps its rectangle only.
 TEST_F(KosztMigawki, MigawkaMalejeZeZmiana) {
   Okienko->ObrazMouseDown(Qt::LeftButton, 900, 700);  // the bottom-right quarter
-  const std::size_t pikseleCwiartki = BajtyObrazu / 4 / 4;
-  EXPECT_GE(Okienko->KopiaObrazu.Bajty(), pikseleCwiartki * 95 / 100 / 8);
-  EXPECT_LE(Okienko->KopiaObrazu.Bajty(), pikseleCwiartki * 4 / 16);
+  EXPECT_EQ(Okienko->Dokument().BajtyMigawki(), BajtyMapy);
+  EXPECT_LT(Okienko->Dokument().BajtyMigawki(), BajtyObrazu / 4 / 7);
   const QImage poDuzej = Okienko->Bitmapa().Piksele.copy();
   Okienko->ObrazMouseDown(Qt::LeftButton, 2, 2);
-  EXPECT_LE(Okienko->KopiaObrazu.Bajty(), 5u * 5u * 4u);
+  EXPECT_EQ(Okienko->Dokument().BajtyMigawki(), BajtyMapy);
   Kliknij(&TGlowna::CofnijClick);
   EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, poDuzej), "");
+  Tekstowa->Tekst->setText(QStringLiteral("A"));
+  Tekstowa->GornyLewy->click();
+  Tekstowa->OKClick();
+  EXPECT_LT(Okienko->Dokument().BajtyMigawki(), BajtyObrazu / 100);
 }
 
 // A fill in the area's own colour changes nothing and keeps nothing; undo after it is no change.
@@ -136,41 +141,9 @@ TEST_F(KosztMigawki, WypelnienieWlasnymKoloremNieKosztuje) {
   Okienko->ObrazMouseDown(Qt::LeftButton, 2, 2);
   const QImage poPierwszym = Okienko->Bitmapa().Piksele.copy();
   Okienko->ObrazMouseDown(Qt::LeftButton, 2, 2);  // red on red
-  EXPECT_EQ(Okienko->KopiaObrazu.Bajty(), 0u);
+  EXPECT_EQ(Okienko->Dokument().BajtyMigawki(), 0u);
   Kliknij(&TGlowna::CofnijClick);
   EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, poPierwszym), "");
-}
-
-// The snapshot on its own: a change announced over a large rectangle that turns out small
-// keeps only what changed; the transparency setting comes back with the pixels, and the whole
-// picture is then reported for repainting, since the setting decides how every pixel shows.
-TEST(KosztMigawkiSamej, KurczySieDoZmienionychIPrzywracaUstawienie) {
-  TBitmapa obraz;
-  obraz.Piksele = QImage(64, 48, QImage::Format_RGB32);
-  std::mt19937 los(5);
-  for (int y = 0; y < 48; ++y)
-    for (int x = 0; x < 64; ++x) obraz.Piksele.setPixel(x, y, qRgb(los() & 0xFF, los() & 0xFF, los() & 0xFF));
-  obraz.Przezroczystosc = {true, RGB(1, 2, 3)};
-  const QImage przedPiksele = obraz.Piksele.copy();
-  TMigawka migawka;
-  migawka.Zresetuj(obraz);
-  migawka.PrzedZmiana(obraz, QRect(0, 0, 40, 30));
-  EXPECT_EQ(migawka.Bajty(), 40u * 30u * 4u);
-  obraz.Widok().Wiersz(7)[9] = PikselKoloru(clRed);
-  obraz.Przezroczystosc = {};
-  migawka.PoZmianie(obraz, QRect(9, 7, 1, 1));
-  EXPECT_EQ(migawka.Bajty(), 4u);
-  EXPECT_EQ(RoznicaPikseli(migawka.Obraz().Piksele, przedPiksele), "");
-  EXPECT_EQ(migawka.Obraz().Przezroczystosc, (TPrzezroczystosc{true, RGB(1, 2, 3)}));
-  EXPECT_EQ(migawka.Przywroc(obraz), obraz.Piksele.rect());
-  EXPECT_EQ(RoznicaPikseli(obraz.Piksele, przedPiksele), "");
-  EXPECT_EQ(obraz.Przezroczystosc, (TPrzezroczystosc{true, RGB(1, 2, 3)}));
-  // Only the pixels changed this time: only their rectangle is repainted.
-  migawka.PrzedZmiana(obraz, QRect(60, 40, 4, 8));
-  obraz.Widok().Wiersz(45)[62] = PikselKoloru(clBlue);
-  migawka.PoZmianie(obraz, QRect(60, 40, 4, 8));
-  EXPECT_EQ(migawka.Przywroc(obraz), QRect(60, 40, 4, 8));
-  EXPECT_EQ(RoznicaPikseli(obraz.Piksele, przedPiksele), "");
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ TEST_F(Dopasowanie, StronaWiekszaOdEkranuMiesciSieINaciskTrafiaPiksel) {
   strona.Piksele = QImage(pw, ph, QImage::Format_RGB32);
   for (int y = 0; y < ph; ++y)
     for (int x = 0; x < pw; ++x) strona.Piksele.setPixel(x, y, qRgb(x & 0xFF, (x >> 8) | ((y & 0xF) << 4), (y >> 4) + 16));
-  Okienko->UstawBitmape(strona);
+  Okienko->PrzyjmijObraz(strona);
   Okienko->DopasujRozmiar();
   Okienko->WysrodkujGlowna();
   QApplication::processEvents();

@@ -19,6 +19,7 @@
 #include "../io/ObrazZTekstu.h"
 #include "Bledy.h"
 #include "Glowny.h"
+#include "Migawka.h"
 #include "Okienkowy.h"
 #include "PlikDialog.h"
 #include "PlikiObrazow.h"
@@ -98,7 +99,7 @@ class Pliki : public OknaProgramu {
   };
   TStan Stan() const {
     const auto& b = Okienko->Bitmapa();
-    return {b.Piksele, Okienko->KopiaObrazu.Obraz().Piksele, b.Przezroczystosc, Okienko->KopiaObrazu.Obraz().Przezroczystosc,
+    return {b.Piksele, Okienko->Dokument().Migawka().Piksele, b.Przezroczystosc, Okienko->Dokument().Migawka().Przezroczystosc,
             Okienko->size()};
   }
   void OczekujStanu(const TStan& a, const TStan& b, const std::string& gdzie) {
@@ -115,8 +116,8 @@ class Pliki : public OknaProgramu {
 class TZmianaTestowa : public TZmianaObrazu {
  public:
   TZmianaTestowa(int x, int y, TColor kolor) : FX(x), FY(y), FKolor(kolor) {}
-  QRect Obszar(const TBitmapa&) override { return QRect(FX, FY, 1, 1); }
-  QRect Wykonaj(TBitmapa& obraz) override {
+  QRect Wykonaj(TBitmapa& obraz, TMigawka& migawka) override {
+    migawka.PrzedZmiana(obraz, QRect(FX, FY, 1, 1));
     obraz.Widok().Wiersz(FY)[FX] = PikselKoloru(FKolor);
     obraz.Przezroczystosc = {};
     return QRect(FX, FY, 1, 1);
@@ -164,10 +165,10 @@ TEST_F(Pliki, OtwarcieWedlugRozszerzenia) {
       EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, a.Piksele), "") << p.Nazwa;
       EXPECT_EQ(Okienko->Bitmapa().Piksele.format(), QImage::Format_RGB32);
       // The snapshot is the opened picture; the window takes its size.
-      EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Obraz().Piksele, a.Piksele), "") << p.Nazwa;
+      EXPECT_EQ(RoznicaPikseli(Okienko->Dokument().Migawka().Piksele, a.Piksele), "") << p.Nazwa;
       EXPECT_EQ(Okienko->size(), QSize(5, 4)) << p.Nazwa;
       EXPECT_EQ(Okienko->Bitmapa().Przezroczystosc.Wlaczona, p.Png) << p.Nazwa;
-      EXPECT_EQ(Okienko->KopiaObrazu.Obraz().Przezroczystosc, Okienko->Bitmapa().Przezroczystosc);
+      EXPECT_EQ(Okienko->Dokument().Migawka().Przezroczystosc, Okienko->Bitmapa().Przezroczystosc);
       const QRect glowna = Glowna->frameGeometry(), okienko = Okienko->frameGeometry();
       EXPECT_EQ(okienko.bottom() + 1, glowna.top());
     } else {
@@ -241,7 +242,7 @@ TEST_F(Pliki, ZapisWedlugTypuIDomyslneRozszerzenie) {
   EXPECT_EQ(Glowna->Zapisywanie->DefaultExt, "png");
   EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
   // Saving leaves the snapshot alone.
-  EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Obraz().Piksele, obraz.Piksele), "");
+  EXPECT_EQ(RoznicaPikseli(Okienko->Dokument().Migawka().Piksele, obraz.Piksele), "");
 }
 
 TEST_F(Pliki, NieudanyZapisZostawiaStaryPlik) {
@@ -298,7 +299,7 @@ TEST_F(Pliki, CofnijPoOtwarciuWklejeniuIZmianie) {
   TZmianaTestowa zmiana(1, 1, RGB(0, 0, 255));
   Okienko->Zmien(zmiana);
   EXPECT_NE(RoznicaPikseli(Okienko->Bitmapa().Piksele, a.Piksele), "");
-  EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Obraz().Piksele, a.Piksele), "") << "snapshot shares the change";
+  EXPECT_EQ(RoznicaPikseli(Okienko->Dokument().Migawka().Piksele, a.Piksele), "") << "snapshot shares the change";
   for (int i = 0; i < 2; ++i) {
     Kliknij(&TGlowna::CofnijClick);
     OczekujStanu(poOtwarciu, Stan(), "undo " + std::to_string(i + 1));
@@ -306,7 +307,7 @@ TEST_F(Pliki, CofnijPoOtwarciuWklejeniuIZmianie) {
   // After an undo, a change of the picture never reaches the snapshot.
   TZmianaTestowa druga(0, 0, RGB(0, 255, 0));
   Okienko->Zmien(druga);
-  EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Obraz().Piksele, poOtwarciu.Obraz), "");
+  EXPECT_EQ(RoznicaPikseli(Okienko->Dokument().Migawka().Piksele, poOtwarciu.Obraz), "");
   Kliknij(&TGlowna::CofnijClick);
   OczekujStanu(poOtwarciu, Stan(), "undo after a change made after an undo");
   EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();

@@ -96,7 +96,7 @@ TEST_F(PomocRodzicow, WielkieLiteryITypZapisu) {
   const TBitmapa wzor = ObrazZTekstu({"RGB", "KWY"});
   ZapiszBMP(wzor, Tmp.filePath(QStringLiteral("RYSUNEK.BMP")));
   ZapiszPNG(wzor, Tmp.filePath(QStringLiteral("obraz.Png")));
-  Okienko->UstawBitmape(ObrazZTekstu({"W"}));
+  Okienko->PrzyjmijObraz(ObrazZTekstu({"W"}));
   for (const char* nazwa : {"RYSUNEK.BMP", "obraz.Png"}) {
     Otworz(Tmp.filePath(QString::fromLatin1(nazwa)));
     EXPECT_EQ(Okienko->Bitmapa().Szerokosc(), 1) << nazwa << " was opened";
@@ -119,7 +119,7 @@ TEST_F(PomocRodzicow, WielkieLiteryITypZapisu) {
   EXPECT_EQ(plik.read(4), "\x89PNG");
   plik.close();
   Zapisz(kot, 1);
-  Okienko->UstawBitmape(ObrazZTekstu({"W"}));
+  Okienko->PrzyjmijObraz(ObrazZTekstu({"W"}));
   Otworz(kot);
   EXPECT_EQ(Okienko->Bitmapa().Szerokosc(), 1);
   ASSERT_EQ(Bledy.size(), 1);

@@ -38,7 +38,7 @@ TEST_F(Start, UstawieniaOkien) {
   EXPECT_EQ(Okienko->size(), QSize(312, 196));
   EXPECT_EQ(Okienko->Obraz->geometry(), QRect(0, 0, 312, 196));
   EXPECT_TRUE(Okienko->Bitmapa().Pusta());
-  EXPECT_TRUE(Okienko->KopiaObrazu.Pusta());
+  EXPECT_TRUE(Okienko->Dokument().MigawkaPusta());
   // The caption bar was taken away through the window variable while the window was created.
   EXPECT_TRUE(Okienko->windowFlags() & Qt::CustomizeWindowHint);
   EXPECT_FALSE(Okienko->windowFlags() & Qt::WindowTitleHint);
@@ -76,7 +76,7 @@ TEST_F(Start, DopasujRozmiarBierzeRozmiarObrazu) {
   TBitmapa bitmapa;
   bitmapa.Piksele = QImage(400, 300, QImage::Format_RGB32);
   bitmapa.Piksele.fill(Qt::white);
-  Okienko->UstawBitmape(bitmapa);
+  Okienko->PrzyjmijObraz(bitmapa);
   Okienko->DopasujRozmiar();
   Okienko->WysrodkujGlowna();
   QApplication::processEvents();

@@ -288,7 +288,7 @@ TEST_F(Tekst, OKStawiaPudloTlaWeWszystkichPolozeniach) {
     const auto polozenie = static_cast<TPolozenieTekstu>(i);
     TBitmapa przed;
     przed.Piksele = Obraz(150, 80, qRgb(255, 255, 255));
-    Okienko->UstawBitmape(przed);
+    Okienko->PrzyjmijObraz(przed);
     Tekstowa->PrzyciskPolozenia(polozenie)->click();
     OtworzIKliknij(&TTekstowa::OK);
     const TPunkt m = MiejsceTekstu(polozenie, 150, 80, TW, TH);
@@ -306,7 +306,7 @@ TEST_F(Tekst, OKStawiaPudloTlaWeWszystkichPolozeniach) {
         }
       }
     EXPECT_EQ(wPudle, TW * TH);
-    EXPECT_TRUE(Okienko->KopiaObrazu.Obraz().Piksele == przed.Piksele) << "the snapshot is the picture before OK";
+    EXPECT_TRUE(Okienko->Dokument().Migawka().Piksele == przed.Piksele) << "the snapshot is the picture before OK";
     Glowny::Glowna->CofnijClick();
     EXPECT_TRUE(Okienko->Bitmapa().Piksele == przed.Piksele) << "undo takes the stamp back";
   }
@@ -326,7 +326,7 @@ TEST_F(Tekst, OKTekstNaPudleKolorTekstuTylkoWPudle) {
   Tekstowa->GornyLewy->click();
   TBitmapa przed;
   przed.Piksele = Obraz(300, 100, qRgb(0, 128, 0));
-  Okienko->UstawBitmape(przed);
+  Okienko->PrzyjmijObraz(przed);
   Tekstowa->OKClick();
   const QFontMetrics miary(c.Qt());
   const QRect pudlo(2, 2, miary.horizontalAdvance(QStringLiteral("Ala ma kota")), miary.height());
@@ -347,29 +347,33 @@ TEST_F(Tekst, PustyTekstZastepujeKopieINicNieRysuje) {
   TBitmapa stara, obecna;
   stara.Piksele = Obraz(40, 30, qRgb(1, 2, 3));
   obecna.Piksele = Obraz(40, 30, qRgb(9, 8, 7));
-  Okienko->UstawBitmape(obecna);
-  Okienko->KopiaObrazu.Zresetuj(stara);
+  // The older snapshot: the picture before a fill that made it the present one.
+  Okienko->PrzyjmijObraz(stara);
+  Glowny::Glowna->KolorLewy = RGB(9, 8, 7);
+  Glowny::Glowna->StylLewy = bsSolid;
+  Okienko->ObrazMouseDown(Qt::LeftButton, 0, 0);
+  ASSERT_TRUE(Okienko->Bitmapa().Piksele == obecna.Piksele);
+  ASSERT_TRUE(Okienko->Dokument().Migawka().Piksele == stara.Piksele);
   Tekstowa->Tekst->clear();
   EXPECT_EQ(Tekstowa->Podglad->Caption(), "");
   OtworzIKliknij(&TTekstowa::OK);
   EXPECT_TRUE(Okienko->Bitmapa().Piksele == obecna.Piksele);
-  EXPECT_TRUE(Okienko->KopiaObrazu.Obraz().Piksele == obecna.Piksele) << "the older snapshot is gone";
+  EXPECT_TRUE(Okienko->Dokument().Migawka().Piksele == obecna.Piksele) << "the older snapshot is gone";
   EXPECT_TRUE(Tresc(Ini()).contains("\nTekst=\n"));
 
   // No picture yet: nothing to see, the snapshot becomes empty, the settings are written.
-  Okienko->UstawBitmape(TBitmapa{});
-  Okienko->KopiaObrazu.Zresetuj(stara);
+  Okienko->PrzyjmijObraz(TBitmapa{});
   Tekstowa->Tekst->setText(QStringLiteral("x"));
   OtworzIKliknij(&TTekstowa::OK);
   EXPECT_TRUE(Okienko->Bitmapa().Pusta());
-  EXPECT_TRUE(Okienko->KopiaObrazu.Pusta());
+  EXPECT_TRUE(Okienko->Dokument().MigawkaPusta());
   EXPECT_TRUE(Tresc(Ini()).contains("\nTekst=x\n"));
 }
 
 TEST_F(Tekst, TekstSzerszyOdObrazuUcietyNaKrawedziach) {
   TBitmapa przed;
   przed.Piksele = Obraz(20, 10, qRgb(255, 255, 255));
-  Okienko->UstawBitmape(przed);
+  Okienko->PrzyjmijObraz(przed);
   Tekstowa->Podglad->SetColor(clBlack);
   Tekstowa->Tekst->setText(QString(30, 'M'));
   Tekstowa->DolnyPrawy->click();
@@ -471,7 +475,7 @@ TEST_F(Tekst, NieudanyZapisJednoOknoBleduIDialogSieZamyka) {
   UstawFolderUstawien(plik + "/");
   TBitmapa przed;
   przed.Piksele = Obraz(50, 40, qRgb(255, 255, 255));
-  Okienko->UstawBitmape(przed);
+  Okienko->PrzyjmijObraz(przed);
   OtworzIKliknij(&TTekstowa::OK);
   ASSERT_EQ(Bledy.size(), 1);
   EXPECT_EQ(Bledy[0], "Nie można zapisać pliku " + plik + "/Pastelundia.ini.");

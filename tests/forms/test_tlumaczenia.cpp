@@ -172,7 +172,7 @@ TEST_P(Tlumaczenia, DialogiPlikowKoloruICzcionki) {
   TBitmapa obraz;
   obraz.Piksele = QImage(4, 3, QImage::Format_RGB32);
   obraz.Piksele.fill(Qt::white);
-  Okienkowy::Okienko->UstawBitmape(obraz);
+  Okienkowy::Okienko->PrzyjmijObraz(obraz);
   NaModalnym<QFileDialog>([&](QFileDialog* d) { otworz = Odczytaj(d); });
   Chronione([] { Glowna->OtworzClick(); });
   NaModalnym<QFileDialog>([&](QFileDialog* d) { zapisz = Odczytaj(d); });

@@ -87,7 +87,7 @@ TEST_F(Upuszczanie, ObrazNaKazdymOknieOtwieraInneNie) {
       TBitmapa przed;
       przed.Piksele = QImage(7, 7, QImage::Format_RGB32);
       przed.Piksele.fill(0xFFFFFFFFu);
-      Okienko->UstawBitmape(przed);
+      Okienko->PrzyjmijObraz(przed);
       Bledy.clear();
       EXPECT_EQ(Upusc(okno, Sciezka(p.plik)), p.przyjety);
       if (p.rozmiar.isEmpty()) {
@@ -97,7 +97,7 @@ TEST_F(Upuszczanie, ObrazNaKazdymOknieOtwieraInneNie) {
         const TBitmapa oczekiwany = plik.endsWith(".bmp") ? WczytajBMP(plik) : WczytajPNG(plik);
         EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, oczekiwany.Piksele), "");
         // Opened as the open command opens: the snapshot is the new picture and the window fits it.
-        EXPECT_EQ(RoznicaPikseli(Okienko->KopiaObrazu.Obraz().Piksele, oczekiwany.Piksele), "");
+        EXPECT_EQ(RoznicaPikseli(Okienko->Dokument().Migawka().Piksele, oczekiwany.Piksele), "");
         EXPECT_EQ(Okienko->size(), p.rozmiar);
       }
       EXPECT_EQ(Bledy, p.blad ? QStringList{QString::fromUtf8(p.blad)} : QStringList());

@@ -70,10 +70,20 @@ class Wypelnianie : public OknaProgramu {
     Okienko->DopasujRozmiar();
     QApplication::processEvents();
   }
+  // The drawing with an older snapshot of its own, to see whether a press takes one: the
+  // drawing opened with its spot blue, then the spot filled yellow.
   void Przygotuj() {
-    Okienko->UstawBitmape(Rysuj(Rysunek));
-    // A snapshot that no press of these tests could make, to see whether one was taken.
-    Okienko->KopiaObrazu.Zresetuj(Rysuj({"y"}));
+    Okienko->PrzyjmijObraz(Rysuj(StarszaMigawka()));
+    Glowna->KolorLewy = Legenda.at('y');
+    Glowna->StylLewy = bsSolid;
+    Okienko->ObrazMouseDown(Qt::LeftButton, 6, 1);
+    ASSERT_EQ(Wiersze(Okienko->Bitmapa()), Rysunek);
+    ASSERT_EQ(Wiersze(Okienko->Dokument().Migawka()), StarszaMigawka());
+  }
+  static std::vector<std::string> StarszaMigawka() {
+    std::vector<std::string> b = Rysunek;
+    b[1] = "...#..bb..";
+    return b;
   }
 };
 
@@ -127,7 +137,7 @@ TEST_F(Wypelnianie, NacisnieciaWedlugPrzyciskuISlotu) {
     Glowna->StylPrawy = bsVertical;  // its lines lie at x = 4 of each 8 columns
     Okienko->ObrazMouseDown(p.Przycisk, p.X, p.Y);
     EXPECT_EQ(Wiersze(Okienko->Bitmapa()), p.Po);
-    EXPECT_EQ(Wiersze(Okienko->KopiaObrazu.Obraz()), p.Kopia ? Rysunek : std::vector<std::string>{"y"});
+    EXPECT_EQ(Wiersze(Okienko->Dokument().Migawka()), p.Kopia ? Rysunek : StarszaMigawka());
   }
 }
 
@@ -135,15 +145,15 @@ TEST_F(Wypelnianie, CofniecieKopiaOddajeObraz) {
   Glowna->KolorLewy = clRed;
   Okienko->ObrazMouseDown(Qt::LeftButton, 5, 0);
   ASSERT_NE(Wiersze(Okienko->Bitmapa()), Rysunek);
-  EXPECT_EQ(Wiersze(Okienko->KopiaObrazu.Obraz()), Rysunek) << "the fill did not reach the snapshot";
+  EXPECT_EQ(Wiersze(Okienko->Dokument().Migawka()), Rysunek) << "the fill did not reach the snapshot";
   // A press on black afterwards leaves the snapshot of the last fill.
   Okienko->ObrazMouseDown(Qt::LeftButton, 0, 2);
-  EXPECT_EQ(Wiersze(Okienko->KopiaObrazu.Obraz()), Rysunek);
+  EXPECT_EQ(Wiersze(Okienko->Dokument().Migawka()), Rysunek);
   Okienko->Cofnij();
   EXPECT_EQ(Wiersze(Okienko->Bitmapa()), Rysunek);
   // After the undo a new fill leaves the snapshot alone.
   Okienko->ObrazMouseDown(Qt::LeftButton, 0, 0);
-  EXPECT_EQ(Wiersze(Okienko->KopiaObrazu.Obraz()), Rysunek);
+  EXPECT_EQ(Wiersze(Okienko->Dokument().Migawka()), Rysunek);
   EXPECT_EQ(Wiersze(Okienko->Bitmapa())[0], "rrr#......");
 }
 
@@ -154,7 +164,7 @@ TEST_F(Wypelnianie, TenSamKolorBierzeTylkoKopie) {
   // The second press of a double click: no change, but a new snapshot of the filled picture.
   Okienko->ObrazMouseDown(Qt::LeftButton, 5, 0);
   EXPECT_EQ(Wiersze(Okienko->Bitmapa()), poPierwszym);
-  EXPECT_EQ(Wiersze(Okienko->KopiaObrazu.Obraz()), poPierwszym);
+  EXPECT_EQ(Wiersze(Okienko->Dokument().Migawka()), poPierwszym);
 }
 
 TEST_F(Wypelnianie, OdmalowujeTylkoZmienionyProstokat) {
@@ -173,16 +183,15 @@ TEST_F(Wypelnianie, OdmalowujeTylkoZmienionyProstokat) {
 }
 
 TEST_F(Wypelnianie, PustyObrazBierzeKopieINicNieMaluje) {
-  Okienko->UstawBitmape(TBitmapa{});
+  Okienko->PrzyjmijObraz(TBitmapa{});
   const std::pair<int, int> punkty[] = {{10, 10}, {0, 0}, {-1, -1}, {311, 195}};
   for (auto [x, y] : punkty) {
-    Okienko->KopiaObrazu.Zresetuj(Rysuj({"y"}));
     Okienko->ObrazMouseDown(Qt::LeftButton, x, y);
     EXPECT_TRUE(Okienko->Bitmapa().Pusta());
-    EXPECT_TRUE(Okienko->KopiaObrazu.Pusta()) << "the snapshot of the empty picture was taken";
+    EXPECT_TRUE(Okienko->Dokument().MigawkaPusta()) << "the snapshot of the empty picture was taken";
   }
   // Beside the pixels of a real picture as well (the control can be larger than the picture).
-  Okienko->UstawBitmape(Rysuj(Rysunek));
+  Okienko->PrzyjmijObraz(Rysuj(Rysunek));
   Okienko->ObrazMouseDown(Qt::LeftButton, 10, 0);
   Okienko->ObrazMouseDown(Qt::RightButton, 0, 5);
   EXPECT_EQ(Wiersze(Okienko->Bitmapa()), Rysunek);

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Wypelnianie.h"
+
 namespace {
 
 // Copies the rectangle's rows from the picture into `piksele`, or back.
@@ -38,53 +40,50 @@ void Przygotuj(std::unique_ptr<std::uint32_t[]>& piksele, std::size_t& pojemnosc
 // through bits() or a painter, so each side stays independent of the other. The first change
 // drops this copy before the picture is written, so nothing is copied as a whole.
 void TMigawka::Zresetuj(const TBitmapa& obraz) {
+  FRodzaj = TRodzaj::Calosc;
   FKopia = obraz;
-  FFragment = false;
-  FObraz = nullptr;
   FPiksele.reset();
   FPojemnosc = 0;
   FObszar = QRect();
+  FWypelnianie = nullptr;
 }
 
-void TMigawka::NaFragment(const TBitmapa& obraz, const QRect& obszar, bool maska) {
+void TMigawka::NaFragment(const TBitmapa& obraz, TRodzaj rodzaj) {
   // Whatever was kept goes first: a picture whose pixels nothing else shares is written in place.
   FKopia = TBitmapa{};
-  FFragment = true;
-  FZMaska = maska;
-  FObraz = &obraz;
+  FRodzaj = rodzaj;
   FRozmiar = obraz.Piksele.size();
-  FObszar = obraz.Pusta() ? QRect() : obszar.intersected(obraz.Piksele.rect());
   FPrzezroczystosc = obraz.Przezroczystosc;
+  FObszar = QRect();
+  FWypelnianie = nullptr;
+}
+
+void TMigawka::Puszcz(const TBitmapa& obraz) {
+  if (FRodzaj != TRodzaj::Calosc || FKopia.Pusta() || FKopia.Piksele.constBits() != obraz.Piksele.constBits()) return;
+  const TPrzezroczystosc przezroczystosc = FKopia.Przezroczystosc;
+  NaFragment(obraz, TRodzaj::Prostokat);
+  FPrzezroczystosc = przezroczystosc;
 }
 
 void TMigawka::PrzedZmiana(const TBitmapa& obraz, const QRect& obszar) {
-  NaFragment(obraz, obszar, false);
+  NaFragment(obraz, TRodzaj::Prostokat);
+  if (!obraz.Pusta()) FObszar = obszar.intersected(obraz.Piksele.rect());
   Przygotuj(FPiksele, FPojemnosc, Pikseli(FObszar));
   if (!FObszar.isEmpty()) Kopiuj(obraz.Piksele, FObszar, FPiksele.get());
 }
 
-void TMigawka::PrzedZmiana(const TBitmapa& obraz, const QRect& obszar, std::uint32_t kolor) {
-  NaFragment(obraz, obszar, true);
+void TMigawka::PoWypelnieniu(const TBitmapa& obraz, const TWypelnianie& wypelnianie) {
+  NaFragment(obraz, TRodzaj::Wypelnienie);
   // A copy kept from an earlier change is not needed now.
   FPiksele.reset();
   FPojemnosc = 0;
-  FMaska.Zapamietaj(obraz.DoOdczytu(), {FObszar.left(), FObszar.top(), FObszar.right() + 1, FObszar.bottom() + 1}, kolor);
-  if (FObszar.isEmpty()) FObszar = QRect();
+  FWypelnianie = &wypelnianie;
+  const TProstokat& p = wypelnianie.ZapamietanyProstokat();
+  if (!p.Pusty()) FObszar = QRect(p.Lewa, p.Gora, p.Szerokosc(), p.Wysokosc());
 }
 
-void TMigawka::Puszcz(const TBitmapa& obraz) {
-  if (FFragment || FKopia.Pusta() || FKopia.Piksele.constBits() != obraz.Piksele.constBits()) return;
-  FPrzezroczystosc = FKopia.Przezroczystosc;
-  FKopia = TBitmapa{};
-  FFragment = true;
-  FObraz = &obraz;
-  FRozmiar = obraz.Piksele.size();
-  FObszar = QRect();
-}
-
-void TMigawka::PoZmianie(const TBitmapa&, const QRect& zmienione) {
-  // A mask costs a bit a pixel: it is kept as it is.
-  if (!FFragment || FZMaska || FObszar.isEmpty()) return;
+void TMigawka::PoZmianie(const QRect& zmienione) {
+  if (FRodzaj != TRodzaj::Prostokat || FObszar.isEmpty()) return;
   // Outside what changed the picture is still the snapshot: keep the smaller rectangle.
   const QRect mniejszy = zmienione.intersected(FObszar);
   if (mniejszy == FObszar) return;
@@ -103,50 +102,50 @@ void TMigawka::PoZmianie(const TBitmapa&, const QRect& zmienione) {
   FObszar = mniejszy;
 }
 
+void TMigawka::Wstaw(TBitmapa& obraz) const {
+  obraz.Przezroczystosc = FPrzezroczystosc;
+  if (FObszar.isEmpty()) return;
+  const TWidokPikseli widok = obraz.Widok();  // pixels of its own before they are written
+  if (FRodzaj == TRodzaj::Wypelnienie)
+    FWypelnianie->PrzywrocObszar(widok);
+  else
+    ::Wstaw(obraz.Piksele, FObszar, FPiksele.get());
+}
+
 QRect TMigawka::Przywroc(TBitmapa& obraz) const {
-  if (!FFragment) {
+  if (FRodzaj == TRodzaj::Calosc) {
     const bool tenSamRozmiar = obraz.Piksele.size() == FKopia.Piksele.size();
     const QRect caly = obraz.Piksele.rect().united(FKopia.Piksele.rect());
     obraz = FKopia;
     return tenSamRozmiar ? FKopia.Piksele.rect() : caly;
   }
-  // Every change between the snapshot and now went through PrzedZmiana, which keeps the size;
-  // a picture of another size is not the one this snapshot knows.
+  // Every change between the snapshot and now kept the size; a picture of another size is not
+  // the one this snapshot knows.
   if (obraz.Piksele.size() != FRozmiar) return {};
-  QRect zmienione = FObszar;
-  if (!(obraz.Przezroczystosc == FPrzezroczystosc)) {
-    // The setting decides how every pixel of its colour shows.
-    obraz.Przezroczystosc = FPrzezroczystosc;
-    zmienione = obraz.Piksele.rect();
-  }
-  if (!FObszar.isEmpty()) {
-    const TWidokPikseli widok = obraz.Widok();  // pixels of its own before they are written
-    if (FZMaska)
-      FMaska.Przywroc(widok);
-    else
-      Wstaw(obraz.Piksele, FObszar, FPiksele.get());
-  }
+  // The setting decides how every pixel of its colour shows.
+  const QRect zmienione = obraz.Przezroczystosc == FPrzezroczystosc ? FObszar : obraz.Piksele.rect();
+  Wstaw(obraz);
   return zmienione;
 }
 
-TBitmapa TMigawka::Obraz() const {
-  if (!FFragment) return FKopia;
-  TBitmapa kopia;
-  if (FObraz) kopia = *FObraz;
-  kopia.Przezroczystosc = FPrzezroczystosc;
-  if (!FObszar.isEmpty() && kopia.Piksele.size() == FRozmiar) {
-    const TWidokPikseli widok = kopia.Widok();
-    if (FZMaska)
-      FMaska.Przywroc(widok);
-    else
-      Wstaw(kopia.Piksele, FObszar, FPiksele.get());
-  }
+TBitmapa TMigawka::Obraz(const TBitmapa& obraz) const {
+  if (FRodzaj == TRodzaj::Calosc) return FKopia;
+  TBitmapa kopia = obraz;
+  if (kopia.Piksele.size() == FRozmiar) Wstaw(kopia);
   return kopia;
 }
 
-bool TMigawka::Pusta() const { return FFragment ? FRozmiar.isEmpty() : FKopia.Pusta(); }
+bool TMigawka::Pusta() const { return FRodzaj == TRodzaj::Calosc ? FKopia.Pusta() : FRozmiar.isEmpty(); }
 
 std::size_t TMigawka::Bajty() const {
-  if (FFragment) return FPojemnosc * sizeof(std::uint32_t) + (FZMaska ? FMaska.Bajty() : 0);
-  return static_cast<std::size_t>(FKopia.Piksele.sizeInBytes());
+  switch (FRodzaj) {
+    case TRodzaj::Calosc:
+      return static_cast<std::size_t>(FKopia.Piksele.sizeInBytes());
+    case TRodzaj::Prostokat:
+      return FPojemnosc * sizeof(std::uint32_t);
+    case TRodzaj::Wypelnienie:
+      // The fill's map, which the fill keeps for its next press anyway, while it holds an area.
+      return FObszar.isEmpty() ? 0 : FWypelnianie->BajtyMapy();
+  }
+  return 0;
 }

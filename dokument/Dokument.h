@@ -1,0 +1,50 @@
+// TDokument: the picture as a document. It owns the picture, its one-step undo snapshot and the
+// fill, and every change of the picture goes through it, so the snapshot always knows what the
+// last change replaced. It knows nothing of windows: each call returns the picture pixels to
+// repaint, and the window repaints them.
+//
+//   TDokument dokument;
+//   dokument.NowyObraz(wczytany);                  // open, paste: the snapshot is the new picture
+//   QRect r = dokument.Wypelnij(x, y, kolor, styl);  // a press of the fill tool
+//   TStempel stempel(...); r = dokument.Zmien(stempel);
+//   r = dokument.Cofnij();                         // undo (the whole picture if its size changed)
+#pragma once
+#include <QRect>
+#include <cstddef>
+
+#include "Bitmapa.h"
+#include "Migawka.h"
+#include "Wypelnianie.h"
+#include "Zmiany.h"
+
+class TDokument {
+ public:
+  TDokument() { FMigawka.Zresetuj(FBitmapa); }
+
+  // The picture; never absent, empty until the first open or paste.
+  const TBitmapa& Bitmapa() const { return FBitmapa; }
+
+  // The one door for every change: the snapshot lets go of the picture's pixels, the change
+  // records what it replaces and is made. Returns the pixels that may have changed.
+  QRect Zmien(TZmianaObrazu& zmiana);
+  // A new picture (open, paste): it replaces the old one and becomes the snapshot.
+  QRect NowyObraz(TBitmapa obraz);
+  // The fill tool's press. Pure black is never filled, so the outlines bound every fill; a
+  // press on black is no change at all (the snapshot stays the one before it).
+  QRect Wypelnij(int x, int y, TColor kolor, TBrushStyle styl);
+  // Undo: the picture becomes the snapshot again; the snapshot stays, so undo again changes
+  // nothing. Returns what changed (the old and the new picture's rectangle if the size changed).
+  QRect Cofnij();
+
+  // The snapshot as a picture of its own, and the bytes it keeps.
+  TBitmapa Migawka() const { return FMigawka.Obraz(FBitmapa); }
+  std::size_t BajtyMigawki() const { return FMigawka.Bajty(); }
+  bool MigawkaPusta() const { return FMigawka.Pusta(); }
+
+ private:
+  TBitmapa FBitmapa;
+  TMigawka FMigawka;
+  // Kept between presses: its buffers are allocated once, so a small press stays cheap; it also
+  // holds the last fill's area for the snapshot.
+  TWypelnianie FWypelnianie;
+};

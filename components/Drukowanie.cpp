@@ -23,7 +23,7 @@
 
 namespace {
 
-TProstokatWydruku Prostokat(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
+TMiejsceIRozmiar Prostokat(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
 bool ZamienPlik(const QString& z, const QString& na) {
 #ifdef _WIN32
@@ -101,11 +101,10 @@ QImage ObrazDoDruku(const TBitmapa& bitmapa) {
   QImage obraz = bitmapa.Piksele.convertToFormat(QImage::Format_RGB32);
   if (!bitmapa.Przezroczystosc.Wlaczona) return obraz;
   // Paper shows where the screen shows the window's colour.
-  const QRgb przezroczysty = PikselKoloru(bitmapa.Przezroczystosc.Kolor) & 0xFFFFFFu;
+  const std::uint32_t przezroczysta = bitmapa.Przezroczystosc.Barwa();
   for (int y = 0; y < obraz.height(); ++y) {
     auto* wiersz = reinterpret_cast<QRgb*>(obraz.scanLine(y));
-    for (int x = 0; x < obraz.width(); ++x)
-      if ((wiersz[x] & 0xFFFFFFu) == przezroczysty) wiersz[x] = 0xFFFFFFFFu;
+    for (int x = 0; x < obraz.width(); ++x) wiersz[x] = Widoczny(wiersz[x], przezroczysta, 0xFFFFFFFFu);
   }
   return obraz;
 }

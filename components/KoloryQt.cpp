@@ -38,7 +38,7 @@ QPixmap PrzezroczystyOdLewegoDolu(const QImage& obraz) {
   for (int y = 0; y < kopia.height(); ++y) {
     auto* wiersz = reinterpret_cast<QRgb*>(kopia.scanLine(y));
     for (int x = 0; x < kopia.width(); ++x)
-      if ((wiersz[x] & 0xFFFFFFu) == przezroczysty) wiersz[x] = 0;
+      if (TaSamaBarwa(wiersz[x], przezroczysty)) wiersz[x] = 0;
   }
   return QPixmap::fromImage(kopia);
 }

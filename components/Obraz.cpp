@@ -10,20 +10,6 @@
 #include "Dopasowanie.h"
 #include "ErrorBox.h"
 
-namespace {
-
-// The one rule for what a picture pixel shows: the transparent colour (compared on the low
-// 24 bits) shows the background. `przezroczysty` is above 24 bits when the setting is off.
-inline std::uint32_t Widoczny(std::uint32_t piksel, std::uint32_t przezroczysty, std::uint32_t tlo) {
-  return (piksel & 0xFFFFFFu) == przezroczysty ? tlo : piksel;
-}
-
-std::uint32_t Przezroczysty(const TBitmapa& b) {
-  return b.Przezroczystosc.Wlaczona ? (PikselKoloru(b.Przezroczystosc.Kolor) & 0xFFFFFFu) : 0x1000000u;
-}
-
-}  // namespace
-
 TObraz::TObraz(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 TObraz::~TObraz() = default;
@@ -192,7 +178,7 @@ void TObraz::PrzygotujWidok(double skala) const {
 void TObraz::PrzeliczWidok(const TProstokat& urzadzenia) const {
   const TWidokPikseli widok{reinterpret_cast<std::uint32_t*>(FPomniejszony.bits()), FPomniejszony.width(),
                             FPomniejszony.height(), FPomniejszony.bytesPerLine() / 4, true};
-  FPomniejszenie.Przelicz(FBitmapa->DoOdczytu(), widok, urzadzenia, Przezroczysty(*FBitmapa),
+  FPomniejszenie.Przelicz(FBitmapa->DoOdczytu(), widok, urzadzenia, FBitmapa->Przezroczystosc.Barwa(),
                           palette().color(QPalette::Window).rgb());
 }
 
@@ -217,7 +203,7 @@ void TObraz::WierszEkranu(int y, int x, int szerokosc, std::uint32_t* piksele, d
   const int py = PikselUrzadzenia(y - goraObrazu, skala);
   if (py < 0 || py >= obraz.height()) return;
   const auto* wiersz = reinterpret_cast<const std::uint32_t*>(obraz.constScanLine(py));
-  const std::uint32_t przezroczysty = Przezroczysty(*FBitmapa);
+  const std::uint32_t przezroczysty = FBitmapa->Przezroczystosc.Barwa();
   if (skala == 1.0) {
     const int od = std::max(x - lewaObrazu, 0), doX = std::min(x - lewaObrazu + szerokosc, obraz.width());
     for (int px = od; px < doX; ++px) piksele[px - (x - lewaObrazu)] = Widoczny(wiersz[px], przezroczysty, tlo);

@@ -12,11 +12,6 @@ struct TRozmiar {
   friend bool operator==(TRozmiar a, TRozmiar b) { return a.Szerokosc == b.Szerokosc && a.Wysokosc == b.Wysokosc; }
 };
 
-// A rectangle of the screen: its top-left corner and its size.
-struct TObszar {
-  int Lewa = 0, Gora = 0, Szerokosc = 0, Wysokosc = 0;
-};
-
 // Where the pair goes and how large the picture is shown.
 struct TUlozenie {
   TRozmiar Klient;   // the picture window's client area: the picture's size, or smaller
@@ -26,7 +21,7 @@ struct TUlozenie {
 };
 
 // Whether a rectangle lies inside the area.
-constexpr bool Wewnatrz(const TObszar& a, int lewa, int gora, int szerokosc, int wysokosc) {
+constexpr bool Wewnatrz(const TMiejsceIRozmiar& a, int lewa, int gora, int szerokosc, int wysokosc) {
   return lewa >= a.Lewa && gora >= a.Gora && lewa + szerokosc <= a.Lewa + a.Szerokosc &&
          gora + wysokosc <= a.Gora + a.Wysokosc;
 }
@@ -42,13 +37,13 @@ constexpr bool Wewnatrz(const TObszar& a, int lewa, int gora, int szerokosc, int
 // whole screen when the pair then lies inside the available area, otherwise by the same rule
 // within the available area.
 // Whether the pair, the toolbar's outer top-left corner at `miejsce`, lies inside the area.
-inline bool ParaWewnatrz(TRozmiar glowna, TRozmiar okienko, TPunkt miejsce, const TObszar& dostepny) {
+inline bool ParaWewnatrz(TRozmiar glowna, TRozmiar okienko, TPunkt miejsce, const TMiejsceIRozmiar& dostepny) {
   return Wewnatrz(dostepny, miejsce.X, miejsce.Y, glowna.Szerokosc, glowna.Wysokosc) &&
          Wewnatrz(dostepny, LewaOkienka(miejsce.X, glowna.Szerokosc, okienko.Szerokosc),
                   GoraOkienka(miejsce.Y, okienko.Wysokosc), okienko.Szerokosc, okienko.Wysokosc);
 }
 
-inline TPunkt MiejsceGlownej(TRozmiar glowna, TRozmiar okienko, TRozmiar ekran, TObszar dostepny) {
+inline TPunkt MiejsceGlownej(TRozmiar glowna, TRozmiar okienko, TRozmiar ekran, TMiejsceIRozmiar dostepny) {
   const TPunkt naEkranie{LewaGlownej(ekran.Szerokosc, glowna.Szerokosc),
                          GoraGlownej(ekran.Wysokosc, glowna.Wysokosc, okienko.Wysokosc)};
   if (ParaWewnatrz(glowna, okienko, naEkranie, dostepny)) return naEkranie;
@@ -56,7 +51,7 @@ inline TPunkt MiejsceGlownej(TRozmiar glowna, TRozmiar okienko, TRozmiar ekran, 
           dostepny.Gora + GoraGlownej(dostepny.Wysokosc, glowna.Wysokosc, okienko.Wysokosc)};
 }
 
-inline TUlozenie Uloz(TRozmiar obraz, TRozmiar glowna, TRozmiar ramka, TRozmiar ekran, TObszar dostepny) {
+inline TUlozenie Uloz(TRozmiar obraz, TRozmiar glowna, TRozmiar ramka, TRozmiar ekran, TMiejsceIRozmiar dostepny) {
   TUlozenie u;
   u.Klient = obraz;
   auto okienko = [&] { return TRozmiar{u.Klient.Szerokosc + ramka.Szerokosc, u.Klient.Wysokosc + ramka.Wysokosc}; };
@@ -90,14 +85,19 @@ struct TPrzedzial {
   int Od = 0, Do = 0;
 };
 
-inline TPrzedzial PikseleUrzadzenia(int d, int urzadzen, int pikseli) {
+// The picture pixel under the centre of device pixel d; a centre on a border gives the first.
+inline int PikselPodSrodkiem(int d, int urzadzen, int pikseli) {
   const double s = static_cast<double>(urzadzen) / pikseli;  // device pixels per picture pixel
+  const int srodek = static_cast<int>(std::ceil((d + 0.5) / s - 1e-9)) - 1;
+  return std::min(std::max(srodek, 0), pikseli - 1);
+}
+
+inline TPrzedzial PikseleUrzadzenia(int d, int urzadzen, int pikseli) {
+  const double s = static_cast<double>(urzadzen) / pikseli;
   auto poczatek = [&](int u) { return static_cast<int>(std::ceil(u / s - 0.5 - 1e-9)); };
   TPrzedzial p{std::max(0, poczatek(d)), std::min(pikseli, poczatek(d + 1))};
   if (p.Od >= p.Do) {
-    // The pixel under the device pixel's centre; a centre on a border shows the first pixel.
-    const int srodek = static_cast<int>(std::ceil((d + 0.5) / s - 1e-9)) - 1;
-    p.Od = std::min(std::max(srodek, 0), pikseli - 1);
+    p.Od = PikselPodSrodkiem(d, urzadzen, pikseli);
     p.Do = p.Od + 1;
   }
   return p;
@@ -105,8 +105,4 @@ inline TPrzedzial PikseleUrzadzenia(int d, int urzadzen, int pikseli) {
 
 // The picture pixel a press on device pixel d lands on: the one under its centre, which is one
 // of the pixels that device pixel shows.
-inline int PikselNacisniecia(int d, int urzadzen, int pikseli) {
-  const double s = static_cast<double>(urzadzen) / pikseli;
-  const int srodek = static_cast<int>(std::ceil((d + 0.5) / s - 1e-9)) - 1;
-  return std::min(std::max(srodek, 0), pikseli - 1);
-}
+inline int PikselNacisniecia(int d, int urzadzen, int pikseli) { return PikselPodSrodkiem(d, urzadzen, pikseli); }

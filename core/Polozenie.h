@@ -6,6 +6,15 @@ struct TPunkt {
   friend bool operator==(TPunkt a, TPunkt b) { return a.X == b.X && a.Y == b.Y; }
 };
 
+// A rectangle by its top-left corner and size (of the screen, or of a printed page).
+struct TMiejsceIRozmiar {
+  int Lewa = 0, Gora = 0, Szerokosc = 0, Wysokosc = 0;
+  bool Pusty() const { return Szerokosc <= 0 || Wysokosc <= 0; }
+  friend bool operator==(const TMiejsceIRozmiar& a, const TMiejsceIRozmiar& b) {
+    return a.Lewa == b.Lewa && a.Gora == b.Gora && a.Szerokosc == b.Szerokosc && a.Wysokosc == b.Wysokosc;
+  }
+};
+
 // The picture window stands on the toolbar, centred on it; each width is halved on its own.
 constexpr int GoraOkienka(int glownaTop, int okienkoHeight) { return glownaTop - okienkoHeight; }
 constexpr int LewaOkienka(int glownaLeft, int glownaWidth, int okienkoWidth) {

@@ -33,15 +33,12 @@ inline std::uint32_t Srednia(std::uint32_t suma, std::uint64_t polowa, std::uint
   return static_cast<std::uint32_t>(((suma + polowa) * odwrotnosc) >> PrzesuniecieOdwrotnosci);
 }
 
-inline std::uint32_t Widoczny(std::uint32_t piksel, std::uint32_t przezroczysty, std::uint32_t tlo) {
-  return (piksel & 0xFFFFFFu) == przezroczysty ? tlo : piksel;
-}
 
 // The fourth byte is no part of the colour: summed, it counts the pure-black pixels instead (1 for
 // a black pixel, 0 for any other), so a view pixel knows whether it shows part of an outline.
 constexpr std::uint32_t ZnacznikCzarnego = 0x01000000u;
 inline std::uint32_t ZeZnacznikiem(std::uint32_t piksel) {
-  const std::uint32_t kolor = piksel & 0xFFFFFFu;
+  const std::uint32_t kolor = piksel & MaskaBarwy;
   return kolor == 0 ? ZnacznikCzarnego : kolor;
 }
 
@@ -58,7 +55,7 @@ void DodajWiersze(const std::uint32_t* wiersz, std::ptrdiff_t krok, int n, std::
   int i = 0;
 #ifdef PASTELUNDIA_SSE2
   const __m128i zero = _mm_setzero_si128();
-  const __m128i maska = _mm_set1_epi32(0x00FFFFFF);
+  const __m128i maska = _mm_set1_epi32(static_cast<int>(MaskaBarwy));
   const __m128i szukany = _mm_set1_epi32(static_cast<int>(przezroczysty));
   const __m128i zamiana = _mm_set1_epi32(static_cast<int>(tlo));
   const __m128i znacznik = _mm_set1_epi32(static_cast<int>(ZnacznikCzarnego));
@@ -219,7 +216,7 @@ void TPomniejszenie::PrzeliczWiersz(const TWidokPikseli& obraz, std::uint32_t* c
   const int od = FKolumny[std::size_t(lewa)].Od, n = FKolumny[std::size_t(prawa - 1)].Do - od;
   FSumy.resize(std::size_t(n) * 4);
   FNarastajace.resize(std::size_t(n + 1) * 4);
-  if (przezroczysty <= 0xFFFFFFu)
+  if (przezroczysty != BrakPrzezroczystej)
     Narastajaco<true>(obraz, wiersze, od, n, FSumy.data(), FNarastajace.data(), przezroczysty, tlo);
   else
     Narastajaco<false>(obraz, wiersze, od, n, FSumy.data(), FNarastajace.data(), przezroczysty, tlo);

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "Dopasowanie.h"
+#include "Kolory.h"
 #include "WidokPikseli.h"
 
 class TPomniejszenie {
@@ -31,8 +32,8 @@ class TPomniejszenie {
   TProstokat Pokazujace(const TProstokat& piksele) const;
 
   // Recomputes the view pixels of `urzadzenia` (clipped to the view) from the picture; the view
-  // must have the size this was made for. przezroczysty: the transparent colour's low 24 bits, or
-  // any value above 0xFFFFFF when nothing is transparent. Pixels written have 0xFF as fourth byte.
+  // must have the size this was made for. przezroczysty: the transparent colour as
+  // PrzezroczystaBarwa (Kolory.h) gives it. Pixels written have 0xFF as fourth byte.
   void Przelicz(const TWidokPikseli& obraz, const TWidokPikseli& widok, TProstokat urzadzenia,
                 std::uint32_t przezroczysty, std::uint32_t tlo);
 

@@ -22,8 +22,8 @@ int Proporcja(int a, int b, int c) {
 
 }  // namespace
 
-TUkladWydruku UlozNaStronie(int szerokoscObrazu, int wysokoscObrazu, const TProstokatWydruku& strona,
-                            const TProstokatWydruku& obszarDruku) {
+TUkladWydruku UlozNaStronie(int szerokoscObrazu, int wysokoscObrazu, const TMiejsceIRozmiar& strona,
+                            const TMiejsceIRozmiar& obszarDruku) {
   TUkladWydruku uklad;
   if (szerokoscObrazu <= 0 || wysokoscObrazu <= 0 || strona.Pusty() || obszarDruku.Pusty()) return uklad;
   int lewa = 0, gora = 0, szerokosc = 0, wysokosc = 0;

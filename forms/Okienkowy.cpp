@@ -139,7 +139,7 @@ TRozmiar Rozmiar(QSize r) { return {r.width(), r.height()}; }
 // The screen, its available area and the frames of both windows, as the fitting rule takes them.
 struct TEkran {
   TRozmiar Ekran, Glowna, Ramka;
-  TObszar Dostepny;
+  TMiejsceIRozmiar Dostepny;
 };
 
 TEkran Ekran(const QWidget* okienko, const QWidget* glowna) {

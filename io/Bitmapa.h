@@ -8,6 +8,8 @@
 struct TPrzezroczystosc {
   bool Wlaczona = false;
   TColor Kolor = clBlack;
+  // The transparent colour as the rule in Kolory.h takes it.
+  std::uint32_t Barwa() const { return PrzezroczystaBarwa(Wlaczona, Kolor); }
   friend bool operator==(const TPrzezroczystosc& a, const TPrzezroczystosc& b) {
     return a.Wlaczona == b.Wlaczona && (!a.Wlaczona || a.Kolor == b.Kolor);
   }

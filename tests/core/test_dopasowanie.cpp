@@ -12,14 +12,14 @@ constexpr TRozmiar Glowna{675, 118};
 struct TPrzypadek {
   const char* Nazwa;
   TRozmiar Obraz, Ramka, Ekran;
-  TObszar Dostepny;
+  TMiejsceIRozmiar Dostepny;
   TRozmiar Klient;
   TPunkt Glowna, Okienko;
   bool Pomniejszony;
 };
 
 TEST(Dopasowanie, RozmiarIMiejscePary) {
-  const TObszar caly1280{0, 0, 1280, 1024}, laptop{0, 0, 1366, 720}, panelUGory{0, 30, 1280, 994};
+  const TMiejsceIRozmiar caly1280{0, 0, 1280, 1024}, laptop{0, 0, 1366, 720}, panelUGory{0, 30, 1280, 994};
   const TPrzypadek przypadki[] = {
       // Fits: the centring rule on the whole screen, unchanged.
       {"400x300 fits", {400, 300}, {0, 0}, {1280, 1024}, caly1280, {400, 300}, {303, 603}, {440, 303}, false},
@@ -61,7 +61,7 @@ TEST(Dopasowanie, RozmiarIMiejscePary) {
 // The largest size: one pixel more on the limiting side no longer fits.
 TEST(Dopasowanie, NajwiekszyPasujacy) {
   for (const TRozmiar obraz : {TRozmiar{794, 1123}, TRozmiar{4000, 3000}, TRozmiar{3000, 4000}, TRozmiar{5000, 900}}) {
-    const TObszar dostepny{0, 0, 1366, 720};
+    const TMiejsceIRozmiar dostepny{0, 0, 1366, 720};
     const TUlozenie u = Uloz(obraz, Glowna, {0, 0}, {1366, 768}, dostepny);
     const bool szerokoscOgranicza = u.Klient.Szerokosc == dostepny.Szerokosc;
     const bool wysokoscOgranicza = u.Klient.Wysokosc == dostepny.Wysokosc - Glowna.Wysokosc;

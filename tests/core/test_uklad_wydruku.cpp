@@ -7,7 +7,7 @@
 #include "UkladWydruku.h"
 
 namespace {
-using P = TProstokatWydruku;
+using P = TMiejsceIRozmiar;
 }
 
 TEST(UkladWydruku, Przypadki) {

@@ -15,117 +15,19 @@
 #include <memory>
 
 #include "ErrorBox.h"
+#include "GrupaOkien.h"
 #include "Glowny.h"
 #include "Informacyjny.h"
 #include "Jezyk.h"
 #include "Okienkowy.h"
 #include "Tekstowy.h"
+#include "OdnowaPoAktywacji.h"
 #include "Upuszczanie.h"
 #include "WskazowkiOkien.h"
 
 namespace {
 
 using namespace WskazowkiOkien;
-
-// The windows go and come back as one program: minimising the toolbar minimises the picture
-// window and an open dialog of ours, restoring it brings them back with the modal dialog on top;
-// minimising one of the others (a modal dialog, where a manager offers it) minimises the toolbar,
-// so that no window is left on its own.
-// Window managers group a transient with its parent only when the parent was mapped first, and
-// the picture window is shown first; so the toolbar's state changes are followed here, and the
-// transient hints are written again once the toolbar is on the screen.
-class TGrupaOkien : public QObject {
- public:
-  explicit TGrupaOkien(TGlowna* glowna) : QObject(glowna), FGlowna(glowna) { qApp->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
-    if (zdarzenie->type() == QEvent::Expose && FGlowna && obiekt == FGlowna->windowHandle()) {
-      // Once the toolbar is on the screen, the transients are linked to it. Not at its Show: that
-      // comes before the manager has even seen the toolbar, and a link written then may be read
-      // while the parent is unknown to it and dropped (measured under mutter: now and then the
-      // picture window stayed on the screen when the toolbar was minimised). The manager maps a
-      // window only once it manages it, and it managed the picture window, mapped earlier, before.
-      const bool naEkranie = FGlowna->windowHandle()->isExposed();
-      if (naEkranie && !FPasekNaEkranie)
-        QTimer::singleShot(0, this, [this] {
-          for (QWidget* okno : Nasze()) PotwierdzRodzica(okno);
-        });
-      FPasekNaEkranie = naEkranie;
-    } else if (zdarzenie->type() == QEvent::WindowStateChange && obiekt->isWidgetType()) {
-      auto* okno = static_cast<QWidget*>(obiekt);
-      if (okno->isWindow()) QTimer::singleShot(0, this, [this, okno = QPointer<QWidget>(okno)] { Zmiana(okno); });
-    }
-    return false;
-  }
-
- private:
-  // Our windows beside the toolbar that stand on the screen: the picture window and the dialogs.
-  QList<QWidget*> Nasze() const {
-    QList<QWidget*> okna;
-    for (QWidget* okno : QApplication::topLevelWidgets())
-      if (okno != FGlowna && okno->isVisible() && okno->parentWidget() &&
-          (okno->windowType() == Qt::Dialog || okno->windowType() == Qt::Window))
-        okna << okno;
-    return okna;
-  }
-
-  void Zmiana(QWidget* okno) {
-    if (!okno || !FGlowna) return;
-    if (okno == FGlowna) {
-      if (FGlowna->isMinimized()) {
-        for (QWidget* inne : Nasze())
-          if (!inne->isMinimized()) inne->setWindowState(inne->windowState() | Qt::WindowMinimized);
-      } else {
-        Przywroc();
-      }
-    } else if (okno->isMinimized() && !FGlowna->isMinimized()) {
-      FGlowna->setWindowState(FGlowna->windowState() | Qt::WindowMinimized);
-    }
-    // A window of ours that comes back while the toolbar is minimised does not restore the
-    // toolbar: mutter refuses to minimise a modal dialog and reports it normal again while it
-    // hides the toolbar's group, which would undo every minimise. The toolbar restores them all.
-  }
-
-  void Przywroc() {
-    for (QWidget* inne : Nasze())
-      if (inne->isMinimized()) {
-        inne->setWindowState(inne->windowState() & ~Qt::WindowMinimized);
-        inne->show();
-      }
-    FGlowna->FormMove();
-    if (QWidget* modalny = QApplication::activeModalWidget()) {
-      modalny->raise();
-      modalny->activateWindow();
-    }
-  }
-
-  QPointer<TGlowna> FGlowna;
-  bool FPasekNaEkranie = false;
-};
-
-// Under a compositing manager the screen shows a window's pixels only once the manager has taken
-// them in. Measured under mutter 43: a change drawn right after the manager had activated the
-// window on a click (the fill of that very press, the toolbar's colour preview) was in the
-// window, yet the screen kept the old pixels until the manager repainted for another reason. So a
-// window of ours that becomes active is drawn once more, whole, a moment later; changes after
-// that are taken in as usual.
-class TOdnowaPoAktywacji : public QObject {
- public:
-  explicit TOdnowaPoAktywacji(QObject* wlasciciel) : QObject(wlasciciel) { qApp->installEventFilter(this); }
-
- protected:
-  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
-    if (zdarzenie->type() == QEvent::WindowActivate && obiekt->isWidgetType()) {
-      auto* okno = static_cast<QWidget*>(obiekt);
-      if (okno->isWindow()) QTimer::singleShot(OdnowaMs, okno, [okno] { okno->update(); });
-    }
-    return false;
-  }
-
- private:
-  static constexpr int OdnowaMs = 200;
-};
 
 // What the Parts give each window's frame, said the way managers read it (Qt's flags cannot
 // ask for a border without a caption, nor keep a manager from offering buttons).
@@ -171,7 +73,7 @@ void OtworzPlikPrzezPolecenie(const QString& plik) {
 void UtworzOkna() {
   ZaladujTlumaczenieQt();
   new TGlowna();
-  new TGrupaOkien(Glowny::Glowna);
+  new TGrupaOkien(Glowny::Glowna, [] { Glowny::Glowna->FormMove(); });
   if (NaX11()) new TOdnowaPoAktywacji(Glowny::Glowna);
   auto* okienko = new TOkienko(Glowny::Glowna);
   if (NaX11()) {

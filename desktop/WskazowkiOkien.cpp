@@ -127,6 +127,25 @@ QRect RamkaZewnetrzna(const QWidget* okno) {
   return okno->frameGeometry();
 }
 
+QRect RamkaNaSerwerze(const QWidget* okno) {
+#ifdef PASTELUNDIA_WSKAZOWKI_X11
+  xcb_connection_t* c = Polaczenie();
+  if (!c || !okno->testAttribute(Qt::WA_WState_Created)) return RamkaZewnetrzna(okno);
+  const auto id = static_cast<xcb_window_t>(okno->internalWinId());
+  const xcb_window_t korzen = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_translate_coordinates_reply_t* odp =
+      xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, id, korzen, 0, 0), nullptr);
+  if (!odp) return RamkaZewnetrzna(okno);
+  const qreal skala = okno->devicePixelRatioF();
+  const QPoint klient(qRound(odp->dst_x / skala), qRound(odp->dst_y / skala));
+  std::free(odp);
+  const QRect zewnatrz = RamkaZewnetrzna(okno), wewnatrz = okno->geometry();
+  return zewnatrz.translated(klient - wewnatrz.topLeft());
+#else
+  return RamkaZewnetrzna(okno);
+#endif
+}
+
 bool PonowRozmiar(QWidget* okno) {
 #ifdef PASTELUNDIA_WSKAZOWKI_X11
   xcb_connection_t* c = Polaczenie();

@@ -47,6 +47,11 @@ void PotwierdzRodzica(QWidget* okno);
 // the manager publishes none.
 QRect RamkaZewnetrzna(const QWidget* okno);
 
+// The outer frame where the X server has the window now. Qt hears of a move only when the manager
+// tells the window, which some (openbox) do only at the end of a drag; RamkaZewnetrzna goes by
+// Qt's place, this by the server's.
+QRect RamkaNaSerwerze(const QWidget* okno);
+
 // Asks the X server again for the size Qt believes the window has, when the server's differs: a
 // manager still taking the window in may let a request go, and Qt, told nothing, asks no more.
 // True when it asked; false off X11.

@@ -20,6 +20,7 @@
 #include "Okienkowy.h"
 #include "Paleta.h"
 #include "PilnowanieMiejsca.h"
+#include "RuchRamki.h"
 #include "Polozenie.h"
 #include "Tekstowy.h"
 #include "UkladGlownej.h"
@@ -461,6 +462,9 @@ void TGlowna::showEvent(QShowEvent*) {
       QTimer::singleShot(0, FCzekanieNaRamki, [this] { FCzekanieNaRamki->Start(); });
     okienko->WysrodkujGlowna();
     FormMove();
+    // Framed now: the picture window follows the toolbar's frame at each step of a drag.
+    if (!FRuchRamki) FRuchRamki = new TRuchRamki(this, [this] { Chronione([this] { FormMove(); }); });
+    FRuchRamki->Obserwuj();
   });
   FCzekanieNaRamki->Start();
 }
@@ -481,7 +485,8 @@ void TGlowna::FormMove() {
 
 // The picture window's outer frame stands on the toolbar's, centred on it.
 QPoint TGlowna::MiejsceOkienka() const {
-  const QRect ramka = WskazowkiOkien::RamkaZewnetrzna(this);
+  // Where the toolbar really is: during a drag the manager may not have told Qt yet.
+  const QRect ramka = WskazowkiOkien::RamkaNaSerwerze(this);
   const QRect ramkaOkienka = WskazowkiOkien::RamkaZewnetrzna(Okienkowy::Okienko);
   return {LewaOkienka(ramka.x(), ramka.width(), ramkaOkienka.width()), GoraOkienka(ramka.y(), ramkaOkienka.height())};
 }

@@ -10,6 +10,7 @@ class QAction;
 class QMenu;
 class TCzekanieNaRamki;
 class TPilnowanieMiejsca;
+class TRuchRamki;
 class TBevel;
 class TImage;
 class TMenuWzorow;
@@ -160,5 +161,6 @@ class TGlowna : public QWidget {
   // Moves of the picture window can cross late notices of earlier ones; its place is checked
   // once they settle (owned by the picture window).
   QPointer<TPilnowanieMiejsca> FPilnowanieOkienka;
+  QPointer<TRuchRamki> FRuchRamki;
   QPoint MiejsceOkienka() const;
 };

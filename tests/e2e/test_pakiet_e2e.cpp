@@ -162,10 +162,12 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
   // Debian's flags reached the compiler, with the hardening ones.
   EXPECT_TRUE(budowa.Wyjscie.contains(QStringLiteral("-fstack-protector-strong"))) << "not built with Debian's flags";
   EXPECT_TRUE(budowa.Wyjscie.contains(QStringLiteral("-D_FORTIFY_SOURCE=2")));
-  const QString deb = wyjscie.filePath(QStringLiteral("pastelundia_2.01_amd64.deb"));
-  const QString dbgsym = wyjscie.filePath(QStringLiteral("pastelundia-dbgsym_2.01_amd64.deb"));
-  ASSERT_TRUE(QFileInfo::exists(deb)) << QDir(wyjscie.path()).entryList().join(QLatin1Char(' ')).toStdString();
-  ASSERT_TRUE(QFileInfo::exists(dbgsym)) << "no debug-symbols package";
+  const QDir paczki(wyjscie.path());
+  const QStringList programy = paczki.entryList({QStringLiteral("pastelundia_*.deb")}, QDir::Files);
+  const QStringList symbole = paczki.entryList({QStringLiteral("pastelundia-dbgsym_*.deb")}, QDir::Files);
+  ASSERT_EQ(programy.size(), 1) << paczki.entryList().join(QLatin1Char(' ')).toStdString();
+  ASSERT_EQ(symbole.size(), 1) << "no debug-symbols package: " << paczki.entryList().join(QLatin1Char(' ')).toStdString();
+  const QString deb = paczki.filePath(programy.first()), dbgsym = paczki.filePath(symbole.first());
 
   // The metadata: our team everywhere, the libraries it needs declared.
   const TWynik pola = Uruchom(QStringLiteral("dpkg-deb"), {"-f", deb, "Package", "Maintainer", "Depends", "Version"});

@@ -153,7 +153,7 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
   ASSERT_TRUE(QDir().mkpath(zrodlo));
   const TWynik kopia = Uruchom(
       QStringLiteral("sh"),
-      {"-c", QStringLiteral("tar -c --exclude-vcs --exclude='./build*' --exclude='./obj-*' -C '%1' . | tar -x -C '%2'")
+      {"-c", QStringLiteral("tar -c --exclude-vcs --exclude='./build*' --exclude='./obj-*' --exclude=./.cache --exclude=./fuzz/findings -C '%1' . | tar -x -C '%2'")
                  .arg(QStringLiteral(PASTELUNDIA_SOURCE_DIR), zrodlo)});
   ASSERT_EQ(kopia.Kod, 0) << kopia.Wyjscie.toStdString();
   const TWynik budowa = Uruchom(QStringLiteral("dpkg-buildpackage"), {"-us", "-uc", "-b"}, 1500000, zrodlo,

@@ -56,15 +56,17 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   for (const char* wiersz : {"[Desktop Entry]\n", "\nExec=pastelundia %f\n", "\nMimeType=image/png;image/bmp;\n",
                              "\nIcon=org.example.pastelundia\n", "\nTerminal=false\n"})
     EXPECT_TRUE(wpis.contains(QLatin1String(wiersz))) << wiersz;
-  EXPECT_TRUE(Tresc(p + QStringLiteral("/share/metainfo/org.example.pastelundia.metainfo.xml"))
-                  .contains(QStringLiteral("<launchable type=\"desktop-id\">org.example.pastelundia.desktop</launchable>")));
+  EXPECT_TRUE(
+      Tresc(p + QStringLiteral("/share/metainfo/org.example.pastelundia.metainfo.xml"))
+          .contains(QStringLiteral("<launchable type=\"desktop-id\">org.example.pastelundia.desktop</launchable>")));
   for (const int bok : {16, 32}) {
     const QImage ikona(p + QStringLiteral("/share/icons/hicolor/%1x%1/apps/org.example.pastelundia.png").arg(bok));
     EXPECT_EQ(ikona.size(), QSize(bok, bok)) << bok;
   }
   EXPECT_TRUE(Tresc(p + QStringLiteral("/share/icons/hicolor/scalable/apps/org.example.pastelundia.svg"))
                   .contains(QStringLiteral("<svg ")));
-  EXPECT_TRUE(Tresc(p + QStringLiteral("/share/man/man1/pastelundia.1")).startsWith(QStringLiteral(".TH PASTELUNDIA 1 ")));
+  EXPECT_TRUE(
+      Tresc(p + QStringLiteral("/share/man/man1/pastelundia.1")).startsWith(QStringLiteral(".TH PASTELUNDIA 1 ")));
 
   // The desktop shell is replaced by a script that notes what it was asked to open.
   QTemporaryDir powloka;
@@ -90,7 +92,8 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
 
   // Help: the Polish document from share/pastelundia goes to the shell; no error box.
   x.Kliknij(SrodekNaPasku(pasek, UkladGlownej::Pomoc));
-  const QString oczekiwany = QStringLiteral("file://") + QFileInfo(folder).canonicalFilePath() + QStringLiteral("/Pomoc.txt\n");
+  const QString oczekiwany =
+      QStringLiteral("file://") + QFileInfo(folder).canonicalFilePath() + QStringLiteral("/Pomoc.txt\n");
   EXPECT_TRUE(SesjaX::Czekaj([&] { return Tresc(zapis) == oczekiwany; }))
       << "shell asked to open: '" << Tresc(zapis).toStdString() << "'; " << x.ZapiszZrzut("pomoc").toStdString();
   EXPECT_TRUE(x.Okno(QStringLiteral("Błąd")).Id.isEmpty() && x.Okno(QStringLiteral("Error")).Id.isEmpty());
@@ -102,9 +105,9 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   ASSERT_FALSE(dialog.Id.isEmpty()) << x.ZapiszZrzut("tekst").toStdString();
   x.Kliknij(dialog.Klient.topLeft() + QPoint(121 + 28, 136 + 10));  // OK
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Wstaw tekst")).Id.isEmpty(); }));
-  EXPECT_TRUE(SesjaX::Czekaj(
-      [&] { return QFileInfo::exists(konfiguracja.path() + QStringLiteral("/Pastelundia/Pastelundia.ini")); }))
-      << "no settings file in the user's folder";
+  EXPECT_TRUE(SesjaX::Czekaj([&] {
+    return QFileInfo::exists(konfiguracja.path() + QStringLiteral("/Pastelundia/Pastelundia.ini"));
+  })) << "no settings file in the user's folder";
   EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Pastelundia.ini")));
   EXPECT_FALSE(QFileInfo::exists(p + QStringLiteral("/bin/Pastelundia.ini")));
 }

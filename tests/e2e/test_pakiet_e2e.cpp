@@ -13,8 +13,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
-#include <QThread>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include "Harness.h"
 #include "Pasek.h"
@@ -33,7 +33,8 @@ TWynik Uruchom(const QString& program, const QStringList& argumenty, int milisek
   p.setProcessChannelMode(QProcess::MergedChannels);
   if (!folder.isEmpty()) p.setWorkingDirectory(folder);
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  for (const QString& zmienna : srodowisko) env.insert(zmienna.section(QLatin1Char('='), 0, 0), zmienna.section(QLatin1Char('='), 1));
+  for (const QString& zmienna : srodowisko)
+    env.insert(zmienna.section(QLatin1Char('='), 0, 0), zmienna.section(QLatin1Char('='), 1));
   p.setProcessEnvironment(env);
   p.start(program, argumenty);
   if (!p.waitForStarted(10000)) return {-1, QStringLiteral("cannot start ") + program};
@@ -44,8 +45,8 @@ TWynik Uruchom(const QString& program, const QStringList& argumenty, int milisek
 // Another installation may hold dpkg's lock (other tests, other people on this machine): apt-get
 // waits for it up to ten minutes.
 TWynik Apt(const QStringList& argumenty) {
-  return Uruchom(QStringLiteral("apt-get"), QStringList{"-o", "DPkg::Lock::Timeout=600", "-y", "-q"} + argumenty, 900000,
-                 {}, {QStringLiteral("DEBIAN_FRONTEND=noninteractive")});
+  return Uruchom(QStringLiteral("apt-get"), QStringList{"-o", "DPkg::Lock::Timeout=600", "-y", "-q"} + argumenty,
+                 900000, {}, {QStringLiteral("DEBIAN_FRONTEND=noninteractive")});
 }
 
 bool Zainstalowany() {
@@ -72,9 +73,9 @@ QStringList Drzewo(const QString& folder) {
 // people's installations may change the rest of them meanwhile.
 QStringList NaszeSlady() {
   QStringList nasze;
-  for (const char* folder : {"/usr/bin", "/usr/share/pastelundia", "/usr/share/applications", "/usr/share/metainfo",
-                             "/usr/share/icons/hicolor", "/usr/share/man/man1", "/usr/share/doc", "/usr/lib/pastelundia",
-                             "/etc"})
+  for (const char* folder :
+       {"/usr/bin", "/usr/share/pastelundia", "/usr/share/applications", "/usr/share/metainfo",
+        "/usr/share/icons/hicolor", "/usr/share/man/man1", "/usr/share/doc", "/usr/lib/pastelundia", "/etc"})
     nasze << Drzewo(QString::fromLatin1(folder)).filter(QStringLiteral("pastelundia"), Qt::CaseInsensitive);
   return nasze;
 }
@@ -82,7 +83,8 @@ QStringList NaszeSlady() {
 // The paths a package holds ("./usr/bin/pastelundia" as "/usr/bin/pastelundia"), folders too.
 QStringList Zawartosc(const QString& deb) {
   QStringList sciezki;
-  const TWynik lista = Uruchom(QStringLiteral("sh"), {"-c", QStringLiteral("dpkg-deb --fsys-tarfile '%1' | tar -t").arg(deb)});
+  const TWynik lista =
+      Uruchom(QStringLiteral("sh"), {"-c", QStringLiteral("dpkg-deb --fsys-tarfile '%1' | tar -t").arg(deb)});
   for (QString s : lista.Wyjscie.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
     s.remove(0, 1);  // the leading "."
     if (s.endsWith(QLatin1Char('/'))) s.chop(1);
@@ -143,7 +145,8 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
   if (geteuid() != 0) GTEST_SKIP() << "installing a package needs root";
   if (Uruchom(QStringLiteral("dpkg"), {"--version"}).Kod != 0) GTEST_SKIP() << "not a Debian system";
   if (Zainstalowany()) GTEST_SKIP() << "a pastelundia package is installed already; it is left alone";
-  ASSERT_TRUE(NaszeSlady().isEmpty()) << "left by something else: " << NaszeSlady().join(QLatin1Char(' ')).toStdString();
+  ASSERT_TRUE(NaszeSlady().isEmpty()) << "left by something else: "
+                                      << NaszeSlady().join(QLatin1Char(' ')).toStdString();
 
   // A copy of the source (dpkg-buildpackage writes beside the source folder), without the version
   // control folder and the build folders; the build runs the package's own configuration.
@@ -151,10 +154,11 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
   ASSERT_TRUE(wyjscie.isValid());
   const QString zrodlo = wyjscie.filePath(QStringLiteral("pastelundia"));
   ASSERT_TRUE(QDir().mkpath(zrodlo));
-  const TWynik kopia = Uruchom(
-      QStringLiteral("sh"),
-      {"-c", QStringLiteral("tar -c --exclude-vcs --exclude='./build*' --exclude='./obj-*' --exclude=./.cache --exclude=./fuzz/findings -C '%1' . | tar -x -C '%2'")
-                 .arg(QStringLiteral(PASTELUNDIA_SOURCE_DIR), zrodlo)});
+  const TWynik kopia =
+      Uruchom(QStringLiteral("sh"),
+              {"-c", QStringLiteral("tar -c --exclude-vcs --exclude='./build*' --exclude='./obj-*' --exclude=./.cache "
+                                    "--exclude=./fuzz/findings -C '%1' . | tar -x -C '%2'")
+                         .arg(QStringLiteral(PASTELUNDIA_SOURCE_DIR), zrodlo)});
   ASSERT_EQ(kopia.Kod, 0) << kopia.Wyjscie.toStdString();
   const TWynik budowa = Uruchom(QStringLiteral("dpkg-buildpackage"), {"-us", "-uc", "-b"}, 1500000, zrodlo,
                                 {QStringLiteral("DEB_BUILD_OPTIONS=nocheck parallel=2")});
@@ -166,7 +170,8 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
   const QStringList programy = paczki.entryList({QStringLiteral("pastelundia_*.deb")}, QDir::Files);
   const QStringList symbole = paczki.entryList({QStringLiteral("pastelundia-dbgsym_*.deb")}, QDir::Files);
   ASSERT_EQ(programy.size(), 1) << paczki.entryList().join(QLatin1Char(' ')).toStdString();
-  ASSERT_EQ(symbole.size(), 1) << "no debug-symbols package: " << paczki.entryList().join(QLatin1Char(' ')).toStdString();
+  ASSERT_EQ(symbole.size(), 1) << "no debug-symbols package: "
+                               << paczki.entryList().join(QLatin1Char(' ')).toStdString();
   const QString deb = paczki.filePath(programy.first()), dbgsym = paczki.filePath(symbole.first());
 
   // The metadata: our team everywhere, the libraries it needs declared.
@@ -190,7 +195,8 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
   const TWynik lintian =
       Uruchom(QStringLiteral("lintian"), {"-I", "-E", "--pedantic", "--fail-on", "error,warning", deb}, 600000);
   EXPECT_EQ(lintian.Kod, 0) << lintian.Wyjscie.toStdString();
-  EXPECT_FALSE(lintian.Wyjscie.contains(QRegularExpression(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption)))
+  EXPECT_FALSE(
+      lintian.Wyjscie.contains(QRegularExpression(QStringLiteral("^[EW]: "), QRegularExpression::MultilineOption)))
       << lintian.Wyjscie.toStdString();
 
   // Whatever fails from here on, the package does not stay behind.
@@ -216,12 +222,14 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
   const TWynik utwardzenie = Uruchom(QStringLiteral("hardening-check"), {"/usr/bin/pastelundia"});
   for (const char* wiersz : {"Position Independent Executable: yes", "Stack protected: yes",
                              "Fortify Source functions: yes", "Read-only relocations: yes", "Immediate binding: yes"})
-    EXPECT_TRUE(utwardzenie.Wyjscie.contains(QLatin1String(wiersz))) << wiersz << "\n" << utwardzenie.Wyjscie.toStdString();
+    EXPECT_TRUE(utwardzenie.Wyjscie.contains(QLatin1String(wiersz))) << wiersz << "\n"
+                                                                     << utwardzenie.Wyjscie.toStdString();
   // The debug symbols belong to this very program: the file named by its build id.
   const TWynik elf = Uruchom(QStringLiteral("readelf"), {"-n", "/usr/bin/pastelundia"});
   const QString id = QRegularExpression(QStringLiteral("Build ID: ([0-9a-f]+)")).match(elf.Wyjscie).captured(1);
   ASSERT_GT(id.size(), 2) << elf.Wyjscie.toStdString();
-  EXPECT_TRUE(Zawartosc(dbgsym).contains(QStringLiteral("/usr/lib/debug/.build-id/%1/%2.debug").arg(id.left(2), id.mid(2))))
+  EXPECT_TRUE(
+      Zawartosc(dbgsym).contains(QStringLiteral("/usr/lib/debug/.build-id/%1/%2.debug").arg(id.left(2), id.mid(2))))
       << Zawartosc(dbgsym).join(QLatin1Char(' ')).toStdString();
 
   // The desktop entry and the metainfo as a desktop and a software centre read them.
@@ -234,16 +242,19 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
     EXPECT_TRUE(tekstWpisu.contains(wiersz)) << wiersz;
   const TWynik appstream = Uruchom(QStringLiteral("appstreamcli"), {"validate", "--pedantic", "--no-net", Metainfo});
   EXPECT_EQ(appstream.Kod, 0) << appstream.Wyjscie.toStdString();
-  EXPECT_TRUE(appstream.Wyjscie.contains(QStringLiteral("Validation was successful"))) << appstream.Wyjscie.toStdString();
-  EXPECT_FALSE(appstream.Wyjscie.contains(QRegularExpression(QStringLiteral("^[IWEP]: "), QRegularExpression::MultilineOption)))
+  EXPECT_TRUE(appstream.Wyjscie.contains(QStringLiteral("Validation was successful")))
+      << appstream.Wyjscie.toStdString();
+  EXPECT_FALSE(
+      appstream.Wyjscie.contains(QRegularExpression(QStringLiteral("^[IWEP]: "), QRegularExpression::MultilineOption)))
       << appstream.Wyjscie.toStdString();
   const QByteArray metainfo = Tresc(Metainfo);
   EXPECT_TRUE(metainfo.contains("<launchable type=\"desktop-id\">org.example.pastelundia.desktop</launchable>"));
   EXPECT_TRUE(metainfo.contains("<developer_name>The Pastelundia team</developer_name>"));
   EXPECT_TRUE(metainfo.contains("<update_contact>pastelundia@example.org</update_contact>"));
   // The manual page reads without a warning from man.
-  const TWynik man = Uruchom(QStringLiteral("man"), {"--warnings", "-E", "UTF-8", "-l", "/usr/share/man/man1/pastelundia.1.gz"},
-                             60000, {}, {QStringLiteral("MANWIDTH=80")});
+  const TWynik man =
+      Uruchom(QStringLiteral("man"), {"--warnings", "-E", "UTF-8", "-l", "/usr/share/man/man1/pastelundia.1.gz"}, 60000,
+              {}, {QStringLiteral("MANWIDTH=80")});
   EXPECT_EQ(man.Kod, 0) << man.Wyjscie.toStdString();
   EXPECT_TRUE(man.Wyjscie.contains(QStringLiteral("SYNOPSIS"))) << man.Wyjscie.toStdString();
   EXPECT_FALSE(man.Wyjscie.contains(QStringLiteral("warning"))) << man.Wyjscie.toStdString();
@@ -299,7 +310,8 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
     TOknoX pasek = PasekNaMiejscu(x);
     const QStringList otworz = {QStringLiteral("Otwórz"), QStringLiteral("Open")};
     x.Kliknij(SrodekNaPasku(pasek.Klient.topLeft(), UkladGlownej::Otworz));
-    ASSERT_FALSE(CzekajNaDialog(x, otworz).Id.isEmpty()) << x.ZapiszZrzut(QStringLiteral("pakiet-otworz")).toStdString();
+    ASSERT_FALSE(CzekajNaDialog(x, otworz).Id.isEmpty())
+        << x.ZapiszZrzut(QStringLiteral("pakiet-otworz")).toStdString();
     // Into the pages' folder, as its side bar entry leads, then the page by its name.
     x.Pisz(Dane + QStringLiteral("/Obrazki"));
     x.Klawisz(QStringLiteral("Return"));
@@ -335,7 +347,8 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
     EXPECT_TRUE(SesjaX::Czekaj([&] { return !QImage(zapis, "PNG").isNull(); }))
         << "not saved in the pictures folder; " << x.ZapiszZrzut(QStringLiteral("pakiet-zapis")).toStdString();
     EXPECT_FALSE(QFileInfo::exists(Dane + QStringLiteral("/Obrazki/moj kot.png")));
-    EXPECT_EQ(Uzytkownik::OknaPastelundia(x), 1) << "an error box; " << x.ZapiszZrzut(QStringLiteral("pakiet-blad-zapisu")).toStdString();
+    EXPECT_EQ(Uzytkownik::OknaPastelundia(x), 1)
+        << "an error box; " << x.ZapiszZrzut(QStringLiteral("pakiet-blad-zapisu")).toStdString();
     EXPECT_EQ(QImage(zapis, "PNG").pixel(brzuch) & 0xFFFFFFu, kolor & 0xFFFFFFu) << "the saved fill";
     // The open dialog again: every picture listed, the saved one beside the shipped pages.
     x.Kliknij(SrodekNaPasku(pasek.Klient.topLeft(), UkladGlownej::Otworz));
@@ -377,7 +390,8 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
     EXPECT_TRUE(Uzytkownik::OtworzIZamknijTekst(x)) << x.ZapiszZrzut(QStringLiteral("pakiet-root")).toStdString();
     EXPECT_TRUE(SesjaX::Czekaj([&] {
       return QFileInfo::exists(domRoota.path() + QStringLiteral("/.config/Pastelundia/Pastelundia.ini"));
-    })) << "root's settings not in root's folder; " << x.ZapiszZrzut(QStringLiteral("pakiet-root-ini")).toStdString();
+    })) << "root's settings not in root's folder; "
+        << x.ZapiszZrzut(QStringLiteral("pakiet-root-ini")).toStdString();
     const QStringList po = Drzewo(Dane) + Drzewo(QStringLiteral("/usr/bin")).filter(QStringLiteral("astelundia"));
     EXPECT_EQ(po, przed) << "now there: " << po.join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(QFileInfo::exists(Dane + QStringLiteral("/Pastelundia.ini")));
@@ -388,7 +402,8 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
   EXPECT_EQ(usuniecie.Kod, 0) << usuniecie.Wyjscie.toStdString();
   EXPECT_FALSE(Zainstalowany());
   for (const QString& sciezka : zawartosc)
-    if (sciezka.contains(QStringLiteral("pastelundia"))) EXPECT_FALSE(QFileInfo::exists(sciezka)) << sciezka.toStdString();
+    if (sciezka.contains(QStringLiteral("pastelundia")))
+      EXPECT_FALSE(QFileInfo::exists(sciezka)) << sciezka.toStdString();
   EXPECT_EQ(NaszeSlady(), QStringList());
   EXPECT_FALSE(Tresc(QStringLiteral("/usr/share/applications/mimeinfo.cache")).contains("org.example.pastelundia"))
       << "\"Open with\" still lists the program";

@@ -757,7 +757,8 @@ TEST(MiejsceUstawien, ZainstalowanyPoUkladzieBinShare) {
   } przypadki[] = {
       {"installed", t + QStringLiteral("usr/bin/"), t + QStringLiteral("usr/share/pastelundia/")},
       {"bin/ without share/pastelundia", t + QStringLiteral("pusty/bin/"), t + QStringLiteral("pusty/bin/")},
-      {"a build folder not named bin, share/pastelundia beside it", t + QStringLiteral("build/pastelundia/"), t + QStringLiteral("build/pastelundia/")},
+      {"a build folder not named bin, share/pastelundia beside it", t + QStringLiteral("build/pastelundia/"),
+       t + QStringLiteral("build/pastelundia/")},
       {"share/pastelundia is a file", t + QStringLiteral("plik/bin/"), t + QStringLiteral("plik/bin/")},
   };
   for (const auto& p : przypadki) {

@@ -401,9 +401,12 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
   const TWynik usuniecie = Apt({"purge", "pastelundia"});
   EXPECT_EQ(usuniecie.Kod, 0) << usuniecie.Wyjscie.toStdString();
   EXPECT_FALSE(Zainstalowany());
-  for (const QString& sciezka : zawartosc)
-    if (sciezka.contains(QStringLiteral("pastelundia")))
+  // Every path of the package but the shared folders it put files in (/usr/share/icons/...).
+  for (const QString& sciezka : zawartosc) {
+    if (sciezka.contains(QStringLiteral("pastelundia"))) {
       EXPECT_FALSE(QFileInfo::exists(sciezka)) << sciezka.toStdString();
+    }
+  }
   EXPECT_EQ(NaszeSlady(), QStringList());
   EXPECT_FALSE(Tresc(QStringLiteral("/usr/share/applications/mimeinfo.cache")).contains("org.example.pastelundia"))
       << "\"Open with\" still lists the program";

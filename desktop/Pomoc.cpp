@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QList>
 #include <QUrl>
@@ -13,6 +14,22 @@ QString FolderProgramu() {
   if (!folder.endsWith(QLatin1Char('/'))) folder += QLatin1Char('/');
   return folder;
 }
+
+QString FolderDanych(const QString& folderProgramu) {
+  // The install's own relative path (GNUInstallDirs: bin to share/pastelundia), so that an install
+  // moved to another prefix, or made with --prefix ~/.local, still finds its data. The folder of the
+  // executable must be the install's bin folder too: a build folder never holds share/pastelundia.
+  const QString wzgledna = QStringLiteral(PASTELUNDIA_DANE_WZGLEDEM_BIN);
+  const QString bin = QStringLiteral(PASTELUNDIA_BIN);
+  const QFileInfo dane(folderProgramu + wzgledna);
+  if (QDir(folderProgramu).dirName() == bin && dane.isDir()) {
+    QString folder = QDir::cleanPath(dane.absoluteFilePath());
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+  }
+  return folderProgramu;
+}
+
+QString FolderDanych() { return FolderDanych(FolderProgramu()); }
 
 namespace {
 TOtwieranieWPowloce otwieranie = nullptr;
@@ -40,7 +57,7 @@ bool OtworzWPowloce(const QUrl& adres) {
 
 void OtworzPomoc(QWidget* wlasciciel, const QString& plikPomocy, const QString& komunikatBraku,
                  const QString& tytulBledu) {
-  const QFileInfo dokument(FolderProgramu() + plikPomocy);
+  const QFileInfo dokument(FolderDanych() + plikPomocy);
   if (dokument.exists() && !dokument.isDir())
     OtworzWPowloce(QUrl::fromLocalFile(dokument.absoluteFilePath()));
   else

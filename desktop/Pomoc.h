@@ -1,4 +1,4 @@
-// Opens the help document of the interface language beside the executable, or says it is missing
+// Opens the help document of the interface language from the data folder, or says it is missing
 // in an error box owned by the window whose button was clicked.
 #pragma once
 #include <QString>
@@ -8,6 +8,12 @@ class QWidget;
 
 // The folder of the running executable, with a trailing "/".
 QString FolderProgramu();
+
+// Where the help documents and the colouring pages are, with a trailing "/": an installed
+// program (PREFIX/bin/pastelundia) has them in PREFIX/share/pastelundia/; a program run from its
+// build folder, or from a folder copied elsewhere, beside the executable.
+QString FolderDanych(const QString& folderProgramu);
+QString FolderDanych();
 
 // The shell is asked to open the document when a file (not a folder) of that name is there;
 // otherwise the box shows the missing-help message with its caption. Nothing is reported when

@@ -53,10 +53,10 @@ bool TOpenDialog::Execute() {
   dialog->setSizeGripEnabled(Options & ofEnableSizing);
   dialog->setDefaultSuffix(DefaultExt);
   if (!Title.isEmpty()) dialog->setWindowTitle(Title);
-  // The colouring pages shipped beside the program, one click away in the side bar of the open
+  // The colouring pages shipped with the program, one click away in the side bar of the open
   // dialog (not of the save dialog: an installed program's folder is no place to save in).
   // Qt carries the side bar from one dialog to the next, so it is set each time.
-  const QFileInfo strony(FolderProgramu() + QStringLiteral("Obrazki"));
+  const QFileInfo strony(FolderDanych() + QStringLiteral("Obrazki"));
   const QUrl adresStron = QUrl::fromLocalFile(strony.absoluteFilePath());
   QList<QUrl> pasek = dialog->sidebarUrls();
   pasek.removeAll(adresStron);

@@ -49,11 +49,9 @@ std::string Utf8(const QString& tekst) { return tekst.toUtf8().toStdString(); }
 }  // namespace
 
 bool ProgramZainstalowany(const QString& folderProgramu) {
-  // Only an install lays the program out as PREFIX/lib/pastelundia with PREFIX/bin/pastelundia
-  // leading to it; a build folder, or a program folder copied elsewhere, has no such link.
-  const QFileInfo link(folderProgramu + QStringLiteral("../../bin/pastelundia"));
-  const QFileInfo program(folderProgramu + QStringLiteral("pastelundia"));
-  return link.isSymLink() && program.isFile() && link.canonicalFilePath() == program.canonicalFilePath();
+  // Only an install keeps the data apart from the executable (PREFIX/bin, PREFIX/share/pastelundia);
+  // a build folder, or a program folder copied elsewhere, has it beside the executable.
+  return FolderDanych(folderProgramu) != folderProgramu;
 }
 
 TMiejsceUstawien WybierzMiejsceUstawien(const QString& folderProgramu, const QString& folderUzytkownika,
@@ -76,7 +74,7 @@ QString FolderUzytkownika() {
 TMiejsceUstawien MiejsceUstawien() {
   if (!FolderTestow().isEmpty()) return {FolderTestow(), FolderTestow()};
   static const TMiejsceUstawien miejsce =
-      WybierzMiejsceUstawien(FolderProgramu(), FolderUzytkownika(), ProgramZainstalowany(FolderProgramu()));
+      WybierzMiejsceUstawien(FolderDanych(), FolderUzytkownika(), ProgramZainstalowany(FolderProgramu()));
   return miejsce;
 }
 

@@ -32,11 +32,12 @@ struct TMiejsceUstawien {
 // For a program run where it was built or copied: the executable's folder whenever this user can
 // write the settings file there (or, when there is none, create it in that folder). Otherwise, and
 // always for an installed program: the user's own folder, read from when the file is there and,
-// until it is, the executable's folder read instead.
+// until it is, the given program folder read instead (installed: the data folder, where an
+// administrator may put starting settings).
 TMiejsceUstawien WybierzMiejsceUstawien(const QString& folderProgramu, const QString& folderUzytkownika,
                                         bool zainstalowany = false);
-// Whether the program folder (ending in '/') is where an install put it: PREFIX/bin/pastelundia is
-// a link to the executable in it.
+// Whether the executable's folder (ending in '/') is where an install put it: PREFIX/bin, with the
+// data in PREFIX/share/pastelundia.
 bool ProgramZainstalowany(const QString& folderProgramu);
 // The user's own settings folder: $XDG_CONFIG_HOME/Pastelundia/ (~/.config by default).
 QString FolderUzytkownika();

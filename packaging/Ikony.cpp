@@ -1,13 +1,12 @@
-// Writes the application icon for the hicolor theme: 16 drawn by hand, 32 as drawn, 48 and 256
-// as whole multiples of those two, pixel by pixel, so no size is ever blurred.
+// Writes the application icon's pixel drawings for the hicolor theme as PNG: 16 and 32 pixels, as
+// drawn. Larger sizes come from the SVG drawing, never from enlarging these.
 #include <QDir>
 #include <QImage>
 #include <cstdio>
 
-
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: %s ikona16.xpm ikona32.xpm folder\n", argv[0]);
+  if (argc != 5) {
+    std::fprintf(stderr, "usage: %s ikona16.xpm ikona32.xpm folder name\n", argv[0]);
     return 2;
   }
   const QImage male(QString::fromLocal8Bit(argv[1]));
@@ -17,17 +16,12 @@ int main(int argc, char** argv) {
     return 1;
   }
   const QDir folder(QString::fromLocal8Bit(argv[3]));
-  const struct {
-    int bok;
-    const QImage& zrodlo;
-  } rozmiary[] = {{16, male}, {32, duze}, {48, male}, {256, duze}};
-  for (const auto& r : rozmiary) {
-    const QString nazwa = QStringLiteral("%1x%1").arg(r.bok);
-    if (!folder.mkpath(nazwa)) return 1;
-    // Qt::FastTransformation is nearest neighbour; the factor is a whole number.
-    const QImage obraz = r.zrodlo.convertToFormat(QImage::Format_ARGB32)
-                             .scaled(r.bok, r.bok, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    if (!obraz.save(folder.filePath(nazwa + QStringLiteral("/pastelundia.png")), "PNG")) return 1;
+  const QString nazwa = QString::fromLocal8Bit(argv[4]) + QStringLiteral(".png");
+  for (const QImage* obraz : {&male, &duze}) {
+    const QString rozmiar = QStringLiteral("%1x%1").arg(obraz->width());
+    if (!folder.mkpath(rozmiar)) return 1;
+    if (!obraz->convertToFormat(QImage::Format_ARGB32).save(folder.filePath(rozmiar + QLatin1Char('/') + nazwa), "PNG"))
+      return 1;
   }
   return 0;
 }

@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
-# Installs what building, running and testing need, from Debian's packages; quick when all is there.
-# Usage: deps.sh [windows]
+# Installs from Debian's packages what a task needs; quick when all is there.
+# Usage: deps.sh [run|package|test|windows]
+#   run      building the program and running it (scripts/run.sh)
+#   package  also building the Debian package with dpkg-buildpackage
+#   test     (the default) also everything the tests use: X servers, window managers, checkers
+#   windows  also the cross compiler, GoogleTest's source and Wine for the Windows build of the core
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libpng-dev libgtest-dev libbenchmark-dev
-          xvfb xauth xdotool x11-utils x11-apps imagemagick openbox xfwm4 mutter dbus libx11-dev libxfixes-dev
-          fonts-dejavu-core fonts-liberation2
-          xdg-utils clang libclang-rt-14-dev poppler-utils
-          qt6-translations-l10n dpkg-dev lintian appstream file)
-# "windows": also the cross compiler, GoogleTest's source and Wine for the Windows build of the core.
-if [ "${1:-}" = windows ]; then
-  packages+=(g++-mingw-w64-x86-64-posix googletest wine64)
-fi
+what=${1:-test}
+# Building: compiler, CMake, Qt, libpng, libxcb. Running: the fonts the program's faces map to,
+# Qt's translations of its dialogs, xdg-open for the help documents.
+run=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libpng-dev
+     fonts-dejavu-core fonts-liberation2 qt6-translations-l10n xdg-utils)
+package=(debhelper dpkg-dev)
+test=(libgtest-dev libbenchmark-dev libx11-dev libxfixes-dev
+      xvfb xauth xdotool x11-utils x11-apps imagemagick openbox xfwm4 mutter dbus
+      clang libclang-rt-14-dev poppler-utils
+      lintian devscripts desktop-file-utils appstream file)
+windows=(g++-mingw-w64-x86-64-posix googletest wine64)
+case "$what" in
+  run) packages=("${run[@]}") ;;
+  package) packages=("${run[@]}" "${package[@]}") ;;
+  test) packages=("${run[@]}" "${package[@]}" "${test[@]}") ;;
+  windows) packages=("${run[@]}" "${package[@]}" "${test[@]}" "${windows[@]}") ;;
+  *) echo "usage: $0 [run|package|test|windows]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

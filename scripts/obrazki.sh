@@ -9,8 +9,9 @@ cd "$(dirname "$0")/.."
 zrodla=resources/Obrazki/zrodla
 cel=resources/Obrazki
 
-# Pages shipped as BMP (24-bit); the rest as PNG (8-bit RGB).
-bmp=" Pies Dom Kwiaty Zamek Motyl Statek Pociag "
+# Two pages shipped as BMP (24-bit), so that the shipped pages show both formats; the rest as PNG
+# (8-bit RGB).
+bmp=" Dom Zamek "
 
 command -v convert >/dev/null || { echo "ImageMagick is missing: bash scripts/deps.sh" >&2; exit 1; }
 wszystkie=0

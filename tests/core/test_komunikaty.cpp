@@ -46,9 +46,9 @@ TEST(Komunikaty, ArgumentyPrzeniesione) {
   } przypadki[] = {
       {Format("Cannot open file %s", "/home/ala/kot.bmp"), "Nie można otworzyć pliku /home/ala/kot.bmp",
        "Impossibile aprire il file /home/ala/kot.bmp"},
-      {Format("Cannot create file %s", "/usr/lib/pastelundia/Obrazki/moj kot.bmp"),
-       "Nie można utworzyć pliku /usr/lib/pastelundia/Obrazki/moj kot.bmp",
-       "Impossibile creare il file /usr/lib/pastelundia/Obrazki/moj kot.bmp"},
+      {Format("Cannot create file %s", "/usr/share/pastelundia/Obrazki/moj kot.bmp"),
+       "Nie można utworzyć pliku /usr/share/pastelundia/Obrazki/moj kot.bmp",
+       "Impossibile creare il file /usr/share/pastelundia/Obrazki/moj kot.bmp"},
       {Format("Unable to write to %s", "/etc/Pastelundia.ini"), "Nie można zapisać pliku /etc/Pastelundia.ini",
        "Impossibile scrivere nel file /etc/Pastelundia.ini"},
       {"Stream write error", "Błąd zapisu pliku", "Errore di scrittura del file"},

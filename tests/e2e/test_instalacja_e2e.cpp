@@ -1,6 +1,6 @@
-// Installs the build into a fresh prefix with cmake --install and starts the installed program
-// through its link in bin/: both windows show, it finds its help document and writes its
-// settings beside the real executable, and the colouring pages are there.
+// Installs the build into a fresh prefix with cmake --install and starts the installed program from
+// bin/: both windows show, it finds its help document in share/pastelundia, where the colouring
+// pages are, and writes its settings in the user's folder.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -41,10 +41,10 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   ASSERT_EQ(instalacja.exitCode(), 0) << instalacja.readAll().toStdString();
 
   // The layout.
-  const QString folder = p + QStringLiteral("/lib/pastelundia");
-  const QFileInfo link(p + QStringLiteral("/bin/pastelundia"));
-  ASSERT_TRUE(link.isSymLink()) << "bin/pastelundia is not a link";
-  EXPECT_EQ(link.canonicalFilePath(), QFileInfo(folder + QStringLiteral("/pastelundia")).canonicalFilePath());
+  const QString folder = p + QStringLiteral("/share/pastelundia");
+  const QFileInfo program(p + QStringLiteral("/bin/pastelundia"));
+  ASSERT_TRUE(program.isFile() && program.isExecutable()) << "no bin/pastelundia";
+  EXPECT_FALSE(QFileInfo::exists(p + QStringLiteral("/lib/pastelundia")));
   for (const char* dokument : {"Pomoc.txt", "Help.txt", "Aiuto.txt"})
     EXPECT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(dokument))) << dokument;
   const QStringList strony = Strony(folder + QStringLiteral("/Obrazki"));
@@ -52,14 +52,21 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   EXPECT_GE(strony.size(), 12);
   for (const QString& strona : strony)
     EXPECT_FALSE(QImage(folder + QStringLiteral("/Obrazki/") + strona).isNull()) << strona.toStdString();
-  const QString wpis = Tresc(p + QStringLiteral("/share/applications/pastelundia.desktop"));
+  const QString wpis = Tresc(p + QStringLiteral("/share/applications/org.example.pastelundia.desktop"));
   for (const char* wiersz : {"[Desktop Entry]\n", "\nExec=pastelundia %f\n", "\nMimeType=image/png;image/bmp;\n",
-                             "\nIcon=pastelundia\n", "\nTerminal=false\n"})
+                             "\nIcon=org.example.pastelundia\n", "\nTerminal=false\n"})
     EXPECT_TRUE(wpis.contains(QLatin1String(wiersz))) << wiersz;
-  for (const int bok : {16, 32, 48, 256}) {
-    const QImage ikona(p + QStringLiteral("/share/icons/hicolor/%1x%1/apps/pastelundia.png").arg(bok));
+  EXPECT_TRUE(
+      Tresc(p + QStringLiteral("/share/metainfo/org.example.pastelundia.metainfo.xml"))
+          .contains(QStringLiteral("<launchable type=\"desktop-id\">org.example.pastelundia.desktop</launchable>")));
+  for (const int bok : {16, 32}) {
+    const QImage ikona(p + QStringLiteral("/share/icons/hicolor/%1x%1/apps/org.example.pastelundia.png").arg(bok));
     EXPECT_EQ(ikona.size(), QSize(bok, bok)) << bok;
   }
+  EXPECT_TRUE(Tresc(p + QStringLiteral("/share/icons/hicolor/scalable/apps/org.example.pastelundia.svg"))
+                  .contains(QStringLiteral("<svg ")));
+  EXPECT_TRUE(
+      Tresc(p + QStringLiteral("/share/man/man1/pastelundia.1")).startsWith(QStringLiteral(".TH PASTELUNDIA 1 ")));
 
   // The desktop shell is replaced by a script that notes what it was asked to open.
   QTemporaryDir powloka;
@@ -69,7 +76,7 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
 
   SesjaX x(QSize(1280, 1024));
   QTemporaryDir konfiguracja;
-  x.UruchomProgram(link.filePath(), QStringLiteral("pl_PL.UTF-8"),
+  x.UruchomProgram(program.filePath(), QStringLiteral("pl_PL.UTF-8"),
                    {QStringLiteral("PATH=") + powloka.path() + QLatin1Char(':') + qEnvironmentVariable("PATH"),
                     QStringLiteral("XDG_CONFIG_HOME=") + konfiguracja.path()});
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Pastelundia")).Id.isEmpty()) << "toolbar window never shown";
@@ -83,23 +90,24 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
     return pasek == poprzedni;
   }));
 
-  // Help: the Polish document from the real program folder goes to the shell; no error box.
+  // Help: the Polish document from share/pastelundia goes to the shell; no error box.
   x.Kliknij(SrodekNaPasku(pasek, UkladGlownej::Pomoc));
-  const QString oczekiwany = QStringLiteral("file://") + QFileInfo(folder).canonicalFilePath() + QStringLiteral("/Pomoc.txt\n");
+  const QString oczekiwany =
+      QStringLiteral("file://") + QFileInfo(folder).canonicalFilePath() + QStringLiteral("/Pomoc.txt\n");
   EXPECT_TRUE(SesjaX::Czekaj([&] { return Tresc(zapis) == oczekiwany; }))
       << "shell asked to open: '" << Tresc(zapis).toStdString() << "'; " << x.ZapiszZrzut("pomoc").toStdString();
   EXPECT_TRUE(x.Okno(QStringLiteral("Błąd")).Id.isEmpty() && x.Okno(QStringLiteral("Error")).Id.isEmpty());
 
   // The text dialog writes its settings when it closes: an installed program in the user's own
-  // folder, never beside the executable (the program folder is writable here, as it is for root).
+  // folder, never beside the executable or its data (both are writable here, as they are for root).
   x.Kliknij(SrodekNaPasku(pasek, UkladGlownej::WstawTekst));
   const TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Wstaw tekst"), 8000);
   ASSERT_FALSE(dialog.Id.isEmpty()) << x.ZapiszZrzut("tekst").toStdString();
   x.Kliknij(dialog.Klient.topLeft() + QPoint(121 + 28, 136 + 10));  // OK
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Wstaw tekst")).Id.isEmpty(); }));
-  EXPECT_TRUE(SesjaX::Czekaj(
-      [&] { return QFileInfo::exists(konfiguracja.path() + QStringLiteral("/Pastelundia/Pastelundia.ini")); }))
-      << "no settings file in the user's folder";
+  EXPECT_TRUE(SesjaX::Czekaj([&] {
+    return QFileInfo::exists(konfiguracja.path() + QStringLiteral("/Pastelundia/Pastelundia.ini"));
+  })) << "no settings file in the user's folder";
   EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/Pastelundia.ini")));
   EXPECT_FALSE(QFileInfo::exists(p + QStringLiteral("/bin/Pastelundia.ini")));
 }

@@ -531,7 +531,7 @@ TEST_P(KomunikatyJezyka, BledyWJezykuProgramu) {
   EXPECT_EQ(Bledy[0], QString::fromUtf8(GetParam()[1]));
   EXPECT_EQ(Tytuly[0], "Pastelundia");
   Bledy.clear();
-  Chronione([] { throw EBlad(Format("Cannot create file %s", "/usr/lib/pastelundia/Obrazki/kot.bmp")); });
+  Chronione([] { throw EBlad(Format("Cannot create file %s", "/usr/share/pastelundia/Obrazki/kot.bmp")); });
   Chronione([] { throw EBlad("Stream write error"); });
   EXPECT_EQ(Bledy, (QStringList{QString::fromUtf8(GetParam()[2]), QString::fromUtf8(GetParam()[3])}));
 }
@@ -539,13 +539,13 @@ TEST_P(KomunikatyJezyka, BledyWJezykuProgramu) {
 INSTANTIATE_TEST_SUITE_P(
     Jezyki, KomunikatyJezyka,
     ::testing::Values(std::array<const char*, 4>{"pl_PL.UTF-8", "Nieprawidłowy obraz bitmapy.",
-                                                 "Nie można utworzyć pliku /usr/lib/pastelundia/Obrazki/kot.bmp.",
+                                                 "Nie można utworzyć pliku /usr/share/pastelundia/Obrazki/kot.bmp.",
                                                  "Błąd zapisu pliku."},
                       std::array<const char*, 4>{"en_US.UTF-8", "Bitmap image is not valid.",
-                                                 "Cannot create file /usr/lib/pastelundia/Obrazki/kot.bmp.",
+                                                 "Cannot create file /usr/share/pastelundia/Obrazki/kot.bmp.",
                                                  "Stream write error."},
                       std::array<const char*, 4>{"it_IT.UTF-8", "L'immagine bitmap non è valida.",
-                                                 "Impossibile creare il file /usr/lib/pastelundia/Obrazki/kot.bmp.",
+                                                 "Impossibile creare il file /usr/share/pastelundia/Obrazki/kot.bmp.",
                                                  "Errore di scrittura del file."}));
 
 // At its first opening the open dialog lists every picture of a folder, BMP and PNG alike: the

@@ -80,7 +80,7 @@ TEST(DokumentyPomocy, OdpowiadajaNaPytaniaRodzicow) {
     const QString tekst = Dokument(d.plik);
     ASSERT_FALSE(tekst.isEmpty());
     for (const QString& fakt :
-         {QString::fromUtf8(d.liczbaStron), QStringLiteral("\"Obrazki\""), QStringLiteral("/usr/lib/pastelundia/Obrazki"),
+         {QString::fromUtf8(d.liczbaStron), QStringLiteral("\"Obrazki\""), QStringLiteral("/usr/share/pastelundia/Obrazki"),
           QStringLiteral("RYSUNEK.BMP"), QStringLiteral("obraz.Png"), QStringLiteral("rysunek.bmp"), QStringLiteral("BMP"),
           wDomu, QStringLiteral("$XDG_CONFIG_HOME/Pastelundia/"), QStringLiteral("Ctrl+Z"), QStringLiteral("Alt+F4"),
           QStringLiteral("Tab")})

@@ -30,6 +30,7 @@
 #include "MiejsceTekstu.h"
 #include "Okienkowy.h"
 #include "Podglad.h"
+#include "Pomoc.h"
 #include "SpeedButton.h"
 #include "Srodowisko.h"
 #include "Tekstowy.h"
@@ -715,7 +716,7 @@ TEST(MiejsceUstawien, ProgramGdyZapisywalnyInaczejFolderUzytkownika) {
 // file beside it, put there by an administrator, is only read until the user has one.
 TEST(MiejsceUstawien, ZainstalowanyZawszeFolderUzytkownika) {
   QTemporaryDir tmp;
-  const QString program = tmp.filePath(QStringLiteral("usr/lib/pastelundia/")), uzytkownik = tmp.filePath(QStringLiteral("dom/"));
+  const QString program = tmp.filePath(QStringLiteral("usr/share/pastelundia/")), uzytkownik = tmp.filePath(QStringLiteral("dom/"));
   ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(uzytkownik));
   const struct {
     const char* opis;
@@ -742,30 +743,39 @@ TEST(MiejsceUstawien, ZainstalowanyZawszeFolderUzytkownika) {
   }
 }
 
-// An install is told by its layout: PREFIX/bin/pastelundia leads to the executable in the folder.
-TEST(MiejsceUstawien, ZainstalowanyPoLinkuWBin) {
+// An install is told by its layout: the executable in PREFIX/bin, the data in
+// PREFIX/share/pastelundia; anything else keeps its data beside the executable.
+TEST(MiejsceUstawien, ZainstalowanyPoUkladzieBinShare) {
   QTemporaryDir tmp;
-  const QString prefiks = tmp.path() + QStringLiteral("/usr/");
-  const QString program = prefiks + QStringLiteral("lib/pastelundia/");
-  ASSERT_TRUE(QDir().mkpath(program) && QDir().mkpath(prefiks + QStringLiteral("bin")));
+  const QString t = tmp.path() + QLatin1Char('/');
+  for (const char* f : {"usr/bin", "usr/share/pastelundia", "pusty/bin", "build/pastelundia", "build/share/pastelundia",
+                        "plik/bin", "plik/share"})
+    ASSERT_TRUE(QDir().mkpath(t + QLatin1String(f))) << f;
   {
-    QFile f(program + QStringLiteral("pastelundia"));
+    QFile f(t + QStringLiteral("plik/share/pastelundia"));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
   }
-  const QString kopia = tmp.filePath(QStringLiteral("kopia/pastelundia/"));
-  ASSERT_TRUE(QDir().mkpath(kopia));
-  ASSERT_TRUE(QFile::copy(program + QStringLiteral("pastelundia"), kopia + QStringLiteral("pastelundia")));
-  const QString link = prefiks + QStringLiteral("bin/pastelundia");
-  EXPECT_FALSE(ProgramZainstalowany(program)) << "no link yet: a folder as built or copied";
-  ASSERT_TRUE(QFile::link(QStringLiteral("../lib/pastelundia/pastelundia"), link));
-  EXPECT_TRUE(ProgramZainstalowany(program));
-  EXPECT_FALSE(ProgramZainstalowany(kopia)) << "the folder copied elsewhere";
-  QFile::remove(link);
-  ASSERT_TRUE(QFile::link(kopia + QStringLiteral("pastelundia"), link));
-  EXPECT_FALSE(ProgramZainstalowany(program)) << "the link leads to another program";
-  QFile::remove(link);
-  ASSERT_TRUE(QFile::copy(program + QStringLiteral("pastelundia"), link));
-  EXPECT_FALSE(ProgramZainstalowany(program)) << "a copy in bin/ is no link";
+  const struct {
+    const char* opis;
+    QString program, dane;
+  } przypadki[] = {
+      {"installed", t + QStringLiteral("usr/bin/"), t + QStringLiteral("usr/share/pastelundia/")},
+      {"bin/ without share/pastelundia", t + QStringLiteral("pusty/bin/"), t + QStringLiteral("pusty/bin/")},
+      {"a build folder not named bin, share/pastelundia beside it", t + QStringLiteral("build/pastelundia/"),
+       t + QStringLiteral("build/pastelundia/")},
+      {"share/pastelundia is a file", t + QStringLiteral("plik/bin/"), t + QStringLiteral("plik/bin/")},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.opis);
+    EXPECT_EQ(FolderDanych(p.program), p.dane);
+    EXPECT_EQ(ProgramZainstalowany(p.program), p.dane != p.program);
+  }
+}
+
+// The running test binary is in a build folder: its data is beside it.
+TEST(MiejsceUstawien, ZBudowyDaneObokProgramu) {
+  EXPECT_EQ(FolderDanych(), FolderProgramu());
+  EXPECT_FALSE(ProgramZainstalowany(FolderProgramu()));
 }
 
 TEST(MiejsceUstawien, FolderUzytkownikaZXdgConfigHome) {

@@ -57,7 +57,11 @@ void TRuchRamki::Obserwuj() {
   // Other clients' event masks on the frame are theirs: this adds ours beside them.
   const std::uint32_t maska = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
   xcb_change_window_attributes(c, ramka, XCB_CW_EVENT_MASK, &maska);
-  xcb_flush(c);
+  if (xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, ramka), nullptr)) {
+    FX = g->x;
+    FY = g->y;
+    std::free(g);
+  }
   FRamka = ramka;
 #endif
 }
@@ -71,7 +75,11 @@ bool TRuchRamki::nativeEventFilter(const QByteArray& typ, void* komunikat, qintp
     const auto* konfiguracja = reinterpret_cast<const xcb_configure_notify_event_t*>(zdarzenie);
     // Events for the frame are ours alone: Qt knows no such window.
     if (konfiguracja->window != FRamka) return false;
-    if (FPoRuchu) FPoRuchu();
+    // Only a move is followed: a restack or a minimise reports the same place.
+    const bool ruch = konfiguracja->x != FX || konfiguracja->y != FY;
+    FX = konfiguracja->x;
+    FY = konfiguracja->y;
+    if (ruch && FPoRuchu) FPoRuchu();
     return true;
   }
   if (rodzaj == XCB_DESTROY_NOTIFY && reinterpret_cast<const xcb_destroy_notify_event_t*>(zdarzenie)->window == FRamka) {

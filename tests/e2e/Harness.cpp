@@ -1,6 +1,6 @@
 #include "Harness.h"
 
-#include "UkladGlownej.h"
+#include "wspolne/PasekWzorcowy.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -506,7 +506,7 @@ void SesjaX::Pisz(const QString& tekst) const { Xdotool({"type", "--delay", "20"
 void SesjaX::Klawisz(const QString& klawisz) const { Xdotool({"key", klawisz}); }
 
 bool SesjaX::OtworzObraz(const QString& plik, int skala) const {
-  Kliknij(SrodekPrzycisku(Okno(QStringLiteral("Pastelundia")), UkladGlownej::Otworz.Lewo, UkladGlownej::Otworz.Gora, skala));
+  Kliknij(SrodekPrzycisku(Okno(QStringLiteral("Pastelundia")), PasekWzorcowy::Otworz.Lewo, PasekWzorcowy::Otworz.Gora, skala));
   // The open dialog's title is Qt's own, translated into the program's language.
   const QStringList tytuly = {QStringLiteral("Open"), QStringLiteral("Otwórz"), QStringLiteral("Apri")};
   const bool jest = Czekaj([&] {

@@ -71,14 +71,14 @@ TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
 
   // Copy, then paste (the tools menu: Copy first, Paste second).
   for (const QStringList& klawisze : {QStringList{"Down", "Return"}, QStringList{"Down", "Down", "Return"}}) {
-    x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), UkladGlownej::Narzedzia));
+    x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), PasekWzorcowy::Narzedzia));
     Czekaj(700);
     for (const QString& k : klawisze) x.Klawisz(k);
     Czekaj(500);
   }
 
   // The text dialog: the font dialog and both colour dialogs, each cancelled, then OK stamps.
-  x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), UkladGlownej::WstawTekst));
+  x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), PasekWzorcowy::WstawTekst));
   const TOknoX tekst = x.CzekajNaOkno(QStringLiteral("Insert text"), 8000);
   ASSERT_FALSE(tekst.Id.isEmpty()) << x.ZapiszZrzut(QStringLiteral("slady-tekst")).toStdString();
   struct TDialog {
@@ -99,14 +99,14 @@ TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
 
   // Save.
   const QString zapis = QDir(x.FolderRoboczy()).filePath("zapis.bmp");
-  x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), UkladGlownej::Zapisz));
+  x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), PasekWzorcowy::Zapisz));
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Save As")).Id.isEmpty());
   x.Pisz(zapis);
   x.Klawisz(QStringLiteral("Return"));
   ASSERT_TRUE(SesjaX::Czekaj([&] { return QFile::exists(zapis); }));
 
   // Close, and let the program end by itself: what Qt writes at exit is written by then.
-  x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), UkladGlownej::Zamknij));
+  x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), PasekWzorcowy::Zamknij));
   ASSERT_TRUE(x.Program().waitForFinished(20000)) << "the program did not end";
   EXPECT_EQ(x.Program().exitCode(), 0);
 
@@ -136,7 +136,7 @@ TEST(BezSladowE2E, ZakonczonySygnalemUsuwaFolderUstawienQt) {
     return !o.Id.isEmpty() && o.Ramka.bottom() + 1 == g.Ramka.top();
   }));
   // The open dialog, cancelled: Qt writes its state when the dialog goes.
-  x.Kliknij(SrodekNaPasku(x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft(), UkladGlownej::Otworz));
+  x.Kliknij(SrodekNaPasku(x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft(), PasekWzorcowy::Otworz));
   const TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Open"), 8000);
   ASSERT_FALSE(dialog.Id.isEmpty());
   x.Klawisz(QStringLiteral("Escape"));

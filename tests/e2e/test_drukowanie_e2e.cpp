@@ -62,7 +62,7 @@ TEST_P(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
   const TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
   ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
   // Open: the toolbar's button, the path typed into the open dialog, Return.
-  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Otworz));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Otworz));
   ASSERT_FALSE(x.CzekajNaOkno(QString::fromUtf8(jezyk.TytulOtwierania)).Id.isEmpty())
       << "open dialog never shown; screenshot " << x.ZapiszZrzut("druk-brak-otwierania").toStdString();
   x.Pisz(wejscie);
@@ -71,7 +71,7 @@ TEST_P(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
       << "picture not opened; screenshot " << x.ZapiszZrzut("druk-otwarcie").toStdString();
 
   // The tools menu, its third item.
-  x.Kliknij(SrodekNaPasku(x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft(), UkladGlownej::Narzedzia));
+  x.Kliknij(SrodekNaPasku(x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft(), PasekWzorcowy::Narzedzia));
   x.Xdotool({"sleep", "0.3", "key", "Down", "key", "Down", "key", "Down", "key", "Return"});
   const TOknoX dialog = x.CzekajNaOkno(tytul);
   ASSERT_FALSE(dialog.Id.isEmpty()) << "print dialog never shown; screenshot "

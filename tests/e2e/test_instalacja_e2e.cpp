@@ -84,7 +84,7 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   }));
 
   // Help: the Polish document from the real program folder goes to the shell; no error box.
-  x.Kliknij(SrodekNaPasku(pasek, UkladGlownej::Pomoc));
+  x.Kliknij(SrodekNaPasku(pasek, PasekWzorcowy::Pomoc));
   const QString oczekiwany = QStringLiteral("file://") + QFileInfo(folder).canonicalFilePath() + QStringLiteral("/Pomoc.txt\n");
   EXPECT_TRUE(SesjaX::Czekaj([&] { return Tresc(zapis) == oczekiwany; }))
       << "shell asked to open: '" << Tresc(zapis).toStdString() << "'; " << x.ZapiszZrzut("pomoc").toStdString();
@@ -92,7 +92,7 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
 
   // The text dialog writes its settings when it closes: an installed program in the user's own
   // folder, never beside the executable (the program folder is writable here, as it is for root).
-  x.Kliknij(SrodekNaPasku(pasek, UkladGlownej::WstawTekst));
+  x.Kliknij(SrodekNaPasku(pasek, PasekWzorcowy::WstawTekst));
   const TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Wstaw tekst"), 8000);
   ASSERT_FALSE(dialog.Id.isEmpty()) << x.ZapiszZrzut("tekst").toStdString();
   x.Kliknij(dialog.Klient.topLeft() + QPoint(121 + 28, 136 + 10));  // OK

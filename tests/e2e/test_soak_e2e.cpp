@@ -74,18 +74,18 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
     if (rodzaj < 60)  // a palette cell
       return punkt(KomorkaPalety(g, liczba(0, 19), liczba(0, 2))) + QStringList{"click", przycisk};
     if (rodzaj < 70) {  // a tab
-      return punkt(SrodekNaPasku(g, UkladGlownej::Zakladki[liczba(0, 6)])) + QStringList{"click", "1"};
+      return punkt(SrodekNaPasku(g, PasekWzorcowy::Zakladki[liczba(0, 6)])) + QStringList{"click", "1"};
     }
     if (rodzaj < 78) {  // a style from either preview's menu, which opens at the pointer
-      const QPoint podglad = liczba(0, 1) ? NaPasku(g, UkladGlownej::LewyPodglad, 10, 10) : NaPasku(g, UkladGlownej::PrawyPodglad, 30, 22);
+      const QPoint podglad = liczba(0, 1) ? NaPasku(g, PasekWzorcowy::LewyPodglad, 10, 10) : NaPasku(g, PasekWzorcowy::PrawyPodglad, 30, 22);
       return punkt(podglad) + QStringList{"click", "1", "sleep", "0.1"} +
              punkt(podglad + QPoint(12, 25 * liczba(0, 6) + 12)) + QStringList{"click", "1"};
     }
-    if (rodzaj < 85) return punkt(SrodekNaPasku(g, UkladGlownej::Zamien)) + QStringList{"click", "1"};  // swap
-    if (rodzaj < 93) return punkt(SrodekNaPasku(g, UkladGlownej::Cofnij)) + QStringList{"click", "1"};  // undo
+    if (rodzaj < 85) return punkt(SrodekNaPasku(g, PasekWzorcowy::Zamien)) + QStringList{"click", "1"};  // swap
+    if (rodzaj < 93) return punkt(SrodekNaPasku(g, PasekWzorcowy::Cofnij)) + QStringList{"click", "1"};  // undo
     // Copy or paste from the tools menu, chosen with the keyboard.
     const bool wklej = rodzaj >= 96;
-    return punkt(SrodekNaPasku(g, UkladGlownej::Narzedzia)) +
+    return punkt(SrodekNaPasku(g, PasekWzorcowy::Narzedzia)) +
            QStringList{"click", "1", "sleep", "0.1", "key", "Down"} +
            (wklej ? QStringList{"key", "Down"} : QStringList{}) + QStringList{"key", "Return", "sleep", "0.05"};
   };
@@ -133,7 +133,7 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
 
   // Still answering: a solid fill in a colour the pressed point does not have changes the screen.
   const QPoint g = glowna.Klient.topLeft();
-  const QPoint lewyPodglad = NaPasku(g, UkladGlownej::LewyPodglad, 10, 10);
+  const QPoint lewyPodglad = NaPasku(g, PasekWzorcowy::LewyPodglad, 10, 10);
   x.Kliknij(lewyPodglad);
   SesjaX::Czekaj([] { return false; }, 300);
   x.Kliknij(lewyPodglad + QPoint(12, 12));  // solid, the menu's first item
@@ -147,7 +147,7 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
   }
   ASSERT_FALSE(cel.isNull()) << "the picture is all black";
   const QRgb przed = Kolor(zrzut, cel);
-  x.Kliknij(SrodekNaPasku(g, UkladGlownej::Zielony));  // a tab whose cells are all far from black and white
+  x.Kliknij(SrodekNaPasku(g, PasekWzorcowy::Zielony));  // a tab whose cells are all far from black and white
   SesjaX::Czekaj([] { return false; }, 300);
   zrzut = x.Zrzut();
   QPoint komorka;

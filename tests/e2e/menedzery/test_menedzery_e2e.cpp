@@ -102,7 +102,7 @@ QRgb KolorLewy(const SesjaX& x, const TOknoX& glowna) {
   x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1));
   QRgb kolor = 0xFFFFFFu;
   SesjaX::Czekaj([&] {
-    kolor = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), UkladGlownej::LewyPodglad, 10, 10)) & 0xFFFFFFu;
+    kolor = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), PasekWzorcowy::LewyPodglad, 10, 10)) & 0xFFFFFFu;
     return kolor != 0xFFFFFFu;
   });
   return kolor;
@@ -271,7 +271,7 @@ TEST_P(PulpitE2E, KlikniecieNieaktywnegoOkna) {
   auto wOknie = [&](int kolumna, int wiersz) {
     return QPoint(int((kolumna * komorka + komorka / 2) * naEkran), int((wiersz * komorka + komorka / 2) * naEkran));
   };
-  const QPoint podglad = NaPasku(p.Glowna.Klient.topLeft(), UkladGlownej::LewyPodglad, 10, 10);
+  const QPoint podglad = NaPasku(p.Glowna.Klient.topLeft(), PasekWzorcowy::LewyPodglad, 10, 10);
   const QPoint podgladWOknie = podglad - p.Glowna.Klient.topLeft();
   // Where the screen does not show a change: whether the window itself holds it.
   auto opis = [&](const TOknoX& okno, QPoint punkt, const std::function<bool(QRgb)>& zmieniony, const QString& zrzut) {
@@ -333,7 +333,7 @@ TEST_P(PulpitE2E, MinimalizacjaZOtwartymDialogiem) {
   TPara przed;
   ASSERT_TRUE(CzekajNaPare(x, przed)) << Opis(przed);
   const QString dialogTytul = QStringLiteral("Wstaw tekst");
-  x.Kliknij(SrodekNaPasku(przed.Glowna.Klient.topLeft(), UkladGlownej::WstawTekst));
+  x.Kliknij(SrodekNaPasku(przed.Glowna.Klient.topLeft(), PasekWzorcowy::WstawTekst));
   TOknoX dialog = x.CzekajNaOkno(dialogTytul);
   ASSERT_FALSE(dialog.Id.isEmpty()) << "the text dialog never showed";
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == dialog.Id; }));
@@ -374,7 +374,7 @@ TEST_P(PulpitE2E, MinimalizacjaZOtwartymDialogiem) {
 
   // Still modal: a click on the toolbar's About button opens nothing, so Cancel closes the
   // dialog and nothing else is left open.
-  x.Kliknij(SrodekNaPasku(x.Okno(Pasek).Klient.topLeft(), UkladGlownej::Informacje));
+  x.Kliknij(SrodekNaPasku(x.Okno(Pasek).Klient.topLeft(), PasekWzorcowy::Informacje));
   dialog = x.Okno(dialogTytul);
   x.Kliknij(dialog.Klient.topLeft() + QPoint(209 + 28, 136 + 10));
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(dialogTytul).Id.isEmpty(); })) << "Cancel did not close the dialog";
@@ -486,13 +486,13 @@ TEST_P(PulpitE2E, Dekoracje) {
 
   // The two dialogs: a caption without buttons, fixed size, transient for the toolbar.
   struct TDialog {
-    UkladGlownej::TMiejsce Przycisk;
+    PasekWzorcowy::TMiejsce Przycisk;
     QString Tytul;
     QSize Rozmiar;
     QPoint Zamknij;
   };
-  for (const TDialog& d : {TDialog{UkladGlownej::WstawTekst, QStringLiteral("Wstaw tekst"), {385, 164}, {209 + 28, 136 + 10}},
-                           TDialog{UkladGlownej::Informacje, QStringLiteral("Informacje"), {257, 279}, {8 + 40, 250 + 12}}}) {
+  for (const TDialog& d : {TDialog{PasekWzorcowy::WstawTekst, QStringLiteral("Wstaw tekst"), {385, 164}, {209 + 28, 136 + 10}},
+                           TDialog{PasekWzorcowy::Informacje, QStringLiteral("Informacje"), {257, 279}, {8 + 40, 250 + 12}}}) {
     SCOPED_TRACE(d.Tytul.toStdString());
     x.Kliknij(SrodekNaPasku(x.Okno(Pasek).Klient.topLeft(), d.Przycisk));
     const TOknoX okno = x.CzekajNaOkno(d.Tytul);
@@ -532,7 +532,7 @@ TEST_P(PulpitE2E, PodpowiedzPoWypelnieniu) {
   x.Kliknij(p.Okienko.Klient.center());
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == p.Okienko.Id; }))
       << "the picture window did not become active on a press";
-  const QPoint przycisk = SrodekNaPasku(p.Glowna.Klient.topLeft(), UkladGlownej::Zapisz);
+  const QPoint przycisk = SrodekNaPasku(p.Glowna.Klient.topLeft(), PasekWzorcowy::Zapisz);
   x.Xdotool({"mousemove", "--sync", QString::number(przycisk.x()), QString::number(przycisk.y())});
   x.Xdotool({"mousemove", "--sync", QString::number(przycisk.x() + 2), QString::number(przycisk.y() + 1)});
   TOknoX podpowiedz;

@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+#include "wspolne/PominPozaCI.h"
+
 struct TOknoX {
   QString Id;
   QRect Klient;  // client area on the screen

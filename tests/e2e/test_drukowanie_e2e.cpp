@@ -49,10 +49,8 @@ class DrukowanieE2E : public ::testing::TestWithParam<TJezykDruku> {};
 TEST_P(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
   const TJezykDruku& jezyk = GetParam();
   const QString tytul = QString::fromUtf8(jezyk.Tytul);
-  if (*jezyk.Tlumaczenie && !QFile::exists(QStringLiteral("/usr/share/qt6/translations/") + jezyk.Tlumaczenie)) {
-    if (qEnvironmentVariable("CI") == QLatin1String("true")) FAIL() << jezyk.Tlumaczenie << " is not installed";
-    GTEST_SKIP() << jezyk.Tlumaczenie << " is not installed (qt6-translations-l10n; scripts/deps.sh installs it)";
-  }
+  if (*jezyk.Tlumaczenie && !QFile::exists(QStringLiteral("/usr/share/qt6/translations/") + jezyk.Tlumaczenie))
+    POMIN_POZA_CI(jezyk.Tlumaczenie << " is not installed (qt6-translations-l10n; scripts/deps.sh installs it)");
   SesjaX x(QSize(1366, 768));
   const QString wejscie = QDir(x.FolderRoboczy()).filePath("strona.png");
   ASSERT_TRUE(Strona().save(wejscie, "PNG"));
@@ -93,16 +91,16 @@ TEST_P(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
             1);
 
   // One page, landscape for a picture wider than tall.
-  if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {wyjscie});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QString tekst = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << tekst.toStdString();
-    const auto rozmiar = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(tekst);
-    ASSERT_TRUE(rozmiar.hasMatch()) << tekst.toStdString();
-    EXPECT_GT(rozmiar.captured(1).toDouble(), rozmiar.captured(2).toDouble());
-  }
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+    POMIN_POZA_CI("pdfinfo (poppler-utils) is not installed: the page is not counted");
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {wyjscie});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  const QString tekst = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << tekst.toStdString();
+  const auto rozmiar = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(tekst);
+  ASSERT_TRUE(rozmiar.hasMatch()) << tekst.toStdString();
+  EXPECT_GT(rozmiar.captured(1).toDouble(), rozmiar.captured(2).toDouble());
 }
 
 INSTANTIATE_TEST_SUITE_P(Jezyki, DrukowanieE2E,

@@ -107,9 +107,9 @@ const char* const PlikiPakietu[] = {
 }  // namespace
 
 TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
-  if (geteuid() != 0) GTEST_SKIP() << "installing a package needs root";
-  if (Uruchom(QStringLiteral("dpkg"), {"--version"}).Kod != 0) GTEST_SKIP() << "not a Debian system";
-  if (Zainstalowany()) GTEST_SKIP() << "a pastelundia package is installed already; it is left alone";
+  if (geteuid() != 0) POMIN_POZA_CI("installing a package needs root");
+  if (Uruchom(QStringLiteral("dpkg"), {"--version"}).Kod != 0) POMIN_POZA_CI("not a Debian system (no dpkg)");
+  if (Zainstalowany()) POMIN_POZA_CI("a pastelundia package is installed already; it is left alone");
 
   // Built from this build folder into a folder of its own.
   QTemporaryDir wyjscie;

@@ -37,7 +37,7 @@ constexpr long MarginesKiB = 10 * 1024;
 
 TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
   const QString strona = QFileInfo(QStringLiteral(PASTELUNDIA_BINARY)).absolutePath() + "/Obrazki/Kot.png";
-  if (!QFile::exists(strona)) GTEST_SKIP() << "colouring page not found: " << strona.toStdString();
+  if (!QFile::exists(strona)) POMIN_POZA_CI("colouring page not found: " << strona.toStdString());
   SesjaX x(QSize(1280, 1024));
   // Under AddressSanitizer freed memory waits in a quarantine of 256 MiB before reuse, which
   // would look like growth; without it the reading means what it means in a normal build.

@@ -3,7 +3,7 @@
 # Usage: deps.sh [windows]
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libpng-dev libgtest-dev libbenchmark-dev
-          xvfb xauth xdotool x11-utils x11-apps imagemagick openbox xfwm4 mutter dbus libx11-dev libxfixes-dev
+          xvfb xauth xdotool xclip x11-utils x11-apps imagemagick openbox xfwm4 mutter dbus libx11-dev libxfixes-dev
           fonts-dejavu-core fonts-liberation2
           xdg-utils clang libclang-rt-14-dev poppler-utils
           qt6-translations-l10n dpkg-dev lintian appstream file)

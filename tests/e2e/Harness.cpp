@@ -298,6 +298,7 @@ void SesjaX::PostawDok(int wysokosc) {
 }
 
 SesjaX::~SesjaX() {
+  Zatrzymaj(FSchowek);
   Zatrzymaj(FProces);
   Zatrzymaj(FMenedzerProces);
   if (FX) XCloseDisplay(FX);
@@ -420,6 +421,21 @@ TOknoX SesjaX::OknoTypu(const QString& typ) const {
   return {};
 }
 
+bool SesjaX::MenuOtwarte() const {
+  SprawdzMenedzera();
+  if (!FProces) return false;
+  XSync(FX, False);
+  const Atom podpowiedz = Atom_(FX, "_NET_WM_WINDOW_TYPE_TOOLTIP");
+  return !OknaProgramu(FX, FProces->processId(), [&](Window w) {
+            XWindowAttributes atrybuty;
+            if (!XGetWindowAttributes(FX, w, &atrybuty) || atrybuty.map_state != IsViewable || !atrybuty.override_redirect)
+              return false;
+            for (unsigned long t : Liczby(FX, w, "_NET_WM_WINDOW_TYPE"))
+              if (t == podpowiedz) return false;
+            return true;
+          }).empty();
+}
+
 QString SesjaX::AktywneOkno() const {
   XSync(FX, False);
   const auto aktywne = Liczby(FX, DefaultRootWindow(FX), "_NET_ACTIVE_WINDOW");
@@ -491,6 +507,33 @@ QList<QPoint> SesjaX::Ruchy() const {
     if (zdarzenie.type == ConfigureNotify) ruchy << QPoint(zdarzenie.xconfigure.x, zdarzenie.xconfigure.y);
   }
   return ruchy;
+}
+
+QByteArray SesjaX::Schowek(const QString& typ) const {
+  QProcess xclip;
+  auto env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), FWyswietlacz);
+  xclip.setProcessEnvironment(env);
+  xclip.start(Wymagany(QStringLiteral("xclip")), {"-selection", "clipboard", "-t", typ, "-o"});
+  if (!xclip.waitForStarted(10000) || !xclip.waitForFinished(20000)) {
+    xclip.kill();
+    xclip.waitForFinished(3000);
+    return {};
+  }
+  return xclip.exitStatus() == QProcess::NormalExit && xclip.exitCode() == 0 ? xclip.readAllStandardOutput() : QByteArray();
+}
+
+bool SesjaX::UstawSchowek(const QByteArray& dane, const QString& typ) {
+  Zatrzymaj(FSchowek);
+  FSchowek = NowyProces(FWyswietlacz);
+  FSchowek->setStandardOutputFile(QProcess::nullDevice());
+  FSchowek->setStandardErrorFile(QProcess::nullDevice());
+  // -quiet keeps it in the foreground, so it is this session's process to stop.
+  FSchowek->start(Wymagany(QStringLiteral("xclip")), {"-selection", "clipboard", "-t", typ, "-i", "-quiet"});
+  if (!FSchowek->waitForStarted(10000)) return false;
+  FSchowek->write(dane);
+  FSchowek->closeWriteChannel();
+  return FSchowek->waitForBytesWritten(10000) || FSchowek->bytesToWrite() == 0;
 }
 
 QString SesjaX::Wlasciwosc(const QString& id, const QString& nazwa) const {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -70,7 +71,9 @@ TEST_P(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
 
   // The tools menu, its third item.
   x.Kliknij(SrodekNaPasku(x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft(), PasekWzorcowy::Narzedzia));
-  x.Xdotool({"sleep", "0.3", "key", "Down", "key", "Down", "key", "Down", "key", "Return"});
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.MenuOtwarte(); }))
+      << "the tools menu never showed; screenshot " << x.ZapiszZrzut("druk-brak-menu").toStdString();
+  x.Xdotool({"key", "Down", "key", "Down", "key", "Down", "key", "Return"});
   const TOknoX dialog = x.CzekajNaOkno(tytul);
   ASSERT_FALSE(dialog.Id.isEmpty()) << "print dialog never shown; screenshot "
                                     << x.ZapiszZrzut("druk-brak-dialogu").toStdString();
@@ -79,7 +82,15 @@ TEST_P(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
 
   // Print.
   x.Klawisz(QStringLiteral("Return"));
-  ASSERT_TRUE(SesjaX::Czekaj([&] { return PlikPDFGotowy(wyjscie); }))
+  // Whole, and no longer growing over a few looks.
+  qint64 poprzedni = -1;
+  int takiSam = 0;
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    const qint64 rozmiar = PlikPDFGotowy(wyjscie) ? QFileInfo(wyjscie).size() : -1;
+    takiSam = rozmiar >= 0 && rozmiar == poprzedni ? takiSam + 1 : 0;
+    poprzedni = rozmiar;
+    return takiSam >= 3;
+  }))
       << "no PDF written; screenshot " << x.ZapiszZrzut("druk-brak-pliku").toStdString();
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(tytul).Id.isEmpty(); }))
       << "print dialog still open";

@@ -74,13 +74,16 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
                     QStringLiteral("XDG_CONFIG_HOME=") + konfiguracja.path()});
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Pastelundia")).Id.isEmpty()) << "toolbar window never shown";
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty()) << "picture window never shown";
-  // The toolbar is moved once more when the pair is centred: wait until it stays put.
+  // The toolbar is moved once more when the pair is centred: wait until the pair stands together
+  // and the toolbar stays put over a few looks.
   QPoint pasek(-1, -1);
+  int stoi = 0;
   ASSERT_TRUE(SesjaX::Czekaj([&] {
+    const TOknoX g = x.Okno(QStringLiteral("Pastelundia")), o = x.Okno(QStringLiteral("Okienko"));
     const QPoint poprzedni = pasek;
-    SesjaX::Czekaj([] { return false; }, 1000);
-    pasek = x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft();
-    return pasek == poprzedni;
+    pasek = g.Klient.topLeft();
+    stoi = !g.Id.isEmpty() && !o.Id.isEmpty() && ParaRazem(o, g) && pasek == poprzedni ? stoi + 1 : 0;
+    return stoi >= 4;
   }));
 
   // Help: the Polish document from the real program folder goes to the shell; no error box.

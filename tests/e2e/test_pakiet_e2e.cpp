@@ -232,10 +232,10 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
     x.Klawisz(QStringLiteral("ctrl+a"));
     x.Pisz(QStringLiteral("moj kot.png"));
     x.Kliknij(QPoint(dialog.Klient.center().x(), dialog.Klient.bottom() - 24));
-    SesjaX::Czekaj([] { return false; }, 500);
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return x.MenuOtwarte(); })) << "the type list did not open";
     x.Klawisz(QStringLiteral("Down"));
     x.Klawisz(QStringLiteral("Return"));
-    SesjaX::Czekaj([] { return false; }, 500);
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return !x.MenuOtwarte(); })) << "the type list stayed open";
     x.ZapiszZrzut(QStringLiteral("pakiet-zapisz-typ"));
     x.Klawisz(QStringLiteral("Return"));
     EXPECT_TRUE(SesjaX::Czekaj([&] { return !QImage(zapis, "PNG").isNull(); }))

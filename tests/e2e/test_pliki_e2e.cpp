@@ -67,11 +67,9 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
     return okienko.Ramka.bottom() + 1 == glowna.Ramka.top() && TakieSamePiksele(Pokazany(x, okienko), rysunek);
   })) << "picture not shown above the toolbar; screenshot " << x.ZapiszZrzut("obraz").toStdString();
 
-  // Undo right after opening changes nothing.
+  // Undo right after opening changes nothing: looked at once the palette clicks after it show,
+  // since the program takes the clicks in order.
   x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Cofnij));
-  x.Xdotool({"mousemove", "0", "0"});
-  SesjaX::Czekaj([] { return false; }, 500);
-  EXPECT_TRUE(TakieSamePiksele(Pokazany(x, okienko), rysunek)) << x.ZapiszZrzut("cofnij").toStdString();
 
   // A palette cell for each button; the previews show the slot colours.
   x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1), 1);
@@ -84,6 +82,8 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
     prawy = ekran.pixel(NaPasku(glowna.Klient.topLeft(), PasekWzorcowy::PrawyPodglad, 40, 25)) & 0xFFFFFFu;
     return lewy != 0xFFFFFFu && prawy != 0xFFFFFFu && lewy != prawy;
   })) << "the previews did not take the palette colours; screenshot " << x.ZapiszZrzut("paleta").toStdString();
+  EXPECT_TRUE(TakieSamePiksele(Pokazany(x, okienko), rysunek)) << "undo after opening changed the picture; "
+                                                                 << x.ZapiszZrzut("cofnij").toStdString();
 
   // Left press in the upper right white area, right press in the lower left one.
   const QImage poLewym = Wypelniony(rysunek, QPoint(45, 10), lewy);
@@ -121,10 +121,10 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
   x.Klawisz(QStringLiteral("ctrl+a"));
   x.Pisz(QDir(x.FolderRoboczy()).filePath("obraz"));
   x.Kliknij(QPoint(dialog.Klient.center().x(), dialog.Klient.bottom() - 24));
-  SesjaX::Czekaj([] { return false; }, 500);
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.MenuOtwarte(); })) << "the type list did not open; " << x.ZapiszZrzut("typy").toStdString();
   x.Klawisz(QStringLiteral("Down"));
   x.Klawisz(QStringLiteral("Return"));
-  SesjaX::Czekaj([] { return false; }, 500);
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return !x.MenuOtwarte(); })) << "the type list stayed open";
   x.ZapiszZrzut("typ-png");
   x.Klawisz(QStringLiteral("Return"));
   const QString jakoPng = QDir(x.FolderRoboczy()).filePath("obraz.bmp");

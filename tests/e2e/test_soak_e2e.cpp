@@ -10,7 +10,10 @@
 #include <cstdio>
 #include <random>
 
+#include "HSLUtils.h"
 #include "Harness.h"
+#include "Kolory.h"
+#include "Paleta.h"
 #include "Pasek.h"
 
 namespace {
@@ -22,6 +25,20 @@ long PamiecRezydentna(qint64 pid) {
   for (const QByteArray& wiersz : status.readAll().split('\n'))
     if (wiersz.startsWith("VmRSS:")) return wiersz.mid(6).trimmed().split(' ').value(0).toLong();
   return 0;
+}
+
+// The reading once it holds still over a few looks: the program may still be freeing what the
+// last actions used. The last reading when it never does.
+long UstalonaPamiec(qint64 pid) {
+  long poprzednia = -1, teraz = 0;
+  int takaSama = 0;
+  SesjaX::Czekaj([&] {
+    teraz = PamiecRezydentna(pid);
+    takaSama = teraz == poprzednia ? takaSama + 1 : 0;
+    poprzednia = teraz;
+    return takaSama >= 5;
+  }, 10000);
+  return teraz;
 }
 
 QRgb Kolor(const QImage& zrzut, QPoint p) { return zrzut.pixel(p) & 0xFFFFFFu; }
@@ -114,16 +131,12 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
       nadazyl();
       if (HasFatalFailure()) return;
     }
-    if (wykonane == Rozgrzewka) {
-      SesjaX::Czekaj([] { return false; }, 1000);
-      pamiecNaPoczatku = PamiecRezydentna(pid);
-    }
+    if (wykonane == Rozgrzewka) pamiecNaPoczatku = UstalonaPamiec(pid);
   }
   x.Klawisz(QStringLiteral("Escape"));
   nadazyl();
   if (HasFatalFailure()) return;
-  SesjaX::Czekaj([] { return false; }, 1000);
-  const long pamiecNaKoncu = PamiecRezydentna(pid);
+  const long pamiecNaKoncu = UstalonaPamiec(pid);
   const double sekundy = static_cast<double>(zegar.elapsed()) / 1000.0;
   std::printf("soak: %d actions in %.1f s; resident memory %ld KiB after %d actions, %ld KiB at the end (%+ld KiB)\n",
               IleAkcji, sekundy, pamiecNaPoczatku, Rozgrzewka, pamiecNaKoncu, pamiecNaKoncu - pamiecNaPoczatku);
@@ -135,8 +148,9 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
   const QPoint g = glowna.Klient.topLeft();
   const QPoint lewyPodglad = NaPasku(g, PasekWzorcowy::LewyPodglad, 10, 10);
   x.Kliknij(lewyPodglad);
-  SesjaX::Czekaj([] { return false; }, 300);
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.MenuOtwarte(); })) << "the style menu never showed";
   x.Kliknij(lewyPodglad + QPoint(12, 12));  // solid, the menu's first item
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return !x.MenuOtwarte(); })) << "the style menu stayed open";
   // A press on black paints nothing: the point is the first one of a grid that is not black.
   QImage zrzut = x.Zrzut();
   QPoint cel;
@@ -148,8 +162,12 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
   ASSERT_FALSE(cel.isNull()) << "the picture is all black";
   const QRgb przed = Kolor(zrzut, cel);
   x.Kliknij(SrodekNaPasku(g, PasekWzorcowy::Zielony));  // a tab whose cells are all far from black and white
-  SesjaX::Czekaj([] { return false; }, 300);
-  zrzut = x.Zrzut();
+  // The green palette is on top once its first cell shows.
+  const TRodzinaPalety& zielona = RodzinyPalety[rdZielona];
+  const QRgb pierwszaZielona =
+      PikselKoloru(HSLUtils::ConvertHslRangeToColor(zielona.H, zielona.S0 + zielona.KrokS, zielona.L0 + zielona.KrokL)) & 0xFFFFFFu;
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return Kolor(zrzut = x.Zrzut(), KomorkaPalety(g, 0, 0)) == pierwszaZielona; }))
+      << "the green palette did not come on top; screenshot " << x.ZapiszZrzut("zielona").toStdString();
   QPoint komorka;
   for (int i = 0; i < 20 && komorka.isNull(); ++i) {
     const QPoint p = KomorkaPalety(g, i, 0);

@@ -457,9 +457,9 @@ void TGlowna::showEvent(QShowEvent*) {
   // a frame still unknown then, and the toolbar may already stand where it belongs, so that no
   // move comes to correct it.
   FCzekanieNaRamki = new TCzekanieNaRamki(this, {this, okienko}, [this, okienko] {
-    // A manager that gave the picture window a caption takes the whole frame away again: watch on.
+    // A manager that gave the picture window a caption takes the whole frame away again: wait for that.
     if (QGuiApplication::platformName() == QLatin1String("xcb") && WskazowkiOkien::RamkaBezTytulu(okienko))
-      QTimer::singleShot(0, FCzekanieNaRamki, [this] { FCzekanieNaRamki->Start(); });
+      FCzekanieNaRamki->CzekajNaZmiane();
     okienko->WysrodkujGlowna();
     FormMove();
     // Framed now: the picture window follows the toolbar's frame at each step of a drag.

@@ -1,6 +1,6 @@
 #include "Harness.h"
 
-#include "UkladGlownej.h"
+#include "wspolne/PasekWzorcowy.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -298,6 +298,7 @@ void SesjaX::PostawDok(int wysokosc) {
 }
 
 SesjaX::~SesjaX() {
+  Zatrzymaj(FSchowek);
   Zatrzymaj(FProces);
   Zatrzymaj(FMenedzerProces);
   if (FX) XCloseDisplay(FX);
@@ -420,6 +421,21 @@ TOknoX SesjaX::OknoTypu(const QString& typ) const {
   return {};
 }
 
+bool SesjaX::MenuOtwarte() const {
+  SprawdzMenedzera();
+  if (!FProces) return false;
+  XSync(FX, False);
+  const Atom podpowiedz = Atom_(FX, "_NET_WM_WINDOW_TYPE_TOOLTIP");
+  return !OknaProgramu(FX, FProces->processId(), [&](Window w) {
+            XWindowAttributes atrybuty;
+            if (!XGetWindowAttributes(FX, w, &atrybuty) || atrybuty.map_state != IsViewable || !atrybuty.override_redirect)
+              return false;
+            for (unsigned long t : Liczby(FX, w, "_NET_WM_WINDOW_TYPE"))
+              if (t == podpowiedz) return false;
+            return true;
+          }).empty();
+}
+
 QString SesjaX::AktywneOkno() const {
   XSync(FX, False);
   const auto aktywne = Liczby(FX, DefaultRootWindow(FX), "_NET_ACTIVE_WINDOW");
@@ -493,6 +509,33 @@ QList<QPoint> SesjaX::Ruchy() const {
   return ruchy;
 }
 
+QByteArray SesjaX::Schowek(const QString& typ) const {
+  QProcess xclip;
+  auto env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("DISPLAY"), FWyswietlacz);
+  xclip.setProcessEnvironment(env);
+  xclip.start(Wymagany(QStringLiteral("xclip")), {"-selection", "clipboard", "-t", typ, "-o"});
+  if (!xclip.waitForStarted(10000) || !xclip.waitForFinished(20000)) {
+    xclip.kill();
+    xclip.waitForFinished(3000);
+    return {};
+  }
+  return xclip.exitStatus() == QProcess::NormalExit && xclip.exitCode() == 0 ? xclip.readAllStandardOutput() : QByteArray();
+}
+
+bool SesjaX::UstawSchowek(const QByteArray& dane, const QString& typ) {
+  Zatrzymaj(FSchowek);
+  FSchowek = NowyProces(FWyswietlacz);
+  FSchowek->setStandardOutputFile(QProcess::nullDevice());
+  FSchowek->setStandardErrorFile(QProcess::nullDevice());
+  // -quiet keeps it in the foreground, so it is this session's process to stop.
+  FSchowek->start(Wymagany(QStringLiteral("xclip")), {"-selection", "clipboard", "-t", typ, "-i", "-quiet"});
+  if (!FSchowek->waitForStarted(10000)) return false;
+  FSchowek->write(dane);
+  FSchowek->closeWriteChannel();
+  return FSchowek->waitForBytesWritten(10000) || FSchowek->bytesToWrite() == 0;
+}
+
 QString SesjaX::Wlasciwosc(const QString& id, const QString& nazwa) const {
   return Polecenie(QStringLiteral("xprop"), {QStringLiteral("-id"), id, nazwa}).trimmed();
 }
@@ -506,7 +549,7 @@ void SesjaX::Pisz(const QString& tekst) const { Xdotool({"type", "--delay", "20"
 void SesjaX::Klawisz(const QString& klawisz) const { Xdotool({"key", klawisz}); }
 
 bool SesjaX::OtworzObraz(const QString& plik, int skala) const {
-  Kliknij(SrodekPrzycisku(Okno(QStringLiteral("Pastelundia")), UkladGlownej::Otworz.Lewo, UkladGlownej::Otworz.Gora, skala));
+  Kliknij(SrodekPrzycisku(Okno(QStringLiteral("Pastelundia")), PasekWzorcowy::Otworz.Lewo, PasekWzorcowy::Otworz.Gora, skala));
   // The open dialog's title is Qt's own, translated into the program's language.
   const QStringList tytuly = {QStringLiteral("Open"), QStringLiteral("Otwórz"), QStringLiteral("Apri")};
   const bool jest = Czekaj([&] {

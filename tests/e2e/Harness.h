@@ -16,6 +16,8 @@
 #include <functional>
 #include <memory>
 
+#include "wspolne/PominPozaCI.h"
+
 struct TOknoX {
   QString Id;
   QRect Klient;  // client area on the screen
@@ -113,6 +115,16 @@ class SesjaX {
   void SledzRuchy(const QString& id) const;
   // The notifications recorded since the last call, in order: where each put the window.
   QList<QPoint> Ruchy() const;
+  // Whether a popup menu of the program is on the screen: a viewable override-redirect window of
+  // its own that is no tooltip (Qt does not always mark menus _NET_WM_WINDOW_TYPE_POPUP_MENU).
+  // Keys sent after it shows reach the menu.
+  bool MenuOtwarte() const;
+  // The clipboard's content in the type given (for example "image/png"), as its owner hands it
+  // out through xclip; empty when there is no owner or it does not offer the type.
+  QByteArray Schowek(const QString& typ) const;
+  // Puts the data on the clipboard in the type given: an xclip of this session owns it until
+  // another owner takes it or the session ends. False when xclip cannot start.
+  bool UstawSchowek(const QByteArray& dane, const QString& typ);
   // A property of a window as xprop prints it (the decorations, types and hints managers read).
   QString Wlasciwosc(const QString& id, const QString& nazwa) const;
 
@@ -142,7 +154,7 @@ class SesjaX {
   QString FWyswietlacz;
   QSize FEkran;
   TMenedzerOkien FMenedzer;
-  std::unique_ptr<QProcess> FXvfb, FMenedzerProces, FProces;
+  std::unique_ptr<QProcess> FXvfb, FMenedzerProces, FProces, FSchowek;
   QTemporaryDir FProgram, FRoboczy, FPliki;
   struct _XDisplay* FX = nullptr;
   unsigned long FDok = 0;

@@ -3,11 +3,13 @@
 // nothing was written under the home, the XDG folders or the temporary folder.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "Harness.h"
@@ -28,8 +30,14 @@ QStringList Zawartosc(const QString& folder) {
   return wszystko;
 }
 
-bool Czekaj(int milisekundy) {
-  return SesjaX::Czekaj([] { return false; }, milisekundy);
+// The same size and the same colour at every pixel.
+bool TakieSame(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return false;
+  const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+  for (int j = 0; j < x.height(); ++j)
+    for (int i = 0; i < x.width(); ++i)
+      if ((x.pixel(i, j) & 0xFFFFFFu) != (y.pixel(i, j) & 0xFFFFFFu)) return false;
+  return true;
 }
 
 }  // namespace
@@ -45,10 +53,16 @@ TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
                                   "XDG_STATE_HOME=" + dom.filePath("state"), "XDG_RUNTIME_DIR=" + dom.filePath("run"),
                                   "TMPDIR=" + dom.filePath("tmp")};
 
+  if (QStandardPaths::findExecutable(QStringLiteral("xclip")).isEmpty())
+    POMIN_POZA_CI("xclip is not installed (scripts/deps.sh installs it): the clipboard cannot be read");
   SesjaX x(QSize(1280, 1024));
   const QString wejscie = QDir(x.FolderRoboczy()).filePath("rysunek.bmp");
+  // Pixels of their own, so that what is copied shows where it came from.
   QImage rysunek(120, 80, QImage::Format_RGB32);
   rysunek.fill(Qt::white);
+  rysunek.setPixel(0, 0, qRgb(200, 30, 40));
+  for (int i = 10; i < 70; ++i) rysunek.setPixel(i, 40, qRgb(0, 0, 0));
+  for (int j = 50; j < 75; ++j) rysunek.setPixel(100, j, qRgb(20, 90, 200));
   ASSERT_TRUE(rysunek.save(wejscie, "BMP"));
   x.Uruchom(QStringLiteral("en_US.UTF-8"), srodowisko);
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Pastelundia")).Id.isEmpty());
@@ -69,16 +83,42 @@ TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
     return x.Okno(QStringLiteral("Pastelundia"));
   };
 
-  // Copy, then paste (the tools menu: Copy first, Paste second).
-  for (const QStringList& klawisze : {QStringList{"Down", "Return"}, QStringList{"Down", "Down", "Return"}}) {
-    x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), UkladGlownej::Narzedzia));
-    Czekaj(700);
-    for (const QString& k : klawisze) x.Klawisz(k);
-    Czekaj(500);
+  // The tools menu's item, chosen with the keys once the menu shows: Copy first, Paste second.
+  auto zNarzedzi = [&](int pozycja) {
+    x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), PasekWzorcowy::Narzedzia));
+    if (!SesjaX::Czekaj([&] { return x.MenuOtwarte(); })) return false;
+    for (int i = 0; i < pozycja; ++i) x.Klawisz(QStringLiteral("Down"));
+    x.Klawisz(QStringLiteral("Return"));
+    return true;
+  };
+  // Copy: the clipboard then holds the picture, pixel for pixel.
+  ASSERT_TRUE(zNarzedzi(1)) << "the tools menu never showed: " << x.ZapiszZrzut(QStringLiteral("slady-menu")).toStdString();
+  QImage skopiowany;
+  EXPECT_TRUE(SesjaX::Czekaj([&] {
+    skopiowany = QImage::fromData(x.Schowek(QStringLiteral("image/png")), "PNG");
+    return TakieSame(skopiowany, rysunek);
+  })) << "the clipboard does not hold the picture: " << skopiowany.width() << "x" << skopiowany.height();
+  // Paste: another picture, put on the clipboard from outside, becomes the picture shown.
+  QImage wklejany(90, 70, QImage::Format_RGB32);
+  wklejany.fill(qRgb(250, 240, 120));
+  for (int j = 0; j < 70; ++j)
+    for (int i = j % 3; i < 90; i += 3) wklejany.setPixel(i, j, qRgb(30, 140, 60));
+  QByteArray png;
+  {
+    QBuffer bufor(&png);
+    ASSERT_TRUE(bufor.open(QIODevice::WriteOnly) && wklejany.save(&bufor, "PNG"));
   }
+  ASSERT_TRUE(x.UstawSchowek(png, QStringLiteral("image/png"))) << "xclip did not start";
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Schowek(QStringLiteral("image/png")) == png; }))
+      << "the clipboard did not take the picture to paste";
+  ASSERT_TRUE(zNarzedzi(2)) << "the tools menu never showed: " << x.ZapiszZrzut(QStringLiteral("slady-menu")).toStdString();
+  EXPECT_TRUE(SesjaX::Czekaj([&] {
+    const TOknoX o = x.Okno(QStringLiteral("Okienko"));
+    return o.Klient.size() == wklejany.size() && TakieSame(x.ZawartoscOkna(o.Id), wklejany);
+  })) << "the pasted picture is not shown: " << x.ZapiszZrzut(QStringLiteral("slady-wklejony")).toStdString();
 
   // The text dialog: the font dialog and both colour dialogs, each cancelled, then OK stamps.
-  x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), UkladGlownej::WstawTekst));
+  x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), PasekWzorcowy::WstawTekst));
   const TOknoX tekst = x.CzekajNaOkno(QStringLiteral("Insert text"), 8000);
   ASSERT_FALSE(tekst.Id.isEmpty()) << x.ZapiszZrzut(QStringLiteral("slady-tekst")).toStdString();
   struct TDialog {
@@ -99,14 +139,14 @@ TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
 
   // Save.
   const QString zapis = QDir(x.FolderRoboczy()).filePath("zapis.bmp");
-  x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), UkladGlownej::Zapisz));
+  x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), PasekWzorcowy::Zapisz));
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Save As")).Id.isEmpty());
   x.Pisz(zapis);
   x.Klawisz(QStringLiteral("Return"));
   ASSERT_TRUE(SesjaX::Czekaj([&] { return QFile::exists(zapis); }));
 
   // Close, and let the program end by itself: what Qt writes at exit is written by then.
-  x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), UkladGlownej::Zamknij));
+  x.Kliknij(SrodekNaPasku(pasek().Klient.topLeft(), PasekWzorcowy::Zamknij));
   ASSERT_TRUE(x.Program().waitForFinished(20000)) << "the program did not end";
   EXPECT_EQ(x.Program().exitCode(), 0);
 
@@ -136,7 +176,7 @@ TEST(BezSladowE2E, ZakonczonySygnalemUsuwaFolderUstawienQt) {
     return !o.Id.isEmpty() && o.Ramka.bottom() + 1 == g.Ramka.top();
   }));
   // The open dialog, cancelled: Qt writes its state when the dialog goes.
-  x.Kliknij(SrodekNaPasku(x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft(), UkladGlownej::Otworz));
+  x.Kliknij(SrodekNaPasku(x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft(), PasekWzorcowy::Otworz));
   const TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Open"), 8000);
   ASSERT_FALSE(dialog.Id.isEmpty());
   x.Klawisz(QStringLiteral("Escape"));

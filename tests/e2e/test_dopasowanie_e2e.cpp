@@ -93,7 +93,7 @@ TEST(DopasowanieE2E, StronaWCalosciIWypelnienieWPikselu) {
     x.Xdotool({"mousemove", "0", "0"});
     QRgb lewy = 0xFFFFFFu;
     ASSERT_TRUE(SesjaX::Czekaj([&] {
-      lewy = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), UkladGlownej::LewyPodglad, 10, 10)) & 0xFFFFFFu;
+      lewy = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), PasekWzorcowy::LewyPodglad, 10, 10)) & 0xFFFFFFu;
       return lewy != 0xFFFFFFu;
     })) << "the left preview did not take the palette colour";
     const QPoint wOknie(okienko.Klient.width() * 3 / 7, okienko.Klient.height() * 5 / 9);
@@ -107,7 +107,7 @@ TEST(DopasowanieE2E, StronaWCalosciIWypelnienieWPikselu) {
 
     // Saved with the first type: the whole page, the fill at the pressed cell.
     const QString wyjscie = QDir(x.FolderRoboczy()).filePath("strona.bmp");
-    x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Zapisz));
+    x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Zapisz));
     ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Save As")).Id.isEmpty()) << x.ZapiszZrzut("zapis").toStdString();
     x.Pisz(wyjscie);
     x.Klawisz(QStringLiteral("Return"));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -49,10 +50,8 @@ class DrukowanieE2E : public ::testing::TestWithParam<TJezykDruku> {};
 TEST_P(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
   const TJezykDruku& jezyk = GetParam();
   const QString tytul = QString::fromUtf8(jezyk.Tytul);
-  if (*jezyk.Tlumaczenie && !QFile::exists(QStringLiteral("/usr/share/qt6/translations/") + jezyk.Tlumaczenie)) {
-    if (qEnvironmentVariable("CI") == QLatin1String("true")) FAIL() << jezyk.Tlumaczenie << " is not installed";
-    GTEST_SKIP() << jezyk.Tlumaczenie << " is not installed (qt6-translations-l10n; scripts/deps.sh installs it)";
-  }
+  if (*jezyk.Tlumaczenie && !QFile::exists(QStringLiteral("/usr/share/qt6/translations/") + jezyk.Tlumaczenie))
+    POMIN_POZA_CI(jezyk.Tlumaczenie << " is not installed (qt6-translations-l10n; scripts/deps.sh installs it)");
   SesjaX x(QSize(1366, 768));
   const QString wejscie = QDir(x.FolderRoboczy()).filePath("strona.png");
   ASSERT_TRUE(Strona().save(wejscie, "PNG"));
@@ -62,7 +61,7 @@ TEST_P(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
   const TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
   ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
   // Open: the toolbar's button, the path typed into the open dialog, Return.
-  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Otworz));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Otworz));
   ASSERT_FALSE(x.CzekajNaOkno(QString::fromUtf8(jezyk.TytulOtwierania)).Id.isEmpty())
       << "open dialog never shown; screenshot " << x.ZapiszZrzut("druk-brak-otwierania").toStdString();
   x.Pisz(wejscie);
@@ -71,8 +70,10 @@ TEST_P(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
       << "picture not opened; screenshot " << x.ZapiszZrzut("druk-otwarcie").toStdString();
 
   // The tools menu, its third item.
-  x.Kliknij(SrodekNaPasku(x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft(), UkladGlownej::Narzedzia));
-  x.Xdotool({"sleep", "0.3", "key", "Down", "key", "Down", "key", "Down", "key", "Return"});
+  x.Kliknij(SrodekNaPasku(x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft(), PasekWzorcowy::Narzedzia));
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.MenuOtwarte(); }))
+      << "the tools menu never showed; screenshot " << x.ZapiszZrzut("druk-brak-menu").toStdString();
+  x.Xdotool({"key", "Down", "key", "Down", "key", "Down", "key", "Return"});
   const TOknoX dialog = x.CzekajNaOkno(tytul);
   ASSERT_FALSE(dialog.Id.isEmpty()) << "print dialog never shown; screenshot "
                                     << x.ZapiszZrzut("druk-brak-dialogu").toStdString();
@@ -81,7 +82,15 @@ TEST_P(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
 
   // Print.
   x.Klawisz(QStringLiteral("Return"));
-  ASSERT_TRUE(SesjaX::Czekaj([&] { return PlikPDFGotowy(wyjscie); }))
+  // Whole, and no longer growing over a few looks.
+  qint64 poprzedni = -1;
+  int takiSam = 0;
+  ASSERT_TRUE(SesjaX::Czekaj([&] {
+    const qint64 rozmiar = PlikPDFGotowy(wyjscie) ? QFileInfo(wyjscie).size() : -1;
+    takiSam = rozmiar >= 0 && rozmiar == poprzedni ? takiSam + 1 : 0;
+    poprzedni = rozmiar;
+    return takiSam >= 3;
+  }))
       << "no PDF written; screenshot " << x.ZapiszZrzut("druk-brak-pliku").toStdString();
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(tytul).Id.isEmpty(); }))
       << "print dialog still open";
@@ -93,16 +102,16 @@ TEST_P(DrukowanieE2E, MenuNarzedziDialogDrukowaniaPlikPDF) {
             1);
 
   // One page, landscape for a picture wider than tall.
-  if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
-    QProcess info;
-    info.start(QStringLiteral("pdfinfo"), {wyjscie});
-    ASSERT_TRUE(info.waitForFinished(30000));
-    const QString tekst = QString::fromUtf8(info.readAllStandardOutput());
-    EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << tekst.toStdString();
-    const auto rozmiar = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(tekst);
-    ASSERT_TRUE(rozmiar.hasMatch()) << tekst.toStdString();
-    EXPECT_GT(rozmiar.captured(1).toDouble(), rozmiar.captured(2).toDouble());
-  }
+  if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+    POMIN_POZA_CI("pdfinfo (poppler-utils) is not installed: the page is not counted");
+  QProcess info;
+  info.start(QStringLiteral("pdfinfo"), {wyjscie});
+  ASSERT_TRUE(info.waitForFinished(30000));
+  const QString tekst = QString::fromUtf8(info.readAllStandardOutput());
+  EXPECT_TRUE(tekst.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << tekst.toStdString();
+  const auto rozmiar = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(tekst);
+  ASSERT_TRUE(rozmiar.hasMatch()) << tekst.toStdString();
+  EXPECT_GT(rozmiar.captured(1).toDouble(), rozmiar.captured(2).toDouble());
 }
 
 INSTANTIATE_TEST_SUITE_P(Jezyki, DrukowanieE2E,

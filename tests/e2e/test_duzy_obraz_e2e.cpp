@@ -112,7 +112,7 @@ QRgb KolorZPalety(const SesjaX& x, const TOknoX& glowna) {
   x.Xdotool({"mousemove", "0", "0"});
   QRgb lewy = 0xFFFFFFu;
   SesjaX::Czekaj([&] {
-    lewy = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), UkladGlownej::LewyPodglad, 10, 10)) & 0xFFFFFFu;
+    lewy = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), PasekWzorcowy::LewyPodglad, 10, 10)) & 0xFFFFFFu;
     return lewy != 0xFFFFFFu;
   });
   return lewy;
@@ -186,12 +186,12 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
   EXPECT_TRUE(pokazuje(Pomniejszony(wypelniony, widok), "wypelnienie"));
 
   // Undo shows the whole picture as it was, wherever the pair stands.
-  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Cofnij));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Cofnij));
   x.Xdotool({"mousemove", "0", "0"});
   EXPECT_TRUE(pokazuje(Pomniejszony(rysunek, widok), "cofnij"));
 
   // A window opened above the picture and closed again leaves the picture whole.
-  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Informacje));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Informacje));
   TOknoX informacje = x.CzekajNaOkno(QStringLiteral("Informations"));
   ASSERT_FALSE(informacje.Id.isEmpty()) << x.ZapiszZrzut("duzy-informacje").toStdString();
   ASSERT_TRUE(SesjaX::Czekaj([&] {

@@ -23,7 +23,7 @@ TEST(GlownaE2E, ZielonaKratkaWPrawymPodgladzie) {
     return !o.Id.isEmpty() && o.Ramka.bottom() + 1 == g.Ramka.top();
   }));
   const QPoint klient = x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft();
-  auto wPodgladzie = [&](int xk, int yk) { return NaPasku(klient, UkladGlownej::PrawyPodglad, xk, yk); };
+  auto wPodgladzie = [&](int xk, int yk) { return NaPasku(klient, PasekWzorcowy::PrawyPodglad, xk, yk); };
   // A point of the right preview outside the left one, and two of its pixels: (20, 15) lies on
   // the cross pattern's lines, (21, 14) between them.
   const QPoint podglad = wPodgladzie(30, 22);
@@ -31,7 +31,7 @@ TEST(GlownaE2E, ZielonaKratkaWPrawymPodgladzie) {
   QImage zrzut = x.Zrzut();
   ASSERT_EQ(Kolor(zrzut, podglad), 0xFFFFFFu) << "the right preview starts white";
 
-  x.Kliknij(SrodekNaPasku(klient, UkladGlownej::Zielony));
+  x.Kliknij(SrodekNaPasku(klient, PasekWzorcowy::Zielony));
   const QPoint komorka = KomorkaPalety(klient, 10, 1);
   ASSERT_TRUE(SesjaX::Czekaj([&] { return Zielonkawy(Kolor(x.Zrzut(), komorka)); })) << "the green palette is not shown";
   const QRgb zielony = Kolor(x.Zrzut(), komorka);
@@ -42,7 +42,7 @@ TEST(GlownaE2E, ZielonaKratkaWPrawymPodgladzie) {
   zrzut = x.Zrzut();
   EXPECT_EQ(Kolor(zrzut, naLinii), zielony);
   EXPECT_EQ(Kolor(zrzut, miedzyLiniami), zielony) << "still solid";
-  EXPECT_EQ(Kolor(zrzut, NaPasku(klient, UkladGlownej::LewyPodglad, 20, 15)), 0xFFFFFFu) << "the left preview stays white";
+  EXPECT_EQ(Kolor(zrzut, NaPasku(klient, PasekWzorcowy::LewyPodglad, 20, 15)), 0xFFFFFFu) << "the left preview stays white";
 
   // The menu opens with its corner at the pointer; the cross is the fourth 25-pixel item.
   x.Kliknij(podglad);

@@ -74,7 +74,7 @@ TEST(HiDpiE2E, NaciskWypelniaOdPikselaPodKoncemPedzla) {
   ASSERT_NE(kolor, 0xFFFFFFu);
   ASSERT_NE(kolor, 0u);
   x.Kliknij(komorka);
-  ASSERT_TRUE(SesjaX::Czekaj([&] { return Kolor(x.Zrzut(), NaPasku(glowna.Klient.topLeft(), UkladGlownej::LewyPodglad, 20, 15, Skala)) == kolor; }))
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return Kolor(x.Zrzut(), NaPasku(glowna.Klient.topLeft(), PasekWzorcowy::LewyPodglad, 20, 15, Skala)) == kolor; }))
       << "the left preview did not take the cell's colour; " << x.ZapiszZrzut("podglad").toStdString();
 
   // The device pixel just left of the line: column 39 of the window is picture column 19.

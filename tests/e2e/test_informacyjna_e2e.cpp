@@ -9,8 +9,8 @@
 namespace {
 
 // Client coordinates of the toolbar's Informacje and Pomoc buttons (33 x 33 each).
-const QPoint Informacje(UkladGlownej::Informacje.Lewo, UkladGlownej::Informacje.Gora),
-    PomocGlownej(UkladGlownej::Pomoc.Lewo, UkladGlownej::Pomoc.Gora);
+const QPoint Informacje(PasekWzorcowy::Informacje.Lewo, PasekWzorcowy::Informacje.Gora),
+    PomocGlownej(PasekWzorcowy::Pomoc.Lewo, PasekWzorcowy::Pomoc.Gora);
 
 // Whether a 33 x 33 button shows anything but its face there.
 bool JestPrzycisk(const QImage& zrzut, QPoint lewyGorny) {
@@ -52,7 +52,7 @@ TEST(InformacyjnaE2E, OknoInformacjiIBrakPomocy) {
       << "the toolbar shows no Pomoc button; screenshot " << x.ZapiszZrzut("bez-pomocy").toStdString();
 
   // The About dialog opens from the toolbar, in the language of the locale, centred on the screen.
-  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Informacje));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Informacje));
   TOknoX okno = x.CzekajNaOkno(QStringLiteral("Informations"));
   ASSERT_FALSE(okno.Id.isEmpty()) << "About dialog never shown; screenshot " << x.ZapiszZrzut("informacje").toStdString();
   EXPECT_TRUE(SesjaX::Czekaj([&] {
@@ -75,7 +75,7 @@ TEST(InformacyjnaE2E, OknoInformacjiIBrakPomocy) {
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Informations")).Id.isEmpty(); }))
       << "OK did not close the About dialog";
   ASSERT_TRUE(QFile::remove(x.FolderProgramu() + QStringLiteral("/Help.txt")));
-  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Pomoc));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Pomoc));
   TOknoX blad = x.CzekajNaOkno(QStringLiteral("Error"));
   ASSERT_FALSE(blad.Id.isEmpty()) << "no error box; screenshot " << x.ZapiszZrzut("brak-pomocy").toStdString();
   x.ZapiszZrzut(QStringLiteral("brak-pomocy"));
@@ -85,7 +85,7 @@ TEST(InformacyjnaE2E, OknoInformacjiIBrakPomocy) {
 
   // Reopened, the dialog keeps the place it was moved to; its own help button shows the same box
   // above it, and it stays open.
-  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Informacje));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Informacje));
   okno = x.CzekajNaOkno(QStringLiteral("Informations"));
   ASSERT_FALSE(okno.Id.isEmpty());
   x.Xdotool({"windowmove", "--sync", okno.Id, "100", "120"});
@@ -93,7 +93,7 @@ TEST(InformacyjnaE2E, OknoInformacjiIBrakPomocy) {
   okno = x.Okno(QStringLiteral("Informations"));
   x.Kliknij(Srodek(okno, QPoint(8, 250), QSize(83, 25)));
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Informations")).Id.isEmpty(); }));
-  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Informacje));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Informacje));
   const TOknoX ponownie = x.CzekajNaOkno(QStringLiteral("Informations"));
   ASSERT_FALSE(ponownie.Id.isEmpty());
   EXPECT_TRUE(SesjaX::Czekaj([&] {

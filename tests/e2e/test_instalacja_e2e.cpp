@@ -81,17 +81,20 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
                     QStringLiteral("XDG_CONFIG_HOME=") + konfiguracja.path()});
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Pastelundia")).Id.isEmpty()) << "toolbar window never shown";
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty()) << "picture window never shown";
-  // The toolbar is moved once more when the pair is centred: wait until it stays put.
+  // The toolbar is moved once more when the pair is centred: wait until the pair stands together
+  // and the toolbar stays put over a few looks.
   QPoint pasek(-1, -1);
+  int stoi = 0;
   ASSERT_TRUE(SesjaX::Czekaj([&] {
+    const TOknoX g = x.Okno(QStringLiteral("Pastelundia")), o = x.Okno(QStringLiteral("Okienko"));
     const QPoint poprzedni = pasek;
-    SesjaX::Czekaj([] { return false; }, 1000);
-    pasek = x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft();
-    return pasek == poprzedni;
+    pasek = g.Klient.topLeft();
+    stoi = !g.Id.isEmpty() && !o.Id.isEmpty() && ParaRazem(o, g) && pasek == poprzedni ? stoi + 1 : 0;
+    return stoi >= 4;
   }));
 
   // Help: the Polish document from share/pastelundia goes to the shell; no error box.
-  x.Kliknij(SrodekNaPasku(pasek, UkladGlownej::Pomoc));
+  x.Kliknij(SrodekNaPasku(pasek, PasekWzorcowy::Pomoc));
   const QString oczekiwany =
       QStringLiteral("file://") + QFileInfo(folder).canonicalFilePath() + QStringLiteral("/Pomoc.txt\n");
   EXPECT_TRUE(SesjaX::Czekaj([&] { return Tresc(zapis) == oczekiwany; }))
@@ -100,7 +103,7 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
 
   // The text dialog writes its settings when it closes: an installed program in the user's own
   // folder, never beside the executable or its data (both are writable here, as they are for root).
-  x.Kliknij(SrodekNaPasku(pasek, UkladGlownej::WstawTekst));
+  x.Kliknij(SrodekNaPasku(pasek, PasekWzorcowy::WstawTekst));
   const TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Wstaw tekst"), 8000);
   ASSERT_FALSE(dialog.Id.isEmpty()) << x.ZapiszZrzut("tekst").toStdString();
   x.Kliknij(dialog.Klient.topLeft() + QPoint(121 + 28, 136 + 10));  // OK

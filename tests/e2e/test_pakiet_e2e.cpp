@@ -309,7 +309,7 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
     ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Pastelundia")).Id.isEmpty());
     TOknoX pasek = PasekNaMiejscu(x);
     const QStringList otworz = {QStringLiteral("Otwórz"), QStringLiteral("Open")};
-    x.Kliknij(SrodekNaPasku(pasek.Klient.topLeft(), UkladGlownej::Otworz));
+    x.Kliknij(SrodekNaPasku(pasek.Klient.topLeft(), PasekWzorcowy::Otworz));
     ASSERT_FALSE(CzekajNaDialog(x, otworz).Id.isEmpty())
         << x.ZapiszZrzut(QStringLiteral("pakiet-otworz")).toStdString();
     // Into the pages' folder, as its side bar entry leads, then the page by its name.
@@ -322,8 +322,8 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
         << x.ZapiszZrzut(QStringLiteral("pakiet-kot")).toStdString();
     pasek = PasekNaMiejscu(x);
     // A colour of the yellow palette for the left button, then the belly.
-    x.Kliknij(pasek.Klient.topLeft() + QPoint(UkladGlownej::LewoPalety + 10 * UkladGlownej::BokKomorkiPalety + 7,
-                                              UkladGlownej::GoraPalety + 2 * UkladGlownej::BokKomorkiPalety + 7));
+    x.Kliknij(pasek.Klient.topLeft() + QPoint(PasekWzorcowy::Zolta.Lewo + 10 * PasekWzorcowy::BokKomorkiPalety + 7,
+                                              PasekWzorcowy::Zolta.Gora + 2 * PasekWzorcowy::BokKomorkiPalety + 7));
     const TOknoX okienko = x.Okno(QStringLiteral("Okienko"));
     x.Kliknij(okienko.Klient.topLeft() + brzuch);
     x.Xdotool({"mousemove", "0", "0"});
@@ -332,16 +332,16 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
       return (kolor & 0xFFFFFFu) != 0xFFFFFFu;
     })) << x.ZapiszZrzut(QStringLiteral("pakiet-wypelnienie")).toStdString();
     // Save: a name, the PNG type (the type list's second row), Enter.
-    x.Kliknij(SrodekNaPasku(pasek.Klient.topLeft(), UkladGlownej::Zapisz));
+    x.Kliknij(SrodekNaPasku(pasek.Klient.topLeft(), PasekWzorcowy::Zapisz));
     const TOknoX dialog = CzekajNaDialog(x, {QStringLiteral("Zachowaj jako"), QStringLiteral("Save As")});
     ASSERT_FALSE(dialog.Id.isEmpty()) << x.ZapiszZrzut(QStringLiteral("pakiet-zapisz")).toStdString();
     x.Klawisz(QStringLiteral("ctrl+a"));
     x.Pisz(QStringLiteral("moj kot.png"));
     x.Kliknij(QPoint(dialog.Klient.center().x(), dialog.Klient.bottom() - 24));
-    SesjaX::Czekaj([] { return false; }, 500);
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return x.MenuOtwarte(); })) << "the type list did not open";
     x.Klawisz(QStringLiteral("Down"));
     x.Klawisz(QStringLiteral("Return"));
-    SesjaX::Czekaj([] { return false; }, 500);
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return !x.MenuOtwarte(); })) << "the type list stayed open";
     x.ZapiszZrzut(QStringLiteral("pakiet-zapisz-typ"));
     x.Klawisz(QStringLiteral("Return"));
     EXPECT_TRUE(SesjaX::Czekaj([&] { return !QImage(zapis, "PNG").isNull(); }))
@@ -351,7 +351,7 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
         << "an error box; " << x.ZapiszZrzut(QStringLiteral("pakiet-blad-zapisu")).toStdString();
     EXPECT_EQ(QImage(zapis, "PNG").pixel(brzuch) & 0xFFFFFFu, kolor & 0xFFFFFFu) << "the saved fill";
     // The open dialog again: every picture listed, the saved one beside the shipped pages.
-    x.Kliknij(SrodekNaPasku(pasek.Klient.topLeft(), UkladGlownej::Otworz));
+    x.Kliknij(SrodekNaPasku(pasek.Klient.topLeft(), PasekWzorcowy::Otworz));
     ASSERT_FALSE(CzekajNaDialog(x, otworz).Id.isEmpty());
     x.Pisz(obrazy);
     x.Klawisz(QStringLiteral("Return"));

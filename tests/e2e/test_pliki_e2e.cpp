@@ -67,11 +67,9 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
     return okienko.Ramka.bottom() + 1 == glowna.Ramka.top() && TakieSamePiksele(Pokazany(x, okienko), rysunek);
   })) << "picture not shown above the toolbar; screenshot " << x.ZapiszZrzut("obraz").toStdString();
 
-  // Undo right after opening changes nothing.
-  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Cofnij));
-  x.Xdotool({"mousemove", "0", "0"});
-  SesjaX::Czekaj([] { return false; }, 500);
-  EXPECT_TRUE(TakieSamePiksele(Pokazany(x, okienko), rysunek)) << x.ZapiszZrzut("cofnij").toStdString();
+  // Undo right after opening changes nothing: looked at once the palette clicks after it show,
+  // since the program takes the clicks in order.
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Cofnij));
 
   // A palette cell for each button; the previews show the slot colours.
   x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1), 1);
@@ -80,10 +78,12 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
   QRgb lewy = 0, prawy = 0;
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     const QImage ekran = x.Zrzut();
-    lewy = ekran.pixel(NaPasku(glowna.Klient.topLeft(), UkladGlownej::LewyPodglad, 10, 10)) & 0xFFFFFFu;
-    prawy = ekran.pixel(NaPasku(glowna.Klient.topLeft(), UkladGlownej::PrawyPodglad, 40, 25)) & 0xFFFFFFu;
+    lewy = ekran.pixel(NaPasku(glowna.Klient.topLeft(), PasekWzorcowy::LewyPodglad, 10, 10)) & 0xFFFFFFu;
+    prawy = ekran.pixel(NaPasku(glowna.Klient.topLeft(), PasekWzorcowy::PrawyPodglad, 40, 25)) & 0xFFFFFFu;
     return lewy != 0xFFFFFFu && prawy != 0xFFFFFFu && lewy != prawy;
   })) << "the previews did not take the palette colours; screenshot " << x.ZapiszZrzut("paleta").toStdString();
+  EXPECT_TRUE(TakieSamePiksele(Pokazany(x, okienko), rysunek)) << "undo after opening changed the picture; "
+                                                                 << x.ZapiszZrzut("cofnij").toStdString();
 
   // Left press in the upper right white area, right press in the lower left one.
   const QImage poLewym = Wypelniony(rysunek, QPoint(45, 10), lewy);
@@ -94,14 +94,14 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
   EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSamePiksele(Pokazany(x, okienko), poObu); }))
       << "the two fills are not shown; screenshot " << x.ZapiszZrzut("wypelnienia").toStdString();
   // Undo takes back the last fill only; the saves below keep the first.
-  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Cofnij));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Cofnij));
   x.Xdotool({"mousemove", "0", "0"});
   EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSamePiksele(Pokazany(x, okienko), poLewym); }))
       << "undo did not take back the right fill; screenshot " << x.ZapiszZrzut("cofnij-wypelnienie").toStdString();
 
   // Save with the first type (bitmap) under a .png name: the format follows the type.
   const QString jakoBmp = QDir(x.FolderRoboczy()).filePath("zapis.png");
-  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Zapisz));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Zapisz));
   TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Save As"));
   ASSERT_FALSE(dialog.Id.isEmpty()) << "save dialog never shown; screenshot " << x.ZapiszZrzut("zapisz").toStdString();
   x.Pisz(jakoBmp);
@@ -115,16 +115,16 @@ TEST(PlikiE2E, OtworzCofnijZapiszJakoPNGiBMP) {
 
   // Save again, choosing the PNG type from the dialog's type list (its last row), and a name
   // without extension: the dialog adds the default one, still "bmp" from the last save.
-  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), UkladGlownej::Zapisz));
+  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Zapisz));
   dialog = x.CzekajNaOkno(QStringLiteral("Save As"));
   ASSERT_FALSE(dialog.Id.isEmpty());
   x.Klawisz(QStringLiteral("ctrl+a"));
   x.Pisz(QDir(x.FolderRoboczy()).filePath("obraz"));
   x.Kliknij(QPoint(dialog.Klient.center().x(), dialog.Klient.bottom() - 24));
-  SesjaX::Czekaj([] { return false; }, 500);
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.MenuOtwarte(); })) << "the type list did not open; " << x.ZapiszZrzut("typy").toStdString();
   x.Klawisz(QStringLiteral("Down"));
   x.Klawisz(QStringLiteral("Return"));
-  SesjaX::Czekaj([] { return false; }, 500);
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return !x.MenuOtwarte(); })) << "the type list stayed open";
   x.ZapiszZrzut("typ-png");
   x.Klawisz(QStringLiteral("Return"));
   const QString jakoPng = QDir(x.FolderRoboczy()).filePath("obraz.bmp");

@@ -10,7 +10,10 @@
 #include <cstdio>
 #include <random>
 
+#include "HSLUtils.h"
 #include "Harness.h"
+#include "Kolory.h"
+#include "Paleta.h"
 #include "Pasek.h"
 
 namespace {
@@ -22,6 +25,20 @@ long PamiecRezydentna(qint64 pid) {
   for (const QByteArray& wiersz : status.readAll().split('\n'))
     if (wiersz.startsWith("VmRSS:")) return wiersz.mid(6).trimmed().split(' ').value(0).toLong();
   return 0;
+}
+
+// The reading once it holds still over a few looks: the program may still be freeing what the
+// last actions used. The last reading when it never does.
+long UstalonaPamiec(qint64 pid) {
+  long poprzednia = -1, teraz = 0;
+  int takaSama = 0;
+  SesjaX::Czekaj([&] {
+    teraz = PamiecRezydentna(pid);
+    takaSama = teraz == poprzednia ? takaSama + 1 : 0;
+    poprzednia = teraz;
+    return takaSama >= 5;
+  }, 10000);
+  return teraz;
 }
 
 QRgb Kolor(const QImage& zrzut, QPoint p) { return zrzut.pixel(p) & 0xFFFFFFu; }
@@ -37,7 +54,7 @@ constexpr long MarginesKiB = 10 * 1024;
 
 TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
   const QString strona = QFileInfo(QStringLiteral(PASTELUNDIA_BINARY)).absolutePath() + "/Obrazki/Kot.png";
-  if (!QFile::exists(strona)) GTEST_SKIP() << "colouring page not found: " << strona.toStdString();
+  if (!QFile::exists(strona)) POMIN_POZA_CI("colouring page not found: " << strona.toStdString());
   SesjaX x(QSize(1280, 1024));
   // Under AddressSanitizer freed memory waits in a quarantine of 256 MiB before reuse, which
   // would look like growth; without it the reading means what it means in a normal build.
@@ -74,18 +91,18 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
     if (rodzaj < 60)  // a palette cell
       return punkt(KomorkaPalety(g, liczba(0, 19), liczba(0, 2))) + QStringList{"click", przycisk};
     if (rodzaj < 70) {  // a tab
-      return punkt(SrodekNaPasku(g, UkladGlownej::Zakladki[liczba(0, 6)])) + QStringList{"click", "1"};
+      return punkt(SrodekNaPasku(g, PasekWzorcowy::Zakladki[liczba(0, 6)])) + QStringList{"click", "1"};
     }
     if (rodzaj < 78) {  // a style from either preview's menu, which opens at the pointer
-      const QPoint podglad = liczba(0, 1) ? NaPasku(g, UkladGlownej::LewyPodglad, 10, 10) : NaPasku(g, UkladGlownej::PrawyPodglad, 30, 22);
+      const QPoint podglad = liczba(0, 1) ? NaPasku(g, PasekWzorcowy::LewyPodglad, 10, 10) : NaPasku(g, PasekWzorcowy::PrawyPodglad, 30, 22);
       return punkt(podglad) + QStringList{"click", "1", "sleep", "0.1"} +
              punkt(podglad + QPoint(12, 25 * liczba(0, 6) + 12)) + QStringList{"click", "1"};
     }
-    if (rodzaj < 85) return punkt(SrodekNaPasku(g, UkladGlownej::Zamien)) + QStringList{"click", "1"};  // swap
-    if (rodzaj < 93) return punkt(SrodekNaPasku(g, UkladGlownej::Cofnij)) + QStringList{"click", "1"};  // undo
+    if (rodzaj < 85) return punkt(SrodekNaPasku(g, PasekWzorcowy::Zamien)) + QStringList{"click", "1"};  // swap
+    if (rodzaj < 93) return punkt(SrodekNaPasku(g, PasekWzorcowy::Cofnij)) + QStringList{"click", "1"};  // undo
     // Copy or paste from the tools menu, chosen with the keyboard.
     const bool wklej = rodzaj >= 96;
-    return punkt(SrodekNaPasku(g, UkladGlownej::Narzedzia)) +
+    return punkt(SrodekNaPasku(g, PasekWzorcowy::Narzedzia)) +
            QStringList{"click", "1", "sleep", "0.1", "key", "Down"} +
            (wklej ? QStringList{"key", "Down"} : QStringList{}) + QStringList{"key", "Return", "sleep", "0.05"};
   };
@@ -114,16 +131,12 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
       nadazyl();
       if (HasFatalFailure()) return;
     }
-    if (wykonane == Rozgrzewka) {
-      SesjaX::Czekaj([] { return false; }, 1000);
-      pamiecNaPoczatku = PamiecRezydentna(pid);
-    }
+    if (wykonane == Rozgrzewka) pamiecNaPoczatku = UstalonaPamiec(pid);
   }
   x.Klawisz(QStringLiteral("Escape"));
   nadazyl();
   if (HasFatalFailure()) return;
-  SesjaX::Czekaj([] { return false; }, 1000);
-  const long pamiecNaKoncu = PamiecRezydentna(pid);
+  const long pamiecNaKoncu = UstalonaPamiec(pid);
   const double sekundy = static_cast<double>(zegar.elapsed()) / 1000.0;
   std::printf("soak: %d actions in %.1f s; resident memory %ld KiB after %d actions, %ld KiB at the end (%+ld KiB)\n",
               IleAkcji, sekundy, pamiecNaPoczatku, Rozgrzewka, pamiecNaKoncu, pamiecNaKoncu - pamiecNaPoczatku);
@@ -133,10 +146,11 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
 
   // Still answering: a solid fill in a colour the pressed point does not have changes the screen.
   const QPoint g = glowna.Klient.topLeft();
-  const QPoint lewyPodglad = NaPasku(g, UkladGlownej::LewyPodglad, 10, 10);
+  const QPoint lewyPodglad = NaPasku(g, PasekWzorcowy::LewyPodglad, 10, 10);
   x.Kliknij(lewyPodglad);
-  SesjaX::Czekaj([] { return false; }, 300);
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.MenuOtwarte(); })) << "the style menu never showed";
   x.Kliknij(lewyPodglad + QPoint(12, 12));  // solid, the menu's first item
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return !x.MenuOtwarte(); })) << "the style menu stayed open";
   // A press on black paints nothing: the point is the first one of a grid that is not black.
   QImage zrzut = x.Zrzut();
   QPoint cel;
@@ -147,9 +161,13 @@ TEST(SoakE2E, TysiaceLosowychAkcjiBezWyciekuIZawieszenia) {
   }
   ASSERT_FALSE(cel.isNull()) << "the picture is all black";
   const QRgb przed = Kolor(zrzut, cel);
-  x.Kliknij(SrodekNaPasku(g, UkladGlownej::Zielony));  // a tab whose cells are all far from black and white
-  SesjaX::Czekaj([] { return false; }, 300);
-  zrzut = x.Zrzut();
+  x.Kliknij(SrodekNaPasku(g, PasekWzorcowy::Zielony));  // a tab whose cells are all far from black and white
+  // The green palette is on top once its first cell shows.
+  const TRodzinaPalety& zielona = RodzinyPalety[rdZielona];
+  const QRgb pierwszaZielona =
+      PikselKoloru(HSLUtils::ConvertHslRangeToColor(zielona.H, zielona.S0 + zielona.KrokS, zielona.L0 + zielona.KrokL)) & 0xFFFFFFu;
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return Kolor(zrzut = x.Zrzut(), KomorkaPalety(g, 0, 0)) == pierwszaZielona; }))
+      << "the green palette did not come on top; screenshot " << x.ZapiszZrzut("zielona").toStdString();
   QPoint komorka;
   for (int i = 0; i < 20 && komorka.isNull(); ++i) {
     const QPoint p = KomorkaPalety(g, i, 0);

@@ -45,7 +45,7 @@ TEST(SrodowiskoE2E, PomocDostajeSrodowiskoZeStartu) {
     return !o.Id.isEmpty() && o.Ramka.bottom() + 1 == g.Ramka.top();
   }));
   // Help goes to the shell (the document is beside the program's copy).
-  x.Kliknij(SrodekNaPasku(x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft(), UkladGlownej::Pomoc));
+  x.Kliknij(SrodekNaPasku(x.Okno(QStringLiteral("Pastelundia")).Klient.topLeft(), PasekWzorcowy::Pomoc));
   ASSERT_TRUE(SesjaX::Czekaj([&] { return QFile::exists(spis); }, 20000))
       << "the shell was never started; " << x.ZapiszZrzut(QStringLiteral("srodowisko")).toStdString();
 

@@ -52,7 +52,7 @@ TEST(TekstE2E, WstawTekstStawiaPudloTlaIZapisujeUstawienia) {
   // Open the picture through Otworz: the file name box has the focus.
   {
     const TOknoX g = x.Okno(QStringLiteral("Pastelundia"));
-    x.Kliknij(SrodekNaPasku(g.Klient.topLeft(), UkladGlownej::Otworz));
+    x.Kliknij(SrodekNaPasku(g.Klient.topLeft(), PasekWzorcowy::Otworz));
     QString dialog;
     ASSERT_TRUE(SesjaX::Czekaj([&] { return !(dialog = NoweOkno(x, {"Pastelundia", "Okienko"})).isEmpty(); }, 8000))
         << "Otworz opened no file dialog; screenshot " << x.ZapiszZrzut(QStringLiteral("bez-otwierania")).toStdString();
@@ -68,7 +68,7 @@ TEST(TekstE2E, WstawTekstStawiaPudloTlaIZapisujeUstawienia) {
   }));
 
   const TOknoX g = x.Okno(QStringLiteral("Pastelundia"));
-  x.Kliknij(SrodekNaPasku(g.Klient.topLeft(), UkladGlownej::WstawTekst));
+  x.Kliknij(SrodekNaPasku(g.Klient.topLeft(), PasekWzorcowy::WstawTekst));
   const TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Wstaw tekst"), 8000);
   ASSERT_FALSE(dialog.Id.isEmpty()) << "WstawTekst opened no text dialog; screenshot "
                                     << x.ZapiszZrzut(QStringLiteral("bez-dialogu-tekstu")).toStdString();

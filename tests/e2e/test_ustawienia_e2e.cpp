@@ -32,7 +32,7 @@ uid_t Wlasciciel(const QString& sciezka) {
 }  // namespace
 
 TEST(UstawieniaE2E, ZwyklyUzytkownikTrzymaUstawieniaWeWlasnymFolderze) {
-  if (geteuid() != 0) GTEST_SKIP() << "starting the program as another user needs root";
+  if (geteuid() != 0) POMIN_POZA_CI("starting the program as another user needs root");
   using namespace Uzytkownik;
   // The program folder as a system-wide install leaves it: root's, readable by all.
   QTemporaryDir program, dom;

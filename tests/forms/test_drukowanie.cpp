@@ -28,6 +28,7 @@
 #include "Glowny.h"
 #include "Okienkowy.h"
 #include "Srodowisko.h"
+#include "wspolne/PominPozaCI.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -37,13 +38,9 @@ using Okienkowy::Okienko;
 namespace {
 
 // poppler-utils (scripts/deps.sh) renders the PDF back; without it the test says why it skips.
-#define WYMAGAJ_POPPLERA()                                                                          \
-  do {                                                                                              \
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) {                     \
-      if (qEnvironmentVariable("CI") == QLatin1String("true")) FAIL() << "pdftoppm is not installed"; \
-      GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed; scripts/deps.sh installs it";     \
-    }                                                                                               \
-  } while (0)
+#define WYMAGAJ_POPPLERA()                                                     \
+  if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) \
+  POMIN_POZA_CI("pdftoppm (poppler-utils) is not installed; scripts/deps.sh installs it")
 
 QString Uruchom(const QString& program, const QStringList& argumenty) {
   QProcess p;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QTimer>
+#include <iterator>
 
 #include "Glowny.h"
 #include "HSLUtils.h"
@@ -18,8 +19,14 @@
 #include "Srodowisko.h"
 #include "Tekstowy.h"
 #include "UkladGlownej.h"
+#include "wspolne/PasekWzorcowy.h"
 
 using Glowny::Glowna;
+
+// Readable failures: a rectangle as x,y wxh.
+static void PrintTo(const QRect& r, std::ostream* os) {
+  *os << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
 
 namespace {
 
@@ -80,10 +87,14 @@ void ZamknijMenu() {
 
 class Glowna_ : public OknaProgramu {};
 
+// Against the literal table: each control where it must stand, stacked in creation order, and no
+// control that the table does not name.
 TEST_F(Glowna_, KontrolkiNaMiejscachWKolejnosciTworzenia) {
   const QObjectList dzieci = Glowna->children();
   qsizetype poprzedni = -1;
-  for (const auto& m : UkladGlownej::Wszystkie) {
+  QStringList nazwane;
+  for (const auto& m : PasekWzorcowy::Wszystkie) {
+    nazwane << QLatin1String(m.Nazwa);
     auto* k = Glowna->findChild<QWidget*>(QLatin1String(m.Nazwa), Qt::FindDirectChildrenOnly);
     ASSERT_NE(k, nullptr) << m.Nazwa;
     EXPECT_EQ(k->geometry(), QRect(m.Lewo, m.Gora, m.Szerokosc, m.Wysokosc)) << m.Nazwa;
@@ -92,11 +103,39 @@ TEST_F(Glowna_, KontrolkiNaMiejscachWKolejnosciTworzenia) {
     EXPECT_GT(miejsce, poprzedni) << m.Nazwa << " is stacked out of order";
     poprzedni = miejsce;
   }
+  // Windows owned by the toolbar (the picture window, dialogs) are no controls of it.
+  for (const QWidget* k : Glowna->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (k->isVisible() && !k->isWindow()) {
+      EXPECT_TRUE(nazwane.contains(k->objectName()))
+          << "a control the table does not name: " << k->metaObject()->className() << " " << k->objectName().toStdString();
+    }
   // The yellow palette is on top at start; the left preview covers the right one where they overlap.
   EXPECT_EQ(Glowna->childAt(200, 30), Glowna->Zolta);
   EXPECT_EQ(Glowna->childAt(80, 45), Glowna->LewyPodglad);
   EXPECT_EQ(Glowna->childAt(100, 60), Glowna->PrawyPodglad);
-  EXPECT_EQ(Glowna->size(), QSize(UkladGlownej::Szerokosc, UkladGlownej::Wysokosc));
+  EXPECT_EQ(Glowna->size(), QSize(PasekWzorcowy::Szerokosc, PasekWzorcowy::Wysokosc));
+}
+
+// The program's own table (read also by the start-up benchmark) says what the literal one says,
+// entry by entry and in the same order.
+TEST(TablicaUkladu, ZgodnaZTablicaWzorcowa) {
+  namespace U = UkladGlownej;
+  namespace W = PasekWzorcowy;
+  ASSERT_EQ(std::size(U::Wszystkie), std::size(W::Wszystkie));
+  for (std::size_t i = 0; i < std::size(W::Wszystkie); ++i) {
+    const U::TMiejsce& u = U::Wszystkie[i];
+    const W::TMiejsce& w = W::Wszystkie[i];
+    EXPECT_STREQ(u.Nazwa, w.Nazwa) << "entry " << i;
+    EXPECT_EQ(QRect(u.Lewo, u.Gora, u.Szerokosc, u.Wysokosc), QRect(w.Lewo, w.Gora, w.Szerokosc, w.Wysokosc)) << w.Nazwa;
+  }
+  EXPECT_EQ(QRect(U::Lewo, U::Gora, U::Szerokosc, U::Wysokosc), QRect(W::Lewo, W::Gora, W::Szerokosc, W::Wysokosc));
+  EXPECT_EQ(QPoint(U::LewoPalety, U::GoraPalety), QPoint(W::Zolta.Lewo, W::Zolta.Gora));
+  EXPECT_EQ(QSize(U::SzerokoscPalety, U::WysokoscPalety), QSize(W::Zolta.Szerokosc, W::Zolta.Wysokosc));
+  EXPECT_EQ(U::BokKomorkiPalety, W::BokKomorkiPalety);
+  for (std::size_t i = 0; i < std::size(W::Zakladki); ++i) {
+    EXPECT_STREQ(U::Zakladki[i].Nazwa, W::Zakladki[i].Nazwa) << "tab " << i;
+    EXPECT_EQ(QPoint(U::Zakladki[i].Lewo, U::Zakladki[i].Gora), QPoint(W::Zakladki[i].Lewo, W::Zakladki[i].Gora));
+  }
 }
 
 // The table itself: every control inside the window, the eight buttons apart from each other and
@@ -131,7 +170,7 @@ TEST_F(Glowna_, UkladBezNakladaniaPrzyciskow) {
 }
 
 TEST_F(Glowna_, PikseleSkrzynkiPalety) {
-  const QPoint o(UkladGlownej::LewoPalety, UkladGlownej::GoraPalety);
+  const QPoint o(PasekWzorcowy::Zolta.Lewo, PasekWzorcowy::Zolta.Gora);
   const TColor tlo = Tlo();
   const TRodzinaPalety& zolta = RodzinyPalety[rdZolta];
   for (int k : {0, 19, 20, 41, 59}) {
@@ -150,7 +189,7 @@ TEST_F(Glowna_, PikseleSkrzynkiPalety) {
 }
 
 TEST_F(Glowna_, WybieranieKoloruZPalety) {
-  const QPoint o(UkladGlownej::LewoPalety, UkladGlownej::GoraPalety);
+  const QPoint o(PasekWzorcowy::Zolta.Lewo, PasekWzorcowy::Zolta.Gora);
   const TColor pierwszaZolta = RGB(45, 42, 6);
   struct TPrzypadek {
     QPoint Punkt;
@@ -216,7 +255,7 @@ TEST_F(Glowna_, ZakladkiWybierajaRodzine) {
     }
     // The chosen palette is the one shown: its first cell's colour.
     const TRodzinaPalety& rp = RodzinyPalety[wybrana];
-    EXPECT_EQ(Piksel(QPoint(UkladGlownej::LewoPalety + 1, UkladGlownej::GoraPalety + 1)), HSLUtils::ConvertHslRangeToColor(rp.H, rp.S0 + rp.KrokS, rp.L0 + rp.KrokL));
+    EXPECT_EQ(Piksel(QPoint(PasekWzorcowy::Zolta.Lewo + 1, PasekWzorcowy::Zolta.Gora + 1)), HSLUtils::ConvertHslRangeToColor(rp.H, rp.S0 + rp.KrokS, rp.L0 + rp.KrokL));
   }
 }
 
@@ -249,7 +288,7 @@ TEST_F(Glowna_, PodgladyPokazujaSloty) {
   // Where the left preview's last column lies over the right preview, the right one shows.
   Glowna->KolorPrawy = RGB(200, 30, 40);
   Glowna->StylPrawy = bsSolid;
-  const int lewyKoniec = UkladGlownej::LewyPodglad.Lewo + UkladGlownej::LewyPodglad.Szerokosc - 1;
+  const int lewyKoniec = PasekWzorcowy::LewyPodglad.Lewo + PasekWzorcowy::LewyPodglad.Szerokosc - 1;
   EXPECT_EQ(Piksel(QPoint(lewyKoniec, 50)), RGB(200, 30, 40));
   EXPECT_EQ(Piksel(QPoint(lewyKoniec - 1, 50)), clBlack);
   EXPECT_EQ(Piksel(QPoint(lewyKoniec, 30)), tlo);
@@ -379,7 +418,7 @@ TEST_F(Glowna_, GlifyPrzyciskowIStrzalka) {
   }
   // The inside of the letter T shows the button face.
   EXPECT_EQ(KolorPiksela(Glowna->WstawTekst->Glif().pixel(15, 7)), RGB(255, 0, 255));
-  EXPECT_EQ(Piksel(QPoint(UkladGlownej::WstawTekst.Lewo + 16, UkladGlownej::WstawTekst.Gora + 8)), tlo);
+  EXPECT_EQ(Piksel(QPoint(PasekWzorcowy::WstawTekst.Lewo + 16, PasekWzorcowy::WstawTekst.Gora + 8)), tlo);
   // The swap arrow: black on the window's background, its white made transparent.
   const QImage strzalka = Glowna->Zamien->Obraz();
   ASSERT_EQ(strzalka.size(), QSize(15, 15));

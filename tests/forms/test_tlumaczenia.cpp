@@ -30,6 +30,7 @@
 #include "Okienkowy.h"
 #include "Pomoc.h"
 #include "Srodowisko.h"
+#include "wspolne/PominPozaCI.h"
 
 using Glowny::Glowna;
 
@@ -152,10 +153,7 @@ class Tlumaczenia : public OknaProgramu, public ::testing::WithParamInterface<TJ
  protected:
   QByteArray Lokal() const override { return GetParam().lokal; }
   void SetUp() override {
-    if (!TlumaczeniaQtSa()) {
-      if (qEnvironmentVariable("CI") == QStringLiteral("true")) FAIL() << "Qt's translations (qt6-translations-l10n) missing";
-      GTEST_SKIP() << "Qt's translations are not installed (qt6-translations-l10n)";
-    }
+    if (!TlumaczeniaQtSa()) POMIN_POZA_CI("Qt's translations are not installed (qt6-translations-l10n)");
     // The pages beside the program, as the program's folder holds them. The folder stays: the
     // cases run as processes of their own, side by side, and one must not take it from another.
     FStrony = FolderProgramu() + QStringLiteral("Obrazki");

@@ -10,6 +10,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -178,22 +182,6 @@ TEST(BmpSuite, DobrePlikiJakObrazyWzorcowe) {
   }
   EXPECT_EQ(porownane, static_cast<int>(Pliki(folder + "/g", "*.bmp").size()));
   EXPECT_EQ(porownane, 27);
-}
-
-// The suite's questionable and bad sets, where present: no crash, a picture or the message.
-TEST(BmpSuite, WatpliweIZleNieWywracaja) {
-  WYMAGAJ_FOLDERU(DaneTestowe + "/bmpsuite");
-  int sprawdzone = 0;
-  for (const QString& podfolder : {QStringLiteral("q"), QStringLiteral("b")}) {
-    const QString folder = DaneTestowe + "/bmpsuite/" + podfolder;
-    for (const QString& nazwa : Pliki(folder, "*.bmp")) {
-      const std::string blad = Blad([&] { WczytajBMP(folder + "/" + nazwa); });
-      EXPECT_TRUE(blad.empty() || blad == "Bitmap image is not valid" || blad.find("too large") != std::string::npos)
-          << nazwa.toStdString() << ": " << blad;
-      ++sprawdzone;
-    }
-  }
-  if (!sprawdzone) GTEST_SKIP() << "no q/ or b/ folder in the BMP Suite copy";
 }
 
 // Every file cut short and with bytes spoilt: a picture or the format's message, never a crash;
@@ -577,6 +565,98 @@ TEST(BMP, ZlyIndeksPaletyIZleRLE) {
     ASSERT_EQ(Blad([&] { b = WczytajBMP(tmp.filePath("x.bmp")); }), "") << p.Opis;
     EXPECT_EQ(RoznicaPikseli(b.Piksele, ObrazZTekstu(p.Obraz).Piksele), "") << p.Opis;
   }
+}
+
+// Odd and hostile headers, made here (the copy of BMP Suite holds its good files only). Those the
+// format gives no reading for are refused with the message; the questionable ones open at the
+// size their header gives or are refused; none crashes or reads outside the file.
+TEST(BMP, DziwneIZleNaglowki) {
+  auto piksele = [](qint64 w, qint64 h, int bity) {
+    const qint64 wiersz = (w * bity + 31) / 32 * 4;
+    QByteArray d(static_cast<qsizetype>(wiersz * h), '\0');
+    for (qsizetype i = 0; i < d.size(); ++i) d[i] = static_cast<char>(i * 37 + 11);
+    return d;
+  };
+  // The same file with another header size: the header grows or shrinks after its 40th byte.
+  auto naglowek = [](QByteArray d, quint32 rozmiar) {
+    qToLittleEndian<quint32>(rozmiar, d.data() + 14);
+    if (rozmiar > 40 && rozmiar <= 124) {
+      d.insert(54, QByteArray(static_cast<qsizetype>(rozmiar - 40), '\0'));
+      qToLittleEndian<quint32>(qFromLittleEndian<quint32>(d.constData() + 10) + rozmiar - 40, d.data() + 10);
+    }
+    return d;
+  };
+  auto zmien16 = [](QByteArray d, int gdzie, quint16 v) { qToLittleEndian<quint16>(v, d.data() + gdzie); return d; };
+  auto zmien32 = [](QByteArray d, int gdzie, quint32 v) { qToLittleEndian<quint32>(v, d.data() + gdzie); return d; };
+  const QByteArray maski565 = QByteArray::fromHex("00f80000" "e0070000" "1f000000");
+  const QByteArray osiem = Bitmapa(4, 3, 8, DwaKolory, piksele(4, 3, 8), 0, 2);
+  const QByteArray dwadziesciaCztery = Bitmapa(4, 3, 24, {}, piksele(4, 3, 24));
+
+  struct TPrzypadek {
+    const char* Opis;
+    QByteArray Plik;
+  };
+  // No reading: the message, whatever the reader might guess.
+  const TPrzypadek zle[] = {
+      {"0 bits per pixel", Bitmapa(4, 3, 0, {}, piksele(4, 3, 8))},
+      {"7 bits per pixel", Bitmapa(4, 3, 7, {}, piksele(4, 3, 8))},
+      {"33 bits per pixel", Bitmapa(4, 3, 33, {}, piksele(4, 3, 33))},
+      {"JPEG inside", Bitmapa(4, 3, 24, {}, piksele(4, 3, 24), 4)},
+      {"PNG inside", Bitmapa(4, 3, 24, {}, piksele(4, 3, 24), 5)},
+      {"compression 99", Bitmapa(4, 3, 24, {}, piksele(4, 3, 24), 99)},
+      {"RLE8 with 24 bits", Bitmapa(4, 3, 24, {}, QByteArray::fromHex("0401" "0001"), 1)},
+      {"RLE4 with 8 bits", Bitmapa(4, 3, 8, DwaKolory, QByteArray::fromHex("0401" "0001"), 2, 2)},
+      {"bit fields with 24 bits", Bitmapa(4, 3, 24, maski565, piksele(4, 3, 24), 3)},
+      {"bit fields, a mask with a gap", Bitmapa(4, 3, 16, QByteArray::fromHex("0f0f0000" "f0000000" "00f00000"), piksele(4, 3, 16), 3)},
+      {"header of 0 bytes", naglowek(dwadziesciaCztery, 0)},
+      {"header of 13 bytes", naglowek(dwadziesciaCztery, 13)},
+      {"header of 41 bytes", naglowek(dwadziesciaCztery, 41)},
+      {"header of 4000 bytes", naglowek(dwadziesciaCztery, 4000)},
+      {"width 0", Bitmapa(0, 3, 24, {}, piksele(4, 3, 24))},
+      {"height 0", Bitmapa(4, 0, 24, {}, piksele(4, 3, 24))},
+      {"width -4", Bitmapa(-4, 3, 24, {}, piksele(4, 3, 24))},
+      {"planes 0", zmien16(dwadziesciaCztery, 26, 0)},
+      {"planes 2", zmien16(dwadziesciaCztery, 26, 2)},
+      {"4294967295 colours", zmien32(osiem, 46, 0xFFFFFFFFu)},
+      {"300 colours, 8 given", Bitmapa(4, 3, 8, QByteArray(8 * 4, '\x40'), piksele(4, 3, 8), 0, 300)},
+      {"not BM", zmien16(dwadziesciaCztery, 0, 0x4142)},
+  };
+  // Questionable: a picture of the header's size, or the message.
+  const TPrzypadek watpliwe[] = {
+      {"RLE8 from the top", Bitmapa(4, -2, 8, DwaKolory, QByteArray::fromHex("0401" "0000" "0400" "0001"), 1, 2)},
+      {"OS/2 2.x header of 64 bytes", naglowek(osiem, 64)},
+      {"header of 52 bytes with bit fields", naglowek(Bitmapa(4, 3, 16, maski565, piksele(4, 3, 16), 3), 52)},
+      {"header of 56 bytes with bit fields", naglowek(Bitmapa(4, 3, 32, QByteArray::fromHex("0000ff00" "00ff0000" "ff000000"), piksele(4, 3, 32), 3), 56)},
+      {"bit fields all zero", Bitmapa(4, 3, 32, QByteArray(12, '\0'), piksele(4, 3, 32), 3)},
+      {"1 bit, one colour given", Bitmapa(9, 2, 1, QByteArray::fromHex("ffffff00"), piksele(9, 2, 1), 0, 1)},
+      {"pixels inside the header", zmien32(dwadziesciaCztery, 10, 14)},
+      {"file size field 0", zmien32(dwadziesciaCztery, 2, 0)},
+      {"file size field beyond the file", zmien32(dwadziesciaCztery, 2, 0x7FFFFFFFu)},
+      {"palette on 24 bits", Bitmapa(4, 3, 24, DwaKolory, piksele(4, 3, 24), 0, 2)},
+      {"16 bits without fields", Bitmapa(5, 3, 16, {}, piksele(5, 3, 16))},
+      {"width 2^31-1", Bitmapa(0x7FFFFFFF, 1, 32, {}, piksele(4, 1, 32))},
+      {"height -2^31", Bitmapa(4, std::numeric_limits<qint32>::min(), 24, {}, piksele(4, 3, 24))},
+  };
+  QTemporaryDir tmp;
+  const QString plik = tmp.filePath("x.bmp");
+  for (const auto& p : zle) {
+    ASSERT_TRUE(Zapisz(plik, p.Plik));
+    EXPECT_EQ(Blad([&] { WczytajBMP(plik); }), "Bitmap image is not valid") << p.Opis;
+  }
+  int otwarte = 0;
+  for (const auto& p : watpliwe) {
+    ASSERT_TRUE(Zapisz(plik, p.Plik));
+    const qint64 w = qFromLittleEndian<qint32>(p.Plik.constData() + 18), h = qFromLittleEndian<qint32>(p.Plik.constData() + 22);
+    TBitmapa b;
+    const std::string blad = Blad([&] { b = WczytajBMP(plik); });
+    if (blad.empty()) {
+      ++otwarte;
+      EXPECT_EQ(b.Piksele.size(), QSize(static_cast<int>(std::abs(w)), static_cast<int>(std::abs(h)))) << p.Opis;
+    } else {
+      EXPECT_TRUE(blad == "Bitmap image is not valid" || blad.find("too large") != std::string::npos) << p.Opis << ": " << blad;
+    }
+  }
+  std::printf("%d of %zu questionable headers opened\n", otwarte, std::size(watpliwe));
 }
 
 // Early ends and spoilt bytes in a PNG: each has its own message, and no picture comes back.

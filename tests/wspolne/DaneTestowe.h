@@ -2,17 +2,10 @@
 // missing folder skips the test with a message; with CI=true it fails the test, so a CI run
 // without the pictures can never pass on skips.
 #pragma once
-#include <gtest/gtest.h>
-
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
-inline bool WCI() {
-  const char* ci = std::getenv("CI");
-  return ci && std::strcmp(ci, "true") == 0;
-}
+#include "PominPozaCI.h"
 
 // Empty when the folder is there, else the message.
 inline std::string BrakDanychTestowych(const std::string& folder) {
@@ -22,8 +15,5 @@ inline std::string BrakDanychTestowych(const std::string& folder) {
 }
 
 // Use at the top of a test body (it returns from it).
-#define WYMAGAJ_DANYCH_TESTOWYCH(folder)                                   \
-  if (const std::string brak_ = BrakDanychTestowych(folder); !brak_.empty()) { \
-    if (WCI()) FAIL() << brak_ << "; with CI=true the test pictures are required"; \
-    GTEST_SKIP() << brak_;                                                  \
-  }
+#define WYMAGAJ_DANYCH_TESTOWYCH(folder) \
+  if (const std::string brak_ = BrakDanychTestowych(folder); !brak_.empty()) POMIN_POZA_CI(brak_)

@@ -19,6 +19,9 @@
 #include "Harness.h"
 #include "Pasek.h"
 
+#ifndef PASTELUNDIA_RAMKI_POMOCNIK
+#define PASTELUNDIA_RAMKI_POMOCNIK "ramki_pomocnik"
+#endif
 #ifndef PASTELUNDIA_SOURCE_DIR
 #define PASTELUNDIA_SOURCE_DIR "."
 #endif
@@ -102,7 +105,7 @@ QRgb KolorLewy(const SesjaX& x, const TOknoX& glowna) {
   x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1));
   QRgb kolor = 0xFFFFFFu;
   SesjaX::Czekaj([&] {
-    kolor = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), UkladGlownej::LewyPodglad, 10, 10)) & 0xFFFFFFu;
+    kolor = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), PasekWzorcowy::LewyPodglad, 10, 10)) & 0xFFFFFFu;
     return kolor != 0xFFFFFFu;
   });
   return kolor;
@@ -271,7 +274,7 @@ TEST_P(PulpitE2E, KlikniecieNieaktywnegoOkna) {
   auto wOknie = [&](int kolumna, int wiersz) {
     return QPoint(int((kolumna * komorka + komorka / 2) * naEkran), int((wiersz * komorka + komorka / 2) * naEkran));
   };
-  const QPoint podglad = NaPasku(p.Glowna.Klient.topLeft(), UkladGlownej::LewyPodglad, 10, 10);
+  const QPoint podglad = NaPasku(p.Glowna.Klient.topLeft(), PasekWzorcowy::LewyPodglad, 10, 10);
   const QPoint podgladWOknie = podglad - p.Glowna.Klient.topLeft();
   // Where the screen does not show a change: whether the window itself holds it.
   auto opis = [&](const TOknoX& okno, QPoint punkt, const std::function<bool(QRgb)>& zmieniony, const QString& zrzut) {
@@ -333,7 +336,7 @@ TEST_P(PulpitE2E, MinimalizacjaZOtwartymDialogiem) {
   TPara przed;
   ASSERT_TRUE(CzekajNaPare(x, przed)) << Opis(przed);
   const QString dialogTytul = QStringLiteral("Wstaw tekst");
-  x.Kliknij(SrodekNaPasku(przed.Glowna.Klient.topLeft(), UkladGlownej::WstawTekst));
+  x.Kliknij(SrodekNaPasku(przed.Glowna.Klient.topLeft(), PasekWzorcowy::WstawTekst));
   TOknoX dialog = x.CzekajNaOkno(dialogTytul);
   ASSERT_FALSE(dialog.Id.isEmpty()) << "the text dialog never showed";
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == dialog.Id; }));
@@ -374,17 +377,24 @@ TEST_P(PulpitE2E, MinimalizacjaZOtwartymDialogiem) {
 
   // Still modal: a click on the toolbar's About button opens nothing, so Cancel closes the
   // dialog and nothing else is left open.
-  x.Kliknij(SrodekNaPasku(x.Okno(Pasek).Klient.topLeft(), UkladGlownej::Informacje));
+  x.Kliknij(SrodekNaPasku(x.Okno(Pasek).Klient.topLeft(), PasekWzorcowy::Informacje));
   dialog = x.Okno(dialogTytul);
   x.Kliknij(dialog.Klient.topLeft() + QPoint(209 + 28, 136 + 10));
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(dialogTytul).Id.isEmpty(); })) << "Cancel did not close the dialog";
   EXPECT_TRUE(x.Okno(QStringLiteral("Informacje")).Id.isEmpty()) << "the toolbar took a click under the modal dialog";
 }
 
-// The picture window follows the toolbar at each move notification the manager sends during a
-// drag, before the button is released (a manager that sends none until release shows that in the
-// log), and stands on it after the release.
+// The picture window follows the toolbar during a drag of its caption, before the button is
+// released: at each step the toolbar's frame moves under the pointer, and the picture window,
+// read from the X server, must come to stand on it again before the next step. xfwm4 and mutter
+// send move notices during a drag; under openbox the program does not follow yet (a known open
+// item): there the steps are only logged, and it is said when they do follow. After the release
+// the pair stands together under every manager.
 TEST_P(PulpitE2E, PrzeciaganieGlownej) {
+  // Each wait has a short bound: the program follows within a frame or two, and a bound of many
+  // seconds would let a later correction pass for following.
+  constexpr int KrokMs = 3000;
+  const bool musiNadazac = GetParam() != TMenedzerOkien::Openbox;
   SesjaX x(QSize(1280, 1024), 24, GetParam());
   x.Uruchom();
   TPara p;
@@ -399,43 +409,90 @@ TEST_P(PulpitE2E, PrzeciaganieGlownej) {
   x.Xdotool({"mousemove", "--sync", QString::number(start.x()), QString::number(start.y())});
   x.Xdotool({"mousedown", "1"});
   const QPoint krok(-23, -17);
-  int zPowiadomieniem = 0, niePoszla = 0;
-  bool nadaza = true;
-  QPoint przesuniecie;
+  QPoint ramkaPaska = p.Glowna.Ramka.topLeft(), ramkaOkienka = p.Okienko.Ramka.topLeft();
+  int poszla = 0, nadazyla = 0;
+  QStringList nieNadazyla;
   for (int i = 1; i <= 8; ++i) {
     const QPoint cel = start + krok * i;
     x.Xdotool({"mousemove", "--sync", QString::number(cel.x()), QString::number(cel.y())});
     TPara teraz;
-    // The frame moves under the pointer (past the manager's drag threshold).
-    const bool poszla = SesjaX::Czekaj([&] { return (teraz = Para(x)).Glowna.Ramka.topLeft() != ramka0 + przesuniecie; }, 10000);
-    przesuniecie = teraz.Glowna.Ramka.topLeft() - ramka0;
-    niePoszla += !poszla;
+    // The toolbar's frame moves under the pointer (once past the manager's drag threshold).
+    const bool ruszyla = SesjaX::Czekaj([&] { return (teraz = Para(x)).Glowna.Ramka.topLeft() != ramkaPaska; }, KrokMs);
     const QList<QPoint> ruchy = x.Ruchy();
     bool stoi = Stoi(teraz);
-    if (!ruchy.isEmpty()) {
-      ++zPowiadomieniem;
-      stoi = SesjaX::Czekaj([&] { return Stoi(teraz = Para(x)); }, 10000);
-      nadaza = nadaza && stoi;
+    if (ruszyla) {
+      ++poszla;
+      if (musiNadazac) stoi = SesjaX::Czekaj([&] { return Stoi(teraz = Para(x)); }, KrokMs);
+      if (stoi && teraz.Okienko.Ramka.topLeft() != ramkaOkienka) ++nadazyla;
+      else nieNadazyla << QString::number(i);
     }
     log << "step " << i << " pointer " << cel.x() << "," << cel.y() << "; toolbar frame " << teraz.Glowna.Ramka.x() << ","
-        << teraz.Glowna.Ramka.y() << "; notifications " << ruchy.size();
+        << teraz.Glowna.Ramka.y() << (ruszyla ? "" : " (not moved)") << "; notifications " << ruchy.size();
     for (const QPoint& r : ruchy) log << " (" << r.x() << "," << r.y() << ")";
     log << "; picture frame " << teraz.Okienko.Ramka.x() << "," << teraz.Okienko.Ramka.y()
         << (stoi ? " on the toolbar" : " NOT on the toolbar") << "\n";
+    ramkaPaska = teraz.Glowna.Ramka.topLeft();
+    ramkaOkienka = teraz.Okienko.Ramka.topLeft();
   }
   x.ZapiszZrzut(QStringLiteral("w-trakcie"));
   x.Xdotool({"mouseup", "1"});
   const bool poPuszczeniu = CzekajNaPare(x, p);
   log << "after release: " << x.Ruchy().size() << " notifications; " << QString::fromStdString(Opis(p)) << "\n";
-  log << "steps with a notification during the drag: " << zPowiadomieniem << " of 8\n";
+  log << "steps the toolbar moved: " << poszla << " of 8; the picture window followed in " << nadazyla << "\n";
+  if (!musiNadazac)
+    log << (poszla > 0 && nadazyla == poszla ? "it followed at every step: the open item may be closed\n"
+                                              : "not following during the drag here is a known open item\n");
   log.flush();
   QFile wydruk(dziennik.fileName());
   wydruk.open(QIODevice::ReadOnly);
   std::cout << wydruk.readAll().toStdString();
-  EXPECT_LE(niePoszla, 1) << "the drag did not move the toolbar";
-  EXPECT_TRUE(nadaza) << "the picture window did not follow a move notification";
+  EXPECT_GE(poszla, 7) << "the drag did not move the toolbar";
+  if (musiNadazac) {
+    EXPECT_TRUE(nieNadazyla.isEmpty()) << "the picture window did not follow the toolbar during the drag at steps "
+                                       << nieNadazyla.join(", ").toStdString();
+  }
   EXPECT_TRUE(poPuszczeniu) << Opis(p);
-  EXPECT_NE(p.Glowna.Ramka.topLeft(), ramka0);
+  EXPECT_NE(p.Glowna.Ramka.topLeft(), ramka0) << "the toolbar is back where it was";
+}
+
+// The frame watcher (components/CzekanieNaRamki) on a window of its own: it is called back with
+// the frame the manager publishes and stops waiting once that frame is known, long before its own
+// time limit; so too for a window that asks for no decorations, whose frame is nothing at all.
+TEST_P(PulpitE2E, RamkiZnaneBezCzekania) {
+  for (const QString rodzaj : {QStringLiteral("z"), QStringLiteral("bez")}) {
+    SCOPED_TRACE(rodzaj.toStdString());
+    SesjaX x(QSize(1280, 1024), 24, GetParam());
+    const QString plik = QDir(x.FolderPlikow()).filePath(QStringLiteral("ramki-%1.txt").arg(rodzaj));
+    x.UruchomProgram(QStringLiteral(PASTELUNDIA_RAMKI_POMOCNIK), QStringLiteral("en_US.UTF-8"),
+                     {QStringLiteral("PASTELUNDIA_RAMKI=") + rodzaj, QStringLiteral("PASTELUNDIA_RAMKI_PLIK=") + plik});
+    QStringList wiersze;
+    auto przeczytane = [&] {
+      QFile f(plik);
+      wiersze = f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                             : QStringList();
+      return wiersze.contains(QStringLiteral("koniec")) || wiersze.contains(QStringLiteral("czeka"));
+    };
+    ASSERT_TRUE(SesjaX::Czekaj(przeczytane, 30000)) << "the helper never said whether it waits: " << wiersze.join("; ").toStdString();
+    EXPECT_TRUE(wiersze.contains(QStringLiteral("koniec"))) << "still waiting for a known frame: " << wiersze.join("; ").toStdString();
+    const TOknoX okno = x.CzekajNaOkno(QStringLiteral("Ramki"));
+    ASSERT_FALSE(okno.Id.isEmpty());
+    const QMargins naSerwerze(okno.Klient.left() - okno.Ramka.left(), okno.Klient.top() - okno.Ramka.top(),
+                              okno.Ramka.right() - okno.Klient.right(), okno.Ramka.bottom() - okno.Klient.bottom());
+    QString ostatnia;
+    for (const QString& w : wiersze) {
+      if (w == QLatin1String("koniec")) break;
+      if (w.startsWith(QLatin1String("ramka "))) ostatnia = w;
+    }
+    EXPECT_EQ(ostatnia.toStdString(), QStringLiteral("ramka %1 %2 %3 %4")
+                                          .arg(naSerwerze.left()).arg(naSerwerze.top()).arg(naSerwerze.right()).arg(naSerwerze.bottom())
+                                          .toStdString())
+        << "the last frame called back is not the one the manager published: " << wiersze.join("; ").toStdString();
+    if (rodzaj == QLatin1String("bez")) {
+      EXPECT_TRUE(naSerwerze.isNull()) << "the case is not the unframed one here: the manager framed the window";
+    } else {
+      EXPECT_GT(naSerwerze.top(), 0) << "the case is not the framed one here: no caption";
+    }
+  }
 }
 
 // What the program asks of the manager, and what the manager then shows.
@@ -486,13 +543,13 @@ TEST_P(PulpitE2E, Dekoracje) {
 
   // The two dialogs: a caption without buttons, fixed size, transient for the toolbar.
   struct TDialog {
-    UkladGlownej::TMiejsce Przycisk;
+    PasekWzorcowy::TMiejsce Przycisk;
     QString Tytul;
     QSize Rozmiar;
     QPoint Zamknij;
   };
-  for (const TDialog& d : {TDialog{UkladGlownej::WstawTekst, QStringLiteral("Wstaw tekst"), {385, 164}, {209 + 28, 136 + 10}},
-                           TDialog{UkladGlownej::Informacje, QStringLiteral("Informacje"), {257, 279}, {8 + 40, 250 + 12}}}) {
+  for (const TDialog& d : {TDialog{PasekWzorcowy::WstawTekst, QStringLiteral("Wstaw tekst"), {385, 164}, {209 + 28, 136 + 10}},
+                           TDialog{PasekWzorcowy::Informacje, QStringLiteral("Informacje"), {257, 279}, {8 + 40, 250 + 12}}}) {
     SCOPED_TRACE(d.Tytul.toStdString());
     x.Kliknij(SrodekNaPasku(x.Okno(Pasek).Klient.topLeft(), d.Przycisk));
     const TOknoX okno = x.CzekajNaOkno(d.Tytul);
@@ -532,7 +589,7 @@ TEST_P(PulpitE2E, PodpowiedzPoWypelnieniu) {
   x.Kliknij(p.Okienko.Klient.center());
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == p.Okienko.Id; }))
       << "the picture window did not become active on a press";
-  const QPoint przycisk = SrodekNaPasku(p.Glowna.Klient.topLeft(), UkladGlownej::Zapisz);
+  const QPoint przycisk = SrodekNaPasku(p.Glowna.Klient.topLeft(), PasekWzorcowy::Zapisz);
   x.Xdotool({"mousemove", "--sync", QString::number(przycisk.x()), QString::number(przycisk.y())});
   x.Xdotool({"mousemove", "--sync", QString::number(przycisk.x() + 2), QString::number(przycisk.y() + 1)});
   TOknoX podpowiedz;

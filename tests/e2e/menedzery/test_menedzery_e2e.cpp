@@ -459,7 +459,7 @@ TEST_P(PulpitE2E, PrzeciaganieGlownej) {
 // the frame the manager publishes and stops waiting once that frame is known, long before its own
 // time limit; so too for a window that asks for no decorations, whose frame is nothing at all.
 TEST_P(PulpitE2E, RamkiZnaneBezCzekania) {
-  for (const QString rodzaj : {QStringLiteral("z"), QStringLiteral("bez")}) {
+  for (const QString& rodzaj : {QStringLiteral("z"), QStringLiteral("bez")}) {
     SCOPED_TRACE(rodzaj.toStdString());
     SesjaX x(QSize(1280, 1024), 24, GetParam());
     const QString plik = QDir(x.FolderPlikow()).filePath(QStringLiteral("ramki-%1.txt").arg(rodzaj));

@@ -60,6 +60,8 @@ void TRuchRamki::Obserwuj() {
   if (xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, ramka), nullptr)) {
     FX = g->x;
     FY = g->y;
+    FSzerokosc = g->width;
+    FWysokosc = g->height;
     std::free(g);
   }
   FRamka = ramka;
@@ -75,10 +77,15 @@ bool TRuchRamki::nativeEventFilter(const QByteArray& typ, void* komunikat, qintp
     const auto* konfiguracja = reinterpret_cast<const xcb_configure_notify_event_t*>(zdarzenie);
     // Events for the frame are ours alone: Qt knows no such window.
     if (konfiguracja->window != FRamka) return false;
-    // Only a move is followed: a restack or a minimise reports the same place.
-    const bool ruch = konfiguracja->x != FX || konfiguracja->y != FY;
+    // Only a move of the whole frame is followed (a drag): a restack reports the same place, and
+    // openbox's minimise animation shrinks the frame as it goes (following it would stop the
+    // minimise).
+    const bool ruch = (konfiguracja->x != FX || konfiguracja->y != FY) && konfiguracja->width == FSzerokosc &&
+                      konfiguracja->height == FWysokosc;
     FX = konfiguracja->x;
     FY = konfiguracja->y;
+    FSzerokosc = konfiguracja->width;
+    FWysokosc = konfiguracja->height;
     if (ruch && FPoRuchu) FPoRuchu();
     return true;
   }

@@ -27,5 +27,6 @@ class TRuchRamki : public QObject, public QAbstractNativeEventFilter {
   QWidget* const FOkno;
   std::function<void()> FPoRuchu;
   std::uint32_t FRamka = 0;  // the frame's X11 window, 0 while there is none
-  int FX = 0, FY = 0;        // where it was last reported
+  int FX = 0, FY = 0;        // where it was last reported, and its size
+  int FSzerokosc = 0, FWysokosc = 0;
 };

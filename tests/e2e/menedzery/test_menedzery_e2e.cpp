@@ -387,14 +387,12 @@ TEST_P(PulpitE2E, MinimalizacjaZOtwartymDialogiem) {
 // The picture window follows the toolbar during a drag of its caption, before the button is
 // released: at each step the toolbar's frame moves under the pointer, and the picture window,
 // read from the X server, must come to stand on it again before the next step. xfwm4 and mutter
-// send move notices during a drag; under openbox the program does not follow yet (a known open
-// item): there the steps are only logged, and it is said when they do follow. After the release
-// the pair stands together under every manager.
+// send move notices during a drag; openbox sends none until the release, and the program follows
+// the toolbar's frame there. After the release the pair stands together under every manager.
 TEST_P(PulpitE2E, PrzeciaganieGlownej) {
   // Each wait has a short bound: the program follows within a frame or two, and a bound of many
   // seconds would let a later correction pass for following.
   constexpr int KrokMs = 3000;
-  const bool musiNadazac = GetParam() != TMenedzerOkien::Openbox;
   SesjaX x(QSize(1280, 1024), 24, GetParam());
   x.Uruchom();
   TPara p;
@@ -422,7 +420,7 @@ TEST_P(PulpitE2E, PrzeciaganieGlownej) {
     bool stoi = Stoi(teraz);
     if (ruszyla) {
       ++poszla;
-      if (musiNadazac) stoi = SesjaX::Czekaj([&] { return Stoi(teraz = Para(x)); }, KrokMs);
+      stoi = SesjaX::Czekaj([&] { return Stoi(teraz = Para(x)); }, KrokMs);
       if (stoi && teraz.Okienko.Ramka.topLeft() != ramkaOkienka) ++nadazyla;
       else nieNadazyla << QString::number(i);
     }
@@ -439,23 +437,18 @@ TEST_P(PulpitE2E, PrzeciaganieGlownej) {
   const bool poPuszczeniu = CzekajNaPare(x, p);
   log << "after release: " << x.Ruchy().size() << " notifications; " << QString::fromStdString(Opis(p)) << "\n";
   log << "steps the toolbar moved: " << poszla << " of 8; the picture window followed in " << nadazyla << "\n";
-  if (!musiNadazac)
-    log << (poszla > 0 && nadazyla == poszla ? "it followed at every step: the open item may be closed\n"
-                                              : "not following during the drag here is a known open item\n");
   log.flush();
   QFile wydruk(dziennik.fileName());
   wydruk.open(QIODevice::ReadOnly);
   std::cout << wydruk.readAll().toStdString();
   EXPECT_GE(poszla, 7) << "the drag did not move the toolbar";
-  if (musiNadazac) {
-    EXPECT_TRUE(nieNadazyla.isEmpty()) << "the picture window did not follow the toolbar during the drag at steps "
-                                       << nieNadazyla.join(", ").toStdString();
-  }
+  EXPECT_TRUE(nieNadazyla.isEmpty()) << "the picture window did not follow the toolbar during the drag at steps "
+                                     << nieNadazyla.join(", ").toStdString();
   EXPECT_TRUE(poPuszczeniu) << Opis(p);
   EXPECT_NE(p.Glowna.Ramka.topLeft(), ramka0) << "the toolbar is back where it was";
 }
 
-// The frame watcher (components/CzekanieNaRamki) on a window of its own: it is called back with
+// The frame watcher (desktop/CzekanieNaRamki) on a window of its own: it is called back with
 // the frame the manager publishes and stops waiting once that frame is known, long before its own
 // time limit; so too for a window that asks for no decorations, whose frame is nothing at all.
 TEST_P(PulpitE2E, RamkiZnaneBezCzekania) {

@@ -10,28 +10,17 @@
 #include "ErrorBox.h"
 #include "WskazowkiOkien.h"
 
-#if defined(PASTELUNDIA_X11) && QT_CONFIG(xcb)
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
+#include "PolaczenieX11.h"
+#ifdef PASTELUNDIA_POLACZENIE_X11
 #define PASTELUNDIA_RAMKI_X11 1
 #endif
 
 namespace {
 
 #ifdef PASTELUNDIA_RAMKI_X11
-xcb_connection_t* Polaczenie() {
-  auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
+using X11::Polaczenie;
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* nazwa) {
-  xcb_intern_atom_reply_t* odp =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(nazwa)), nazwa), nullptr);
-  if (!odp) return XCB_ATOM_NONE;
-  const xcb_atom_t atom = odp->atom;
-  std::free(odp);
-  return atom;
-}
+using X11::Atom;
 
 // Whether the running manager publishes frames: it names _NET_FRAME_EXTENTS among the hints it
 // supports. Without a manager nothing is published.

@@ -8,17 +8,12 @@
 
 #include "WskazowkiOkien.h"
 
-#if defined(PASTELUNDIA_X11) && QT_CONFIG(xcb)
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
+#include "PolaczenieX11.h"
+#ifdef PASTELUNDIA_POLACZENIE_X11
 
 namespace {
 
-xcb_connection_t* Polaczenie() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
+using X11::Polaczenie;
 
 // The visual of the window must hold red, green and blue in the bytes where Format_RGB32 keeps
 // them, in 32 bits per pixel, least significant byte first.

@@ -5,20 +5,15 @@
 #include <QWidget>
 #include <cstdlib>
 
-#if defined(PASTELUNDIA_X11) && QT_CONFIG(xcb)
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
+#include "PolaczenieX11.h"
+#ifdef PASTELUNDIA_POLACZENIE_X11
 #define PASTELUNDIA_RUCH_X11 1
 #endif
 
 namespace {
 
 #ifdef PASTELUNDIA_RUCH_X11
-xcb_connection_t* Polaczenie() {
-  if (!qGuiApp) return nullptr;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
+using X11::Polaczenie;
 
 // The window's ancestor whose parent is the root: the manager's frame, or the window itself when
 // the manager does not reparent.

@@ -6,9 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#if defined(PASTELUNDIA_X11) && QT_CONFIG(xcb)
-#include <QtGui/qguiapplication_platform.h>
-#include <xcb/xcb.h>
+#include "PolaczenieX11.h"
+#ifdef PASTELUNDIA_POLACZENIE_X11
 #define PASTELUNDIA_WSKAZOWKI_X11 1
 #endif
 
@@ -17,20 +16,9 @@ namespace WskazowkiOkien {
 #ifdef PASTELUNDIA_WSKAZOWKI_X11
 namespace {
 
-xcb_connection_t* Polaczenie() {
-  if (!qGuiApp) return nullptr;
-  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  return x11 ? x11->connection() : nullptr;
-}
+using X11::Polaczenie;
 
-xcb_atom_t Atom(xcb_connection_t* c, const char* nazwa) {
-  xcb_intern_atom_reply_t* odp =
-      xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(std::strlen(nazwa)), nazwa), nullptr);
-  if (!odp) return XCB_ATOM_NONE;
-  const xcb_atom_t atom = odp->atom;
-  std::free(odp);
-  return atom;
-}
+using X11::Atom;
 
 // _NET_FRAME_EXTENTS of a window (left, right, top, bottom); false when the manager set none.
 bool Brzegi(xcb_connection_t* c, xcb_window_t okno, QMargins& brzegi) {

@@ -14,6 +14,7 @@
 #include "../io/ObrazZTekstu.h"
 #include "Glowny.h"
 #include "OknaZmian.h"
+#include "wspolne/StanObrazu.h"
 #include "Okienkowy.h"
 #include "Podglad.h"
 #include "SpeedButton.h"
@@ -25,36 +26,6 @@ using Okienkowy::Okienko;
 using Tekstowy::Tekstowa;
 
 namespace {
-
-// Everything undo must give back.
-struct TStan {
-  QImage Piksele;
-  TPrzezroczystosc Przezroczystosc;
-};
-
-TStan Stan(const TBitmapa& b) { return {b.Piksele, b.Przezroczystosc}; }
-
-void OczekujStanu(const TStan& oczekiwany, const TBitmapa& b, const std::string& gdzie) {
-  EXPECT_EQ(RoznicaPikseli(b.Piksele, oczekiwany.Piksele), "") << gdzie;
-  EXPECT_EQ(b.Piksele.size(), oczekiwany.Piksele.size()) << gdzie;
-  EXPECT_EQ(b.Piksele.format(), oczekiwany.Piksele.format()) << gdzie;
-  EXPECT_EQ(b.Przezroczystosc, oczekiwany.Przezroczystosc) << gdzie;
-}
-
-// A picture with white areas between black walls, a few coloured spots, and noise in the
-// bottom row so that every pixel counts; the transparency setting on.
-TBitmapa Plansza(int w, int h, unsigned ziarno) {
-  TBitmapa b;
-  b.Piksele = QImage(w, h, QImage::Format_RGB32);
-  b.Piksele.fill(qRgb(255, 255, 255));
-  for (int y = 0; y < h; ++y) b.Piksele.setPixel(w / 2, y, qRgb(0, 0, 0));
-  for (int x = 0; x < w; ++x) b.Piksele.setPixel(x, h / 2, qRgb(0, 0, 0));
-  std::mt19937 los(ziarno);
-  for (int x = 0; x < w; ++x) b.Piksele.setPixel(x, h - 1, qRgb(los() & 0xFF, los() & 0xFF, 0x7F));
-  b.Piksele.setPixel(1, 1, qRgb(0, 200, 0));
-  b.Przezroczystosc = {true, RGB(0, 200, 0)};
-  return b;
-}
 
 using Migawka = OknaZmian;
 

@@ -84,46 +84,50 @@ TSpeedButton* Przycisk(QWidget* okno, const UkladGlownej::TMiejsce& m, const QSt
 
 }  // namespace
 
-// Created in the layout's order: a later control lies above an earlier one.
+// The controls by kind; their stacking is the layout table's order, set once all are made.
 void TGlowna::UtworzKontrolki() {
   namespace U = UkladGlownej;
-  RamkaSzara = Kontrolka<TShape>(this, U::RamkaSzara);
-  RamkaFioletowa = Kontrolka<TShape>(this, U::RamkaFioletowa);
-  RamkaNiebieska = Kontrolka<TShape>(this, U::RamkaNiebieska);
-  RamkaZielona = Kontrolka<TShape>(this, U::RamkaZielona);
-  RamkaCzerwona = Kontrolka<TShape>(this, U::RamkaCzerwona);
-  RamkaPomaranczowa = Kontrolka<TShape>(this, U::RamkaPomaranczowa);
-  RamkaZolta = Kontrolka<TShape>(this, U::RamkaZolta);
+  Zolta = Kontrolka<TPaintBox>(this, U::Zolta);
+  Pomaranczowa = Kontrolka<TPaintBox>(this, U::Pomaranczowa);
   Czerwona = Kontrolka<TPaintBox>(this, U::Czerwona);
-  Niebieska = Kontrolka<TPaintBox>(this, U::Niebieska);
   Zielona = Kontrolka<TPaintBox>(this, U::Zielona);
+  Niebieska = Kontrolka<TPaintBox>(this, U::Niebieska);
   Fioletowa = Kontrolka<TPaintBox>(this, U::Fioletowa);
   Szara = Kontrolka<TPaintBox>(this, U::Szara);
-  PrawyPodglad = Kontrolka<TPaintBox>(this, U::PrawyPodglad);
-  Pomaranczowa = Kontrolka<TPaintBox>(this, U::Pomaranczowa);
   Zolty = Zakladka(this, U::Zolty);
   Pomaranczowy = Zakladka(this, U::Pomaranczowy);
+  Czerwony = Zakladka(this, U::Czerwony);
   Zielony = Zakladka(this, U::Zielony);
   Niebieski = Zakladka(this, U::Niebieski);
   Fioletowy = Zakladka(this, U::Fioletowy);
   Szary = Zakladka(this, U::Szary);
-  Czerwony = Zakladka(this, U::Czerwony);
-  Zolta = Kontrolka<TPaintBox>(this, U::Zolta);
-  Rozdzielacz1 = Kontrolka<TBevel>(this, U::Rozdzielacz1);
-  Rozdzielacz2 = Kontrolka<TBevel>(this, U::Rozdzielacz2);
-  Otworz = Przycisk(this, U::Otworz, QStringLiteral("Otwórz"));
+  RamkaZolta = Kontrolka<TShape>(this, U::RamkaZolta);
+  RamkaPomaranczowa = Kontrolka<TShape>(this, U::RamkaPomaranczowa);
+  RamkaCzerwona = Kontrolka<TShape>(this, U::RamkaCzerwona);
+  RamkaZielona = Kontrolka<TShape>(this, U::RamkaZielona);
+  RamkaNiebieska = Kontrolka<TShape>(this, U::RamkaNiebieska);
+  RamkaFioletowa = Kontrolka<TShape>(this, U::RamkaFioletowa);
+  RamkaSzara = Kontrolka<TShape>(this, U::RamkaSzara);
   LewyPodglad = Kontrolka<TPaintBox>(this, U::LewyPodglad);
-  Zapisz = Przycisk(this, U::Zapisz, QStringLiteral("Zapisz"));
-  Cofnij = Przycisk(this, U::Cofnij, QStringLiteral("Cofnij"));
+  PrawyPodglad = Kontrolka<TPaintBox>(this, U::PrawyPodglad);
   Zamien = Kontrolka<TImage>(this, U::Zamien);
   Zamien->UstawTransparent(true);
   Zamien->UstawObraz(Zasob(QStringLiteral("Zamien.xpm")));
   Zamien->setToolTip(QStringLiteral("Zamień kolory i style"));
-  Zamknij = Przycisk(this, U::Zamknij, QStringLiteral("Zamknij"));
+  Rozdzielacz1 = Kontrolka<TBevel>(this, U::Rozdzielacz1);
+  Rozdzielacz2 = Kontrolka<TBevel>(this, U::Rozdzielacz2);
+  Otworz = Przycisk(this, U::Otworz, QStringLiteral("Otwórz"));
+  Zapisz = Przycisk(this, U::Zapisz, QStringLiteral("Zapisz"));
+  Cofnij = Przycisk(this, U::Cofnij, QStringLiteral("Cofnij"));
   WstawTekst = Przycisk(this, U::WstawTekst, QStringLiteral("Wstaw tekst"));
   Narzedzia = Przycisk(this, U::Narzedzia, QStringLiteral("Narzędzia"));
-  Pomoc = Przycisk(this, U::Pomoc, QStringLiteral("Pomoc"));
   Informacje = Przycisk(this, U::Informacje, QStringLiteral("Informacje"));
+  Pomoc = Przycisk(this, U::Pomoc, QStringLiteral("Pomoc"));
+  Zamknij = Przycisk(this, U::Zamknij, QStringLiteral("Zamknij"));
+  // One order for the stacking, the layout table's: raising each in turn leaves a later control
+  // above an earlier one (and the children listed in that order).
+  for (const U::TMiejsce& m : U::Wszystkie)
+    if (auto* k = findChild<QWidget*>(QLatin1String(m.Nazwa), Qt::FindDirectChildrenOnly)) k->raise();
 }
 
 void TGlowna::UtworzMenu() {

@@ -54,7 +54,7 @@ constexpr TMiejsce Otworz = Przycisk("Otworz", 512, 10), Zapisz = Przycisk("Zapi
                    Narzedzia = Przycisk("Narzedzia", 512, 54), Informacje = Przycisk("Informacje", 552, 54),
                    Pomoc = Przycisk("Pomoc", 592, 54), Zamknij = Przycisk("Zamknij", 632, 54);
 
-// Every control in creation order: a later one lies above an earlier one.
+// Every control in stacking order: a later one lies above an earlier one (the window stacks them so).
 constexpr TMiejsce Wszystkie[] = {
     RamkaSzara,   RamkaFioletowa, RamkaNiebieska, RamkaZielona, RamkaCzerwona, RamkaPomaranczowa, RamkaZolta,
     Czerwona,     Niebieska,      Zielona,        Fioletowa,    Szara,         PrawyPodglad,      Pomaranczowa,

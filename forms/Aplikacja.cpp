@@ -29,7 +29,7 @@ namespace {
 
 using namespace WskazowkiOkien;
 
-// What the Parts give each window's frame, said the way managers read it (Qt's flags cannot
+// What each window's frame must offer, said the way managers read it (Qt's flags cannot
 // ask for a border without a caption, nor keep a manager from offering buttons).
 bool NaX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
 

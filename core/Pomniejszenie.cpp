@@ -194,19 +194,33 @@ TProstokat TPomniejszenie::Pokazujace(const TProstokat& piksele) const {
 
 void TPomniejszenie::Przelicz(const TWidokPikseli& obraz, const TWidokPikseli& widok, TProstokat urzadzenia,
                               std::uint32_t przezroczysty, std::uint32_t tlo) {
-  if (obraz.Szerokosc != FPikseliX || obraz.Wysokosc != FPikseliY || widok.Szerokosc != int(FKolumny.size()) ||
-      widok.Wysokosc != int(FWiersze.size()))
-    return;
+  if (widok.Szerokosc != int(FKolumny.size()) || widok.Wysokosc != int(FWiersze.size())) return;
+  urzadzenia = Przyciete(urzadzenia);
+  if (urzadzenia.Pusty()) return;
+  PrzeliczDo(obraz, urzadzenia,
+             {widok.Wiersz(urzadzenia.Gora) + urzadzenia.Lewa, urzadzenia.Szerokosc(), urzadzenia.Wysokosc(), widok.Krok},
+             przezroczysty, tlo);
+}
+
+TProstokat TPomniejszenie::Przyciete(TProstokat urzadzenia) const {
   urzadzenia.Lewa = std::max(urzadzenia.Lewa, 0);
   urzadzenia.Gora = std::max(urzadzenia.Gora, 0);
-  urzadzenia.Prawa = std::min(urzadzenia.Prawa, widok.Szerokosc);
-  urzadzenia.Dol = std::min(urzadzenia.Dol, widok.Wysokosc);
-  if (urzadzenia.Pusty()) return;
-  for (int dy = urzadzenia.Gora; dy < urzadzenia.Dol; ++dy) {
+  urzadzenia.Prawa = std::min(urzadzenia.Prawa, int(FKolumny.size()));
+  urzadzenia.Dol = std::min(urzadzenia.Dol, int(FWiersze.size()));
+  return urzadzenia;
+}
+
+void TPomniejszenie::PrzeliczDo(const TWidokPikseli& obraz, TProstokat urzadzenia, const TWidokPikseli& cel,
+                                std::uint32_t przezroczysty, std::uint32_t tlo) {
+  if (obraz.Szerokosc != FPikseliX || obraz.Wysokosc != FPikseliY) return;
+  const TProstokat przyciete = Przyciete(urzadzenia);
+  if (przyciete.Pusty() || cel.Szerokosc < urzadzenia.Szerokosc() || cel.Wysokosc < urzadzenia.Wysokosc()) return;
+  for (int dy = przyciete.Gora; dy < przyciete.Dol; ++dy) {
+    std::uint32_t* wiersz = cel.Wiersz(dy - urzadzenia.Gora) + (przyciete.Lewa - urzadzenia.Lewa);
     if (FWprost)
-      PrzeliczWierszWprost(obraz, widok.Wiersz(dy), dy, urzadzenia.Lewa, urzadzenia.Prawa, przezroczysty, tlo);
+      PrzeliczWierszWprost(obraz, wiersz, dy, przyciete.Lewa, przyciete.Prawa, przezroczysty, tlo);
     else
-      PrzeliczWiersz(obraz, widok.Wiersz(dy), dy, urzadzenia.Lewa, urzadzenia.Prawa, przezroczysty, tlo);
+      PrzeliczWiersz(obraz, wiersz, dy, przyciete.Lewa, przyciete.Prawa, przezroczysty, tlo);
   }
 }
 
@@ -249,7 +263,7 @@ void TPomniejszenie::PrzeliczWiersz(const TWidokPikseli& obraz, std::uint32_t* c
       const __m128i bajty = _mm_packus_epi16(_mm_packs_epi32(q, q), q);
       // All ones when the pixel shows no black, nothing when it does.
       const __m128i bezCzarnego = _mm_cmpeq_epi32(_mm_shuffle_epi32(roznica, 0xFF), _mm_setzero_si128());
-      cel[dx] = 0xFF000000u |
+      cel[dx - lewa] = 0xFF000000u |
                 (static_cast<std::uint32_t>(_mm_cvtsi128_si32(bajty)) & static_cast<std::uint32_t>(_mm_cvtsi128_si32(bezCzarnego)));
     }
     return;
@@ -262,7 +276,7 @@ void TPomniejszenie::PrzeliczWiersz(const TWidokPikseli& obraz, std::uint32_t* c
     const std::uint32_t* b = narastajace + std::size_t(k.Do - od) * 4;
     const std::uint64_t polowa = wysokosc * std::uint64_t(k.Do - k.Od) / 2;
     const std::uint64_t m = FOdwrotnosci[FRodzajKolumny[std::size_t(dx)]];
-    cel[dx] = b[3] != a[3] ? 0xFF000000u
+    cel[dx - lewa] = b[3] != a[3] ? 0xFF000000u
                            : 0xFF000000u | Srednia(b[2] - a[2], polowa, m) << 16 | Srednia(b[1] - a[1], polowa, m) << 8 |
                                  Srednia(b[0] - a[0], polowa, m);
   }
@@ -283,11 +297,11 @@ void TPomniejszenie::PrzeliczWierszWprost(const TWidokPikseli& obraz, std::uint3
       }
     }
     if (s[3] != 0) {
-      cel[dx] = 0xFF000000u;
+      cel[dx - lewa] = 0xFF000000u;
       continue;
     }
     const std::uint64_t n = std::uint64_t(wiersze.Do - wiersze.Od) * std::uint64_t(k.Do - k.Od);
-    cel[dx] = 0xFF000000u | std::uint32_t((s[2] + n / 2) / n) << 16 | std::uint32_t((s[1] + n / 2) / n) << 8 |
+    cel[dx - lewa] = 0xFF000000u | std::uint32_t((s[2] + n / 2) / n) << 16 | std::uint32_t((s[1] + n / 2) / n) << 8 |
               std::uint32_t((s[0] + n / 2) / n);
   }
 }

@@ -36,8 +36,15 @@ class TPomniejszenie {
   // PrzezroczystaBarwa (Kolory.h) gives it. Pixels written have 0xFF as fourth byte.
   void Przelicz(const TWidokPikseli& obraz, const TWidokPikseli& widok, TProstokat urzadzenia,
                 std::uint32_t przezroczysty, std::uint32_t tlo);
+  // The same into a buffer of its own: cel's first pixel is view pixel (urzadzenia.Lewa,
+  // urzadzenia.Gora), and cel holds at least urzadzenia's size. What lies outside the view is
+  // left as it is. So a view need not be kept: the part being painted is computed where it goes.
+  void PrzeliczDo(const TWidokPikseli& obraz, TProstokat urzadzenia, const TWidokPikseli& cel,
+                  std::uint32_t przezroczysty, std::uint32_t tlo);
 
  private:
+  TProstokat Przyciete(TProstokat urzadzenia) const;
+  // Each writes the view pixels lewa..prawa of row dy from cel[0] on.
   void PrzeliczWiersz(const TWidokPikseli& obraz, std::uint32_t* cel, int dy, int lewa, int prawa,
                       std::uint32_t przezroczysty, std::uint32_t tlo);
   void PrzeliczWierszWprost(const TWidokPikseli& obraz, std::uint32_t* cel, int dy, int lewa, int prawa,

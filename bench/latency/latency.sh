@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Press-to-screen latency of Pastelundia and of KolourPaint on the same pages, in one run.
-# Each program runs on its own Xvfb (1280 x 1024) with openbox. Pastelundia opens every page
+# Each program runs on its own Xvfb (1280 x 1024) with openbox (WM=mutter: with mutter, the compositing
+# manager of GNOME). Pastelundia opens every page
 # through its open dialog; two palette colours are put in the two slots; then presses alternate
 # the left and the right button on the largest area seen on the screen, each timed from the XTest
 # press until every probe pixel of that area reads back changed from the X server. KolourPaint
@@ -8,18 +9,25 @@
 # Also Pastelundia's resident memory with the 4000 x 3000 page.
 # Usage: bench/latency/latency.sh [build dir] [presses]
 #   SHOT=/tmp/x keeps screenshots as /tmp/x.*.png; ONLY=FILE runs one page; PEER=0 leaves KolourPaint
-#   out; PERF=/tmp/p records Pastelundia's presses on each page with perf as /tmp/p.FILE.data.
+#   out; PERF=/tmp/p records Pastelundia's presses on each page with perf as /tmp/p.FILE.data;
+#   WM=mutter runs both programs under mutter instead of openbox.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=$(realpath -m "${1:-$root/build-release}")
 presses=${2:-11}
 idle=${IDLE_SECONDS:-2}
+wm_name=${WM:-openbox}
+case "$wm_name" in
+  openbox) wm_cmd=(openbox --sm-disable) ;;
+  mutter) wm_cmd=(dbus-run-session mutter --x11 --replace --sm-disable) ;;
+  *) echo "WM: openbox or mutter, not $wm_name" >&2; exit 2 ;;
+esac
 
 # --- What the benchmark needs ---------------------------------------------------------------------
 need=()
 [ -f /usr/include/X11/extensions/XTest.h ] || need+=(libxtst-dev)
-for tool in Xvfb:xvfb openbox:openbox xdotool:xdotool xwininfo:x11-utils convert:imagemagick xprop:x11-utils; do
+for tool in Xvfb:xvfb "$wm_name:$wm_name" dbus-run-session:dbus xdotool:xdotool xwininfo:x11-utils convert:imagemagick xprop:x11-utils; do
   command -v "${tool%%:*}" >/dev/null || need+=("${tool#*:}")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -62,9 +70,12 @@ page() {  # width height file
   convert -size "${w}x${h}" xc:white +antialias -draw "$d" -depth 8 -type TrueColor "PNG24:$3"
 }
 page 4000 3000 "$work/strona_4000x3000.png"
+page 6000 4000 "$work/strona_6000x4000.png"
 page 794 1123 "$work/strona_A4.png"
 cp "$root/resources/Obrazki/Zamek.bmp" "$work/Zamek.bmp"
-pages=("Zamek.bmp 800 600" "strona_4000x3000.png 4000 3000" "strona_A4.png 794 1123")
+# page, its size, the goal for a press (ms)
+pages=("Zamek.bmp 800 600 2" "strona_A4.png 794 1123 3" "strona_4000x3000.png 4000 3000 16.7"
+       "strona_6000x4000.png 6000 4000 16.7")
 if [ -n "${ONLY:-}" ]; then
   for p in "${pages[@]}"; do [ "${p%% *}" = "$ONLY" ] && pages=("$p") && break; done
   [ "${#pages[@]}" = 1 ] || { echo "ONLY: no page $ONLY" >&2; exit 2; }
@@ -85,7 +96,7 @@ start_x() {
   xvfb=$!
   local n; read -r -t 20 n <&"$fd"; exec {fd}>&-
   export DISPLAY=:$n
-  openbox --sm-disable >/dev/null 2>&1 &
+  "${wm_cmd[@]}" >/dev/null 2>&1 &
   wm=$!
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
 }
@@ -132,7 +143,7 @@ ours_run() {  # file width height
   read -r ox oy ow oh < <(geom "$ok")
   local opened_kib; opened_kib=$(rss_kib "$app")
   local small_kib=""
-  if [ "$w" = 4000 ]; then
+  if [ "$w" -ge 4000 ]; then
     # A small fill: the first closed box that is on the screen, away from the toolbar.
     read -r bx by bw bh < <(geom "$bar")
     local x y sx sy
@@ -159,7 +170,7 @@ ours_run() {  # file width height
   echo "pastelundia $file: $(cat "$work/ours_$file.log")" >&2
   [ -n "${SHOT:-}" ] && import -window root "$SHOT.pastelundia.$file.png"
   ours[$file]=$(times_of "$work/ours_$file" | tr '\n' ' ')
-  if [ "$w" = 4000 ]; then
+  if [ "$w" -ge 4000 ]; then
     sleep "$idle"
     local filled_kib; filled_kib=$(rss_kib "$app")
     # Undo; the toolbar is brought onto the screen first where the page pushed it off.
@@ -170,7 +181,7 @@ ours_run() {  # file width height
     xdotool mousemove $((bx + 608)) $((by + 26)) click 1
     sleep "$idle"
     local undone_kib; undone_kib=$(rss_kib "$app")
-    mem=([idle]=$idle_kib [opened]=$opened_kib [small]=$small_kib [filled]=$filled_kib [undone]=$undone_kib)
+    mem[$file]="$idle_kib $opened_kib $small_kib $filled_kib $undone_kib $((ow * oh * 4 / 1024))"
   fi
   stop_all
 }
@@ -216,7 +227,7 @@ peer_run() {  # file width height
 }
 
 for p in "${pages[@]}"; do
-  read -r f w h <<<"$p"
+  read -r f w h _ <<<"$p"
   ours_run "$f" "$w" "$h"
   [ "$peer" = 1 ] && peer_run "$f" "$w" "$h"
 done
@@ -227,10 +238,10 @@ stats() {  # times... -> "median min max count"
     m = (n % 2) ? a[(n+1)/2] : (a[n/2] + a[n/2+1]) / 2; printf "%.1f %.1f %.1f %d\n", m, a[1], a[n], n}'
 }
 echo
-echo "Press to screen (ms), $presses presses alternating the buttons; $(uptime | sed 's/.*load/load/')"
-printf '%-22s %10s %16s %12s %16s %10s\n' page "ours med" "ours min-max" "KP med" "KP min-max" "KP/ours"
+echo "Press to screen (ms) under $wm_name, $presses presses alternating the buttons; $(uptime | sed 's/.*load/load/')"
+printf '%-30s %8s %14s %6s %10s %16s %9s\n' page "ours med" "ours min-max" goal "KP med" "KP min-max" "KP/ours"
 for p in "${pages[@]}"; do
-  read -r f w h <<<"$p"
+  read -r f w h goal <<<"$p"
   # shellcheck disable=SC2086
   read -r om omin omax on < <(stats ${ours[$f]:-})
   local_peer="- - - 0"
@@ -238,18 +249,21 @@ for p in "${pages[@]}"; do
   [ "$peer" = 1 ] && local_peer=$(stats ${peer_ms[$f]:-})
   read -r km kmin kmax kn <<<"$local_peer"
   ratio=-; [ "$km" != - ] && [ "$om" != - ] && ratio=$(echo "$km $om" | awk '{printf "%.1fx", $1 / $2}')
-  printf '%-22s %10s %16s %12s %16s %10s\n' "$f (${w}x$h)" "$om" "$omin-$omax" "$km" "$kmin-$kmax" "$ratio"
+  printf '%-30s %8s %14s %6s %10s %16s %9s\n' "$f (${w}x$h)" "$om" "$omin-$omax" "<=$goal" "$km" "$kmin-$kmax" "$ratio"
 done
 mib() { [ -n "$1" ] && echo "$1" | awk '{printf "%.1f", $1 / 1024}' || echo -; }
-pic=$((4000 * 3000 * 4 / 1024))
-echo
-echo "Pastelundia's resident memory with the 4000 x 3000 page (MiB; the picture is $(mib $pic)):"
-printf '%-10s %8s %8s %12s %16s %8s\n' idle opened "small fill" "background fill" undone
-printf '%-10s %8s %8s %12s %16s %8s\n' "$(mib "${mem[idle]:-}")" "$(mib "${mem[opened]:-}")" "$(mib "${mem[small]:-}")" \
-  "$(mib "${mem[filled]:-}")" "$(mib "${mem[undone]:-}")"
-if [ -n "${mem[idle]:-}" ]; then
-  echo "small fill: $(mib $(( mem[small] - mem[idle] ))) above idle (target <= $(mib $(( pic + 8192 ))));" \
-    "background fill: $(mib $(( mem[filled] - mem[idle] ))) above idle (target <= $(mib $(( 2 * pic + 8192 ))))"
-fi
+for p in "${pages[@]}"; do
+  read -r f w h _ <<<"$p"
+  [ -n "${mem[$f]:-}" ] || continue
+  read -r m_idle m_opened m_small m_filled m_undone m_view <<<"${mem[$f]}"
+  pic=$((w * h * 4 / 1024))
+  echo
+  echo "Pastelundia's resident memory with $f (MiB; the picture is $(mib $pic), the view at most $(mib "$m_view")):"
+  printf '%-10s %8s %12s %16s %8s\n' idle opened "small fill" "background fill" undone
+  printf '%-10s %8s %12s %16s %8s\n' "$(mib "$m_idle")" "$(mib "$m_opened")" "$(mib "$m_small")" "$(mib "$m_filled")" "$(mib "$m_undone")"
+  most=$m_small; for m in "$m_filled" "$m_undone"; do [ "${m:-0}" -gt "${most:-0}" ] && most=$m; done
+  echo "largest after a press: $(mib $(( most - m_idle ))) above idle (goal <= picture + view + 8 = $(mib $(( pic + m_view + 8192 ))))"
+done
+echo "Goal for idle: <= 40 MiB."
 [ "$peer" = 1 ] && echo "KolourPaint's resident memory after its presses (MiB): $(for p in "${pages[@]}"; do
   read -r f _ <<<"$p"; printf '%s %s  ' "$f" "$(mib "${peer_mem[$f]:-}")"; done)"

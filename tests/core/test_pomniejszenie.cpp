@@ -126,6 +126,33 @@ TEST(Pomniejszenie, TylkoPokazujaceZmiane) {
   EXPECT_EQ(widok.Piksele, Zebrane(obraz, dw, dh, Nic, 0));
 }
 
+// Computed straight into a strip (what a paint does, keeping no view): the strip's pixels are
+// the view's, shifted to its corner; the strip's parts beyond the view and beyond the rectangle
+// are left alone, and a strip too small for the rectangle is not written at all.
+TEST(Pomniejszenie, WPasieTeSameCoWWidoku) {
+  TObrazek obraz = Losowy(4000, 3000, 11);
+  const int dw = 1366, dh = 1025;
+  TPomniejszenie p(4000, 3000, dw, dh);
+  const std::vector<std::uint32_t> widok = Zebrane(obraz, dw, dh, Nic, 0);
+  constexpr std::uint32_t Nietkniety = 0x12345678u;
+  for (const TProstokat r : {TProstokat{0, 0, dw, dh}, TProstokat{7, 0, 1, 1}, TProstokat{101, 333, 140, 351},
+                             TProstokat{dw - 3, dh - 2, dw + 5, dh + 4}, TProstokat{-4, -2, 9, 3}, TProstokat{500, 17, 501, 18}}) {
+    SCOPED_TRACE(testing::Message() << r.Lewa << "," << r.Gora << " - " << r.Prawa << "," << r.Dol);
+    // One column and one row more than asked: they must stay untouched.
+    TObrazek pas(std::max(r.Szerokosc(), 0) + 1, std::max(r.Wysokosc(), 0) + 1, Nietkniety);
+    p.PrzeliczDo(obraz.Widok(), r, pas.Widok(), Nic, 0);
+    for (int y = 0; y < pas.H; ++y)
+      for (int x = 0; x < pas.W; ++x) {
+        const int vx = r.Lewa + x, vy = r.Gora + y;
+        const bool wWidoku = vx >= 0 && vy >= 0 && vx < dw && vy < dh && vx < r.Prawa && vy < r.Dol;
+        ASSERT_EQ(pas(x, y), wWidoku ? widok[std::size_t(vy) * dw + vx] : Nietkniety) << "strip pixel " << x << "," << y;
+      }
+  }
+  TObrazek maly(3, 3, Nietkniety);
+  p.PrzeliczDo(obraz.Widok(), {0, 0, 4, 4}, maly.Widok(), Nic, 0);
+  EXPECT_EQ(maly.Piksele, std::vector<std::uint32_t>(9, Nietkniety));
+}
+
 // The smallest rectangle of view pixels that show any pixel of the picture rectangle, checked
 // against every view pixel's own range.
 TEST(Pomniejszenie, PokazujaceDokladnie) {

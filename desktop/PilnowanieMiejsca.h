@@ -2,7 +2,9 @@
 // that window is still on its way through the window manager, which then puts the window where
 // the earlier move said (seen under mutter at start-up: the toolbar's late notices of its own
 // earlier places moved the picture window there and back, and the last move back was left out).
-// This looks again once the window's moves have settled and asks once more where needed.
+// This looks again once the window's moves have settled and asks once more where needed. A
+// manager that keeps the window at one place through the asks (mutter keeps program-moved windows
+// on the screen) is reported, so that the others can come to the window instead.
 #pragma once
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,14 +1,40 @@
 #include "PilnowanieMiejsca.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <cstdlib>
+#include <utility>
 
 #include "ErrorBox.h"
+#include "PolaczenieX11.h"
 #include "WskazowkiOkien.h"
 
-TPilnowanieMiejsca::TPilnowanieMiejsca(QWidget* okno, std::function<QPoint()> cel, int ciszaMs)
-    : QObject(okno), FOkno(okno), FCel(std::move(cel)), FZegar(new QTimer(this)) {
+namespace {
+
+// Whether a pointer button is held now. During a drag of a caption the manager holds the pointer
+// and Qt hears nothing of the buttons: the X server is asked.
+bool PrzyciskWcisniety() {
+#ifdef PASTELUNDIA_POLACZENIE_X11
+  if (xcb_connection_t* c = X11::Polaczenie()) {
+    const xcb_window_t korzen = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    if (xcb_query_pointer_reply_t* odp = xcb_query_pointer_reply(c, xcb_query_pointer(c, korzen), nullptr)) {
+      const bool wcisniety = odp->mask & (XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 |
+                                          XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5);
+      std::free(odp);
+      return wcisniety;
+    }
+  }
+#endif
+  return QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+}  // namespace
+
+TPilnowanieMiejsca::TPilnowanieMiejsca(QWidget* okno, std::function<QPoint()> cel, int ciszaMs,
+                                       std::function<void()> poOdmowie)
+    : QObject(okno), FOkno(okno), FCel(std::move(cel)), FPoOdmowie(std::move(poOdmowie)), FZegar(new QTimer(this)) {
   FZegar->setSingleShot(true);
   FZegar->setInterval(ciszaMs);
   connect(FZegar, &QTimer::timeout, this, Obsluga(this, &TPilnowanieMiejsca::Sprawdz));
@@ -17,6 +43,7 @@ TPilnowanieMiejsca::TPilnowanieMiejsca(QWidget* okno, std::function<QPoint()> ce
 
 void TPilnowanieMiejsca::Start() {
   FPowtorzenia = 0;
+  FOdmowaZgloszona = false;
   FOdStartu.start();
   FZegar->start();
 }
@@ -28,10 +55,25 @@ bool TPilnowanieMiejsca::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   return false;
 }
 
+// The place is read from the X server: a manager that keeps a window where it is need not tell
+// the window, and Qt then believes it stands where it was asked to.
 void TPilnowanieMiejsca::Sprawdz() {
   if (!FOkno->isVisible()) return;
   const QPoint cel = FCel();
-  if (WskazowkiOkien::RamkaZewnetrzna(FOkno).topLeft() == cel || FPowtorzenia >= NajwiecejPowtorzen) return;
+  const QPoint jest = WskazowkiOkien::RamkaNaSerwerze(FOkno).topLeft();
+  const QPoint przedtem = std::exchange(FOstatnie, jest);
+  if (jest == cel) return;
+  if (FPowtorzenia >= NajwiecejPowtorzen) {
+    if (!FPoOdmowie || FOdmowaZgloszona) return;
+    // Refused means kept at one place through the last ask, and not while a drag goes on.
+    if (jest != przedtem || PrzyciskWcisniety()) {
+      FZegar->start();
+      return;
+    }
+    FOdmowaZgloszona = true;
+    FPoOdmowie();
+    return;
+  }
   ++FPowtorzenia;
   WskazowkiOkien::PrzesunRamke(FOkno, cel);
   FZegar->start();

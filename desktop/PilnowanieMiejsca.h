@@ -2,7 +2,9 @@
 // that window is still on its way through the window manager, which then puts the window where
 // the earlier move said (seen under mutter at start-up: the toolbar's late notices of its own
 // earlier places moved the picture window there and back, and the last move back was left out).
-// This looks again once the window's moves have settled and asks once more where needed.
+// This looks again once the window's moves have settled and asks once more where needed. A
+// manager that keeps the window at one place through the asks (mutter keeps program-moved windows
+// on the screen) is reported, so that the others can come to the window instead.
 #pragma once
 #include <QElapsedTimer>
 #include <QObject>
@@ -15,8 +17,11 @@ class QWidget;
 class TPilnowanieMiejsca : public QObject {
  public:
   // `Cel` gives the outer frame's wanted top-left as things stand then; `ciszaMs` is how long the
-  // window's moves must be quiet before it is checked.
-  TPilnowanieMiejsca(QWidget* okno, std::function<QPoint()> cel, int ciszaMs = CiszaMs);
+  // window's moves must be quiet before it is checked. `poOdmowie` is called once the asks are
+  // used up and the window still stands elsewhere, with no pointer button held: a drag the
+  // manager is still carrying out is not interfered with.
+  TPilnowanieMiejsca(QWidget* okno, std::function<QPoint()> cel, int ciszaMs = CiszaMs,
+                     std::function<void()> poOdmowie = {});
 
   // Called after each placement: the window is checked once its moves have been quiet a while,
   // and again after each notice of a move that comes within a few seconds.
@@ -37,7 +42,10 @@ class TPilnowanieMiejsca : public QObject {
 
   QWidget* const FOkno;  // also the owner: it outlives the check
   std::function<QPoint()> FCel;
+  std::function<void()> FPoOdmowie;
   QTimer* FZegar;
   QElapsedTimer FOdStartu;
   int FPowtorzenia = 0;
+  bool FOdmowaZgloszona = false;
+  QPoint FOstatnie;  // where the last check found the window
 };

@@ -479,12 +479,27 @@ void TGlowna::FormMove() {
   TOkienko* okienko = Okienkowy::Okienko;
   if (!okienko) return;
   const QPoint cel = MiejsceOkienka();
+  const QRect ramka = WskazowkiOkien::RamkaNaSerwerze(this);
+  FPowrotPary.Widziana({ramka.x(), ramka.y()});
   // Top first, then left, each as a move of its own.
   WskazowkiOkien::PrzesunRamke(okienko, QPoint(WskazowkiOkien::RamkaZewnetrzna(okienko).x(), cel.y()));
   WskazowkiOkien::PrzesunRamke(okienko, cel);
   if (!FPilnowanieOkienka)
-    FPilnowanieOkienka = new TPilnowanieMiejsca(okienko, [this] { return MiejsceOkienka(); });
+    FPilnowanieOkienka = new TPilnowanieMiejsca(
+        okienko, [this] { return MiejsceOkienka(); }, TPilnowanieMiejsca::CiszaMs,
+        [this] { WrocPodOkienko(); });
   FPilnowanieOkienka->Start();
+}
+
+// The manager keeps the picture window where it is (on the screen): the toolbar moves the least
+// that puts the pair together again, so that the picture window leaves its caption free.
+void TGlowna::WrocPodOkienko() {
+  TOkienko* okienko = Okienkowy::Okienko;
+  if (!okienko || !isVisible()) return;
+  const QRect o = WskazowkiOkien::RamkaNaSerwerze(okienko), g = WskazowkiOkien::RamkaNaSerwerze(this);
+  const std::optional<TPunkt> cel =
+      FPowrotPary.Cel({o.x(), o.y(), o.width(), o.height()}, {g.x(), g.y(), g.width(), g.height()});
+  if (cel) WskazowkiOkien::PrzesunRamke(this, QPoint(cel->X, cel->Y));
 }
 
 // The picture window's outer frame stands on the toolbar's, centred on it.

@@ -22,6 +22,7 @@ class TSpeedButton;
 
 #include "Jezyk.h"
 #include "Kolory.h"
+#include "Polozenie.h"
 
 class TGlowna;
 
@@ -162,5 +163,9 @@ class TGlowna : public QWidget {
   // once they settle (owned by the picture window).
   QPointer<TPilnowanieMiejsca> FPilnowanieOkienka;
   QPointer<TRuchRamki> FRuchRamki;
+  // A manager that keeps windows on the screen may keep the picture window elsewhere than on the
+  // toolbar (at the screen's edge): the toolbar then goes back under it.
+  TPowrotPary FPowrotPary;
   QPoint MiejsceOkienka() const;
+  void WrocPodOkienko();
 };

@@ -1,12 +1,13 @@
 // A window's place is checked once its moves settle: a late notice of an earlier move that puts
 // the window elsewhere is answered by one more move, and a manager that keeps the window
-// elsewhere is asked only a few times.
+// elsewhere is asked only a few times, then reported once, when no button is held.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMoveEvent>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -114,6 +115,62 @@ TEST_F(PilnowanieMiejsca, MenedzerKtoryNieUstepujeNieJestZameczany) {
   Czekaj(5 * TPilnowanieMiejsca::CiszaMs);
   EXPECT_EQ(menedzer.ProsbyOCel, TPilnowanieMiejsca::NajwiecejPowtorzen);
   EXPECT_EQ(Okno.pos(), Gdzie);
+}
+
+// A manager that keeps the window at one place is reported once the asks are used up, with the
+// window where the manager keeps it; a window that comes to its place is never reported.
+TEST_F(PilnowanieMiejsca, OdmowaZgloszonaRaz) {
+  TMenedzer menedzer(&Okno, 1000);
+  int odmowy = 0, prosbyPrzedOdmowa = -1;
+  QPoint gdzie;
+  auto* pilnowanie = new TPilnowanieMiejsca(&Okno, [] { return Cel; }, TPilnowanieMiejsca::CiszaMs, [&] {
+    ++odmowy;
+    prosbyPrzedOdmowa = menedzer.ProsbyOCel;
+    gdzie = Okno.pos();
+  });
+  pilnowanie->Start();
+  Okno.move(Gdzie);
+  Czekaj(30000, [&] { return odmowy > 0; });
+  EXPECT_EQ(prosbyPrzedOdmowa, TPilnowanieMiejsca::NajwiecejPowtorzen);
+  EXPECT_EQ(gdzie, Gdzie);
+  // A later notice of another place that the manager keeps is not reported again.
+  Okno.move(Gdzie + QPoint(1, 1));
+  Czekaj(5 * TPilnowanieMiejsca::CiszaMs);
+  EXPECT_EQ(odmowy, 1);
+
+  QWidget inne;
+  inne.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+  inne.setGeometry(QRect(Cel, QSize(50, 50)));
+  inne.show();
+  int odmowyInnego = 0;
+  auto* ustepliwy = new TPilnowanieMiejsca(&inne, [] { return Cel; }, TPilnowanieMiejsca::CiszaMs, [&] { ++odmowyInnego; });
+  TMenedzer jedenRaz(&inne, 1);
+  ustepliwy->Start();
+  inne.move(Gdzie);
+  Czekaj(30000, [&] { return jedenRaz.ProsbyOCel >= 2 && inne.pos() == Cel; });
+  Czekaj(5 * TPilnowanieMiejsca::CiszaMs);
+  EXPECT_EQ(inne.pos(), Cel);
+  EXPECT_EQ(odmowyInnego, 0);
+}
+
+// While a button is held (a drag the manager carries out) the refusal waits; it comes once the
+// button is up.
+TEST_F(PilnowanieMiejsca, OdmowaCzekaNaPuszczeniePrzycisku) {
+  TMenedzer menedzer(&Okno, 1000);
+  int odmowy = 0;
+  auto* pilnowanie =
+      new TPilnowanieMiejsca(&Okno, [] { return Cel; }, TPilnowanieMiejsca::CiszaMs, [&] { ++odmowy; });
+  QTest::mousePress(Okno.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+  ASSERT_EQ(QGuiApplication::mouseButtons(), Qt::LeftButton);
+  pilnowanie->Start();
+  Okno.move(Gdzie);
+  Czekaj(30000, [&] { return menedzer.ProsbyOCel >= TPilnowanieMiejsca::NajwiecejPowtorzen; });
+  Czekaj(5 * TPilnowanieMiejsca::CiszaMs);
+  EXPECT_EQ(odmowy, 0) << "reported during a drag";
+  QTest::mouseRelease(Okno.windowHandle(), Qt::LeftButton, {}, QPoint(5, 5));
+  Czekaj(30000, [&] { return odmowy > 0; });
+  EXPECT_EQ(odmowy, 1);
+  EXPECT_EQ(menedzer.ProsbyOCel, TPilnowanieMiejsca::NajwiecejPowtorzen);
 }
 
 // A window in its place is not moved, and moves come to nothing until a placement starts the watch.

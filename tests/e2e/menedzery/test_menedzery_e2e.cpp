@@ -448,6 +448,71 @@ TEST_P(PulpitE2E, PrzeciaganieGlownej) {
   EXPECT_NE(p.Glowna.Ramka.topLeft(), ramka0) << "the toolbar is back where it was";
 }
 
+// The pair moves as one at the screen's edges. With a page that fills the work area's height, the
+// toolbar is dragged up by its caption by 48 pixels, so that the picture window would go above
+// the screen. Where the manager keeps the picture window on the screen (mutter), the toolbar goes
+// back under it once the button is up; where the manager lets it go off the screen (openbox),
+// nothing changes after the release. Either way the pair stands together, the picture window off
+// the toolbar's caption, and the toolbar's column is the one the drag left it in.
+TEST_P(PulpitE2E, PrzeciaganieDoKrawedzi) {
+  SesjaX x(QSize(1280, 1024), 24, GetParam());
+  QImage strona(800, 1000, QImage::Format_RGB32);
+  strona.fill(Qt::white);
+  const QString plik = QDir(x.FolderRoboczy()).filePath(QStringLiteral("wysoka.png"));
+  ASSERT_TRUE(strona.save(plik));
+  x.Uruchom(QStringLiteral("en_US.UTF-8"));
+  TPara p;
+  ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
+  ASSERT_TRUE(x.OtworzObraz(plik)) << "the open dialog never showed";
+  const QRect obszar = x.ObszarRoboczy();
+  // The page fills the height: the pair reaches from the work area's top to its bottom.
+  const bool wypelnia = SesjaX::Czekaj([&] {
+    return CzekajNaPare(x, p, 2000) && p.Okienko.Ramka.top() == obszar.top() && p.Glowna.Ramka.bottom() == obszar.bottom();
+  }, 40000);
+  std::ostringstream opisObszaru;
+  opisObszaru << obszar;
+  ASSERT_TRUE(wypelnia) << "the pair does not fill the height of " << opisObszaru.str() << ": " << Opis(p) << "; "
+                        << x.ZapiszZrzut(QStringLiteral("otwarta")).toStdString();
+  ASSERT_GT(p.Glowna.Klient.top(), p.Glowna.Ramka.top()) << "the toolbar has no caption: " << Opis(p);
+
+  const QPoint start = Tytul(p.Glowna);
+  const QRect przed = p.Glowna.Ramka;
+  x.Xdotool({"mousemove", "--sync", QString::number(start.x()), QString::number(start.y())});
+  x.Xdotool({"mousedown", "1"});
+  for (int i = 1; i <= 6; ++i)
+    x.Xdotool({"mousemove", "--sync", QString::number(start.x()), QString::number(start.y() - 8 * i)});
+  // The toolbar's frame follows the pointer up (a manager's drag threshold may keep a few pixels)
+  // and stands still before the button is let go.
+  TPara wTrakcie;
+  QRect poprzednia;
+  int stale = 0;
+  const bool podniesiona = SesjaX::Czekaj([&] {
+    wTrakcie = Para(x);
+    stale = wTrakcie.Glowna.Ramka == poprzednia ? stale + 1 : 0;
+    poprzednia = wTrakcie.Glowna.Ramka;
+    return wTrakcie.Glowna.Ramka.top() <= przed.top() - 40 && stale >= 4;
+  }, 5000);
+  const QRect puszczona = wTrakcie.Glowna.Ramka;
+  x.ZapiszZrzut(QStringLiteral("krawedz-w-trakcie"));
+  x.Xdotool({"mouseup", "1"});
+  ASSERT_TRUE(podniesiona) << "the drag did not take the toolbar up: " << Opis(wTrakcie);
+
+  const bool razem = SesjaX::Czekaj([&] { return CzekajNaPare(x, p, 2000) && ParaRazem(p.Okienko, p.Glowna); }, 20000);
+  const std::string zrzut = x.ZapiszZrzut(QStringLiteral("krawedz-po")).toStdString();
+  std::cout << NazwaMenedzera(GetParam()).toStdString() << ": toolbar frame before " << przed << ", at release "
+            << puszczona << "; after: " << Opis(p) << "\n";
+  ASSERT_TRUE(razem) << "the pair came apart: " << Opis(p) << "; " << zrzut;
+  const QRect tytul(p.Glowna.Ramka.left(), p.Glowna.Ramka.top(), p.Glowna.Ramka.width(),
+                    p.Glowna.Klient.top() - p.Glowna.Ramka.top());
+  EXPECT_FALSE(p.Okienko.Ramka.intersects(tytul)) << "the picture window covers the caption: " << Opis(p) << "; " << zrzut;
+  EXPECT_EQ(p.Glowna.Ramka.left(), puszczona.left()) << Opis(p);
+  if (p.Okienko.Ramka.top() < obszar.top()) {
+    EXPECT_EQ(p.Glowna.Ramka, puszczona) << "the manager lets the picture window off the screen, yet the toolbar moved";
+  } else {
+    EXPECT_EQ(p.Okienko.Ramka.top(), obszar.top()) << "kept on the screen, but not at its edge: " << Opis(p);
+  }
+}
+
 // The frame watcher (desktop/CzekanieNaRamki) on a window of its own: it is called back with
 // the frame the manager publishes and stops waiting once that frame is known, long before its own
 // time limit; so too for a window that asks for no decorations, whose frame is nothing at all.

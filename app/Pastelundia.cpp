@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Pastelundia"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/MainIcon.xpm")));
   QApplication::setQuitOnLastWindowClosed(false);
-  UtworzOkna();
+  UtworzOkna(TBudowaDialogow::PoPierwszejKlatce);
   PokazGlowna();
   // "Open with" and the desktop entry's %f: the picture to start with.
   const QStringList argumenty = QApplication::arguments();

@@ -70,7 +70,32 @@ void OtworzPlikPrzezPolecenie(const QString& plik) {
 }
 }  // namespace
 
-void UtworzOkna() {
+namespace {
+// Builds the dialogs once the toolbar has been painted for the first time and that frame has gone
+// to the screen (the next turn of the loop).
+class TPoPierwszejKlatce : public QObject {
+ public:
+  explicit TPoPierwszejKlatce(QWidget* okno) : QObject(okno) { okno->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
+    if (zdarzenie->type() == QEvent::Paint && obiekt == parent()) {
+      obiekt->removeEventFilter(this);
+      QTimer::singleShot(0, parent(), [] { Chronione(UtworzDialogi); });
+      deleteLater();
+    }
+    return false;
+  }
+};
+}  // namespace
+
+void UtworzDialogi() {
+  if (Tekstowy::Tekstowa) return;
+  DekoracjeDialogu(new TTekstowa(Glowny::Glowna));
+  DekoracjeDialogu(new TInformacyjna(Glowny::Glowna));
+}
+
+void UtworzOkna(TBudowaDialogow budowa) {
   ZaladujTlumaczenieQt();
   new TGlowna();
   new TGrupaOkien(Glowny::Glowna, [] { Glowny::Glowna->FormMove(); });
@@ -84,8 +109,10 @@ void UtworzOkna() {
   }
   // The picture window is visible from the start: it is shown right after its creation.
   okienko->show();
-  DekoracjeDialogu(new TTekstowa(Glowny::Glowna));
-  DekoracjeDialogu(new TInformacyjna(Glowny::Glowna));
+  if (budowa == TBudowaDialogow::OdRazu)
+    UtworzDialogi();
+  else
+    new TPoPierwszejKlatce(Glowny::Glowna);
   // A picture dropped on either window opens as the open command opens it.
   auto* upuszczanie = new TUpuszczanie(Glowny::Glowna, &TGlowna::PlikObrazu, OtworzPlikPrzezPolecenie);
   upuszczanie->Obserwuj(Glowny::Glowna);

@@ -10,8 +10,17 @@ class QString;
 bool ZaladujTlumaczenieQt();
 void UsunTlumaczenieQt();
 
-// Loads Qt's translation, then creates Glowna, Okienko, Tekstowa and Informacyjna in that order.
-void UtworzOkna();
+// When the two dialogs are built. Their controls lay out text as they are made, and the first
+// text laid out loads the font database, a scan of every installed font (hundreds of
+// milliseconds on a desktop with Noto's fonts); the toolbar draws no text. So the program builds
+// them once the toolbar has drawn its first frame; tests build everything at once.
+enum class TBudowaDialogow { OdRazu, PoPierwszejKlatce };
+
+// Loads Qt's translation, then creates Glowna, Okienko, Tekstowa and Informacyjna in that order
+// (the last two, when asked, right after the toolbar's first frame).
+void UtworzOkna(TBudowaDialogow budowa = TBudowaDialogow::OdRazu);
+// Builds Tekstowa and Informacyjna now unless they are there already: what needs them asks first.
+void UtworzDialogi();
 // Shows the main window (the picture window is already shown by its creation).
 void PokazGlowna();
 // Opens the picture named on the command line (a path or a file URL) once the message loop runs,

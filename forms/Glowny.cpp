@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "Aplikacja.h"
 #include "CzekanieNaRamki.h"
 #include "ErrorBox.h"
 #include "Informacyjny.h"
@@ -279,9 +280,15 @@ void TGlowna::UstawJezyk() {
   }
 }
 
-void TGlowna::WstawTekstClick() { Tekstowy::Tekstowa->exec(); }
+void TGlowna::WstawTekstClick() {
+  UtworzDialogi();
+  Tekstowy::Tekstowa->exec();
+}
 
-void TGlowna::InformacjeClick() { Informacyjny::Informacyjna->exec(); }
+void TGlowna::InformacjeClick() {
+  UtworzDialogi();
+  Informacyjny::Informacyjna->exec();
+}
 
 // The menu opens with its top-left corner on the button's, wherever the button was clicked.
 void TGlowna::NarzedziaClick() { NarzedziaMenu->popup(Narzedzia->mapToGlobal(QPoint(0, 0))); }

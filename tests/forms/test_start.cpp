@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 
 #include "Glowny.h"
 #include "Informacyjny.h"
@@ -83,6 +84,46 @@ TEST_F(Start, DopasujRozmiarBierzeRozmiarObrazu) {
   EXPECT_EQ(Okienko->size(), QSize(400, 300));
   EXPECT_EQ(Okienko->Obraz->size(), QSize(400, 300));
   EXPECT_EQ(Okienko->frameGeometry().bottom() + 1, Glowna->frameGeometry().top());
+}
+
+// As the program starts: the dialogs, whose controls lay out text, come only after the toolbar's
+// first frame, still after the picture window and in their order; a press on a dialog's button
+// before then builds them at once.
+TEST(StartPoPierwszejKlatce, DialogiPoPierwszejKlatceGlownej) {
+  qputenv("LC_ALL", "en_US.UTF-8");
+  UstawPokazywanieBledow([](const QString& tekst, const QString&, QWidget*) { ADD_FAILURE() << tekst.toStdString(); });
+  UtworzOkna(TBudowaDialogow::PoPierwszejKlatce);
+  EXPECT_EQ(Tekstowy::Tekstowa, nullptr) << "built before the toolbar was shown";
+  EXPECT_EQ(Informacyjny::Informacyjna, nullptr);
+  PokazGlowna();
+  EXPECT_EQ(Tekstowy::Tekstowa, nullptr) << "built before the toolbar's first frame";
+  // The toolbar's first frame, then the next turn of the loop.
+  for (int i = 0; i < 20 && !Tekstowy::Tekstowa; ++i) QApplication::processEvents();
+  ASSERT_NE(Tekstowy::Tekstowa, nullptr);
+  ASSERT_NE(Informacyjny::Informacyjna, nullptr);
+  const auto dzieci = Glowna->children();
+  EXPECT_LT(dzieci.indexOf(Okienko), dzieci.indexOf(Tekstowy::Tekstowa));
+  EXPECT_LT(dzieci.indexOf(Tekstowy::Tekstowa), dzieci.indexOf(Informacyjny::Informacyjna));
+  EXPECT_EQ(Tekstowy::Tekstowa->windowTitle(), QStringLiteral("Insert text"));
+  TTekstowa* const zbudowana = Tekstowy::Tekstowa;
+  UtworzDialogi();
+  EXPECT_EQ(Tekstowy::Tekstowa, zbudowana) << "built twice";
+  ZniszczOkna();
+
+  // A press on the text button before the first frame: the dialog is there when it is shown.
+  UtworzOkna(TBudowaDialogow::PoPierwszejKlatce);
+  PokazGlowna();
+  ASSERT_EQ(Tekstowy::Tekstowa, nullptr);
+  QTimer::singleShot(0, [] {
+    ASSERT_NE(Tekstowy::Tekstowa, nullptr);
+    EXPECT_TRUE(Tekstowy::Tekstowa->isVisible());
+    Tekstowy::Tekstowa->reject();
+  });
+  Glowna->WstawTekstClick();
+  EXPECT_NE(Tekstowy::Tekstowa, nullptr);
+  ZniszczOkna();
+  UstawPokazywanieBledow(nullptr);
+  qunsetenv("LC_ALL");
 }
 
 TEST(RuchPrzedOkienkiem, NicNieRobi) {

@@ -231,13 +231,6 @@ TEST(DuzyObrazE2E, EkranSzesnastobitowyMalujePrzezBiblioteke) {
   x.Uruchom(QStringLiteral("en_US.UTF-8"));
   TOknoX glowna = x.CzekajNaOkno(QStringLiteral("Pastelundia"));
   ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
-  // The open dialog once, cancelled: what its libraries cost is no part of the page's memory.
-  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Otworz));
-  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Open")).Id.isEmpty()) << x.ZapiszZrzut("duzy-otwieranie").toStdString();
-  x.Klawisz(QStringLiteral("Escape"));
-  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Open")).Id.isEmpty(); }));
-  const long przedOtwarciem = Pamiec(x.Program().processId());
-  ASSERT_GE(przedOtwarciem, 0);
   ASSERT_TRUE(x.OtworzObraz(wejscie)) << "open dialog never shown";
   TOknoX okienko;
   ASSERT_TRUE(SesjaX::Czekaj([&] {

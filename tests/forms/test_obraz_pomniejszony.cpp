@@ -64,23 +64,25 @@ struct TWidok {
 }  // namespace
 
 // A quarter-size view: every device pixel is the mean of its 4 x 4 block, a transparent pixel
-// counted in the background colour.
+// counted in the background colour, on a small page and on one of three megapixels.
 TEST(ObrazPomniejszony, SrednieBlokow) {
+  for (const QSize rozmiar : {QSize(64, 48), QSize(2048, 1536)})
   for (const bool przezroczystosc : {false, true}) {
-    SCOPED_TRACE(przezroczystosc);
+    SCOPED_TRACE(testing::Message() << rozmiar.width() << "x" << rozmiar.height() << ", transparency " << przezroczystosc);
     TWidok w;
-    w.Bitmapa.Piksele = Losowy(64, 48, 3);
+    w.Bitmapa.Piksele = Losowy(rozmiar.width(), rozmiar.height(), 3);
     const QRgb przezroczysty = w.Bitmapa.Piksele.pixel(5, 6);
     w.Bitmapa.Przezroczystosc = {przezroczystosc, KolorPiksela(przezroczysty)};
     w.Obraz->UstawBitmape(&w.Bitmapa);
-    w.Obraz->UstawWidok(QSize(16, 12));
-    w.Obraz->setGeometry(0, 0, 16, 12);
+    const QSize widokRozmiar = rozmiar / 4;
+    w.Obraz->UstawWidok(widokRozmiar);
+    w.Obraz->setGeometry(QRect(QPoint(0, 0), widokRozmiar));
     ASSERT_TRUE(w.Obraz->Pomniejszony());
     const QRgb tlo = w.Obraz->palette().color(QPalette::Window).rgb();
     const QImage widok = w.Obraz->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    ASSERT_EQ(widok.size(), QSize(16, 12));
-    for (int y = 0; y < 12; ++y)
-      for (int x = 0; x < 16; ++x)
+    ASSERT_EQ(widok.size(), widokRozmiar);
+    for (int y = 0; y < widokRozmiar.height(); ++y)
+      for (int x = 0; x < widokRozmiar.width(); ++x)
         ASSERT_EQ(widok.pixel(x, y) & 0xFFFFFF,
                   Srednia(w.Bitmapa.Piksele, x, y, 4, przezroczysty, przezroczystosc, tlo) & 0xFFFFFF)
             << x << "," << y;

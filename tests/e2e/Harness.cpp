@@ -133,8 +133,13 @@ QString NazwaMenedzera(TMenedzerOkien menedzer) {
     case TMenedzerOkien::Openbox: return QStringLiteral("openbox");
     case TMenedzerOkien::Xfwm4: return QStringLiteral("xfwm4");
     case TMenedzerOkien::Mutter: return QStringLiteral("mutter");
+    case TMenedzerOkien::Gnome: return QStringLiteral("gnome");
   }
   return {};
+}
+
+QString ProgramMenedzera(TMenedzerOkien menedzer) {
+  return menedzer == TMenedzerOkien::Gnome ? QStringLiteral("gnome-shell") : NazwaMenedzera(menedzer);
 }
 
 namespace {
@@ -183,10 +188,12 @@ SesjaX::SesjaX(QSize ekran, int glebia, TMenedzerOkien menedzer, int dok)
   }
   try {
     UruchomMenedzera();
+    if (FMenedzer == TMenedzerOkien::Gnome) OpuscPrzeglad();
     if (dok > 0) PostawDok(dok);
   } catch (...) {
     // No destructor runs after a constructor throws: what was started stops here.
     Zatrzymaj(FMenedzerProces);
+    Zatrzymaj(FSzynaSystemowa);
     XCloseDisplay(FX);
     FX = nullptr;
     Zatrzymaj(FXvfb);
@@ -214,9 +221,48 @@ void SesjaX::UruchomMenedzera() {
       argumenty = {QStringLiteral("mutter"), QStringLiteral("--x11"), QStringLiteral("--replace"),
                    QStringLiteral("--sm-disable")};
       break;
+    case TMenedzerOkien::Gnome:
+      Wymagany(QStringLiteral("gnome-shell"));
+      program = Wymagany(QStringLiteral("dbus-run-session"));
+      argumenty = {QStringLiteral("gnome-shell"), QStringLiteral("--x11"), QStringLiteral("--replace"),
+                   QStringLiteral("--sm-disable")};
+      break;
   }
   const QString dziennik = FPliki.filePath(NazwaMenedzera(FMenedzer) + QStringLiteral(".log"));
   FMenedzerProces = NowyProces(FWyswietlacz);
+  if (FMenedzer == TMenedzerOkien::Gnome) {
+    // The shell will not start without a system bus (it asks logind for the session); a private
+    // one, with nothing on it, is enough.
+    FSesjaGnome = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("pastelundia-gnome-XXXXXX")));
+    if (!FSesjaGnome->isValid()) Blad(QStringLiteral("cannot make a folder for the shell's session"));
+    const QString gniazdo = FSesjaGnome->filePath(QStringLiteral("szyna"));
+    const QString konfiguracja = FSesjaGnome->filePath(QStringLiteral("szyna.conf"));
+    QFile plik(konfiguracja);
+    if (!plik.open(QIODevice::WriteOnly) ||
+        plik.write(QStringLiteral("<busconfig><type>system</type><listen>unix:path=%1</listen><auth>EXTERNAL</auth>"
+                                  "<policy context=\"default\"><allow send_destination=\"*\"/><allow own=\"*\"/>"
+                                  "</policy></busconfig>\n")
+                       .arg(gniazdo)
+                       .toUtf8()) < 0)
+      Blad(QStringLiteral("cannot write ") + konfiguracja);
+    plik.close();
+    FSzynaSystemowa = NowyProces({});
+    FSzynaSystemowa->setStandardErrorFile(FPliki.filePath(QStringLiteral("szyna.log")));
+    FSzynaSystemowa->start(Wymagany(QStringLiteral("dbus-daemon")),
+                           {QStringLiteral("--config-file=") + konfiguracja, QStringLiteral("--nofork")});
+    if (!FSzynaSystemowa->waitForStarted(10000) ||
+        !Czekaj([&] { return QFileInfo::exists(gniazdo) || FSzynaSystemowa->waitForFinished(0); }, 10000) ||
+        !QFileInfo::exists(gniazdo))
+      Blad(QStringLiteral("the private system bus did not start: ") + FSzynaSystemowa->errorString());
+    auto env = FMenedzerProces->processEnvironment();
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=") + gniazdo);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), FSesjaGnome->path());
+    // GNOME's defaults are chosen by the desktop's name; the user's own settings stay out.
+    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
+    env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    FMenedzerProces->setProcessEnvironment(env);
+  }
   FMenedzerProces->setStandardOutputFile(dziennik);
   FMenedzerProces->setStandardErrorFile(dziennik, QIODevice::Append);
   FMenedzerProces->start(program, argumenty);
@@ -245,6 +291,36 @@ void SesjaX::UruchomMenedzera() {
   if (!jest)
     Blad(QStringLiteral("the window manager %1 did not take the screen within 60 s: %2")
              .arg(NazwaMenedzera(FMenedzer), log()));
+}
+
+void SesjaX::OpuscPrzeglad() {
+  // While the overview shows, the shell holds the keyboard: a grab of ours fails. Escape closes
+  // it; the screen is the desktop's once the keyboard has been free for a few polls in a row.
+  const Window korzen = DefaultRootWindow(FX);
+  QElapsedTimer odStartu, odKlawisza;
+  odStartu.start();
+  bool byl = false;
+  int wolna = 0;
+  const bool wyszlo = Czekaj(
+      [&] {
+        SprawdzMenedzera();
+        const bool zajeta = XGrabKeyboard(FX, korzen, False, GrabModeAsync, GrabModeAsync, CurrentTime) != GrabSuccess;
+        if (!zajeta) XUngrabKeyboard(FX, CurrentTime);
+        XSync(FX, False);
+        if (zajeta) {
+          byl = true;
+          wolna = 0;
+          if (!odKlawisza.isValid() || odKlawisza.elapsed() > 1000) {
+            Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            odKlawisza.restart();
+          }
+          return false;
+        }
+        // A shell that never shows the overview is waited for a few seconds only.
+        return ++wolna >= 6 && (byl || odStartu.elapsed() > 8000);
+      },
+      60000);
+  if (!wyszlo) Blad(QStringLiteral("the shell's overview did not close within 60 s"));
 }
 
 // A panel as desktops have: a dock window along the bottom edge that reserves its strip.
@@ -301,6 +377,7 @@ SesjaX::~SesjaX() {
   Zatrzymaj(FSchowek);
   Zatrzymaj(FProces);
   Zatrzymaj(FMenedzerProces);
+  Zatrzymaj(FSzynaSystemowa);
   if (FX) XCloseDisplay(FX);
   Zatrzymaj(FXvfb);
   const bool zachowaj = qEnvironmentVariableIntValue("PASTELUNDIA_E2E_KEEP") != 0 ||

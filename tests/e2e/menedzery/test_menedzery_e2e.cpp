@@ -1,7 +1,7 @@
-// The program on real desktops: the same behaviours under openbox, xfwm4 and mutter. Placement
-// of the pair, a page that fits, minimising and restoring as one program, the picture window
-// following a drag, the decorations the program asks for, hints after a fill, and the cursor the
-// server shows.
+// The program on real desktops: the same behaviours under openbox, xfwm4, mutter and GNOME's
+// shell. Placement of the pair, a page that fits, minimising and restoring as one program, the
+// picture window following a drag, the decorations the program asks for, hints after a fill, the
+// cursor the server shows, and where the dialogs come up.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -70,7 +71,14 @@ std::string Opis(const TPara& p) {
   return os.str();
 }
 
-class PulpitE2E : public ::testing::TestWithParam<TMenedzerOkien> {};
+class PulpitE2E : public ::testing::TestWithParam<TMenedzerOkien> {
+ protected:
+  void SetUp() override {
+    const QString program = ProgramMenedzera(GetParam());
+    if (QStandardPaths::findExecutable(program).isEmpty())
+      POMIN_POZA_CI(program.toStdString() << " is not installed (scripts/deps.sh test installs it)");
+  }
+};
 
 // The items of an ATOM property as xprop prints them.
 QStringList Atomy(const QString& wydruk) {
@@ -640,7 +648,8 @@ TEST_P(PulpitE2E, KursorPedzla) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menedzery, PulpitE2E,
-                         ::testing::Values(TMenedzerOkien::Openbox, TMenedzerOkien::Xfwm4, TMenedzerOkien::Mutter),
+                         ::testing::Values(TMenedzerOkien::Openbox, TMenedzerOkien::Xfwm4, TMenedzerOkien::Mutter,
+                                           TMenedzerOkien::Gnome),
                          [](const ::testing::TestParamInfo<TMenedzerOkien>& parametr) {
                            return NazwaMenedzera(parametr.param).toStdString();
                          });

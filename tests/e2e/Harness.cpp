@@ -138,6 +138,10 @@ QString NazwaMenedzera(TMenedzerOkien menedzer) {
   return {};
 }
 
+QString PulpitMenedzera(TMenedzerOkien menedzer) {
+  return menedzer == TMenedzerOkien::Gnome ? QStringLiteral("GNOME") : QString();
+}
+
 QString ProgramMenedzera(TMenedzerOkien menedzer) {
   return menedzer == TMenedzerOkien::Gnome ? QStringLiteral("gnome-shell") : NazwaMenedzera(menedzer);
 }
@@ -230,6 +234,15 @@ void SesjaX::UruchomMenedzera() {
   }
   const QString dziennik = FPliki.filePath(NazwaMenedzera(FMenedzer) + QStringLiteral(".log"));
   FMenedzerProces = NowyProces(FWyswietlacz);
+  {
+    // A desktop's name picks a manager's defaults (mutter takes GNOME's under "GNOME"): the one
+    // the test runs in does not leak into the session.
+    auto env = FMenedzerProces->processEnvironment();
+    env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+    if (!PulpitMenedzera(FMenedzer).isEmpty())
+      env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), PulpitMenedzera(FMenedzer));
+    FMenedzerProces->setProcessEnvironment(env);
+  }
   if (FMenedzer == TMenedzerOkien::Gnome) {
     // The shell will not start without a system bus (it asks logind for the session); a private
     // one, with nothing on it, is enough.
@@ -240,8 +253,8 @@ void SesjaX::UruchomMenedzera() {
     QFile plik(konfiguracja);
     if (!plik.open(QIODevice::WriteOnly) ||
         plik.write(QStringLiteral("<busconfig><type>system</type><listen>unix:path=%1</listen><auth>EXTERNAL</auth>"
-                                  "<policy context=\"default\"><allow send_destination=\"*\"/><allow own=\"*\"/>"
-                                  "</policy></busconfig>\n")
+                                  "<policy context=\"default\"><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
+                                  "<allow own=\"*\"/></policy></busconfig>\n")
                        .arg(gniazdo)
                        .toUtf8()) < 0)
       Blad(QStringLiteral("cannot write ") + konfiguracja);
@@ -257,8 +270,7 @@ void SesjaX::UruchomMenedzera() {
     auto env = FMenedzerProces->processEnvironment();
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=") + gniazdo);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), FSesjaGnome->path());
-    // GNOME's defaults are chosen by the desktop's name; the user's own settings stay out.
-    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+    // GNOME's defaults, not the user's own settings.
     env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
     env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
     FMenedzerProces->setProcessEnvironment(env);
@@ -419,9 +431,12 @@ void SesjaX::Uruchom(const QString& lokal, const QStringList& srodowisko) {
 void SesjaX::UruchomProgram(const QString& program, const QString& lokal, const QStringList& srodowisko) {
   auto env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("DISPLAY"), FWyswietlacz);
-  for (const char* nazwa : {"LANG", "LC_ALL", "LC_MESSAGES", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"})
+  for (const char* nazwa : {"LANG", "LC_ALL", "LC_MESSAGES", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP"})
     env.remove(QString::fromLatin1(nazwa));
   env.insert(QStringLiteral("LC_ALL"), lokal);
+  // The program learns its desktop as in a real session of it.
+  if (!PulpitMenedzera(FMenedzer).isEmpty())
+    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), PulpitMenedzera(FMenedzer));
   for (const QString& para : srodowisko) {
     const auto rowna = para.indexOf(QLatin1Char('='));
     env.insert(para.left(rowna), para.mid(rowna + 1));

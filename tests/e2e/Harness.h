@@ -53,6 +53,9 @@ inline bool ZapiszSkrypt(const QString& sciezka, const QString& tresc) {
 enum class TMenedzerOkien { Openbox, Xfwm4, Mutter, Gnome };
 // "openbox", "xfwm4", "mutter", "gnome": for test names and messages.
 QString NazwaMenedzera(TMenedzerOkien menedzer);
+// XDG_CURRENT_DESKTOP of a session with the manager: "GNOME" for GNOME's shell, empty for the
+// others, which the tests run bare.
+QString PulpitMenedzera(TMenedzerOkien menedzer);
 // The program that runs the manager ("gnome-shell" for Gnome): a test checks it is installed.
 QString ProgramMenedzera(TMenedzerOkien menedzer);
 

@@ -71,6 +71,12 @@ std::string Opis(const TPara& p) {
   return os.str();
 }
 
+std::string Opis(const TOknoX& okno) {
+  std::ostringstream os;
+  os << "client " << okno.Klient << " frame " << okno.Ramka;
+  return os.str();
+}
+
 class PulpitE2E : public ::testing::TestWithParam<TMenedzerOkien> {
  protected:
   void SetUp() override {
@@ -576,6 +582,58 @@ TEST_P(PulpitE2E, Dekoracje) {
     std::cout << NazwaMenedzera(GetParam()).toStdString() << ": " << d.Tytul.toStdString() << " allowed actions "
               << akcje.join(QLatin1Char(' ')).toStdString() << "\n";
     x.Kliknij(oprawione.Klient.topLeft() + d.Zamknij);
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(d.Tytul).Id.isEmpty(); })) << "the dialog did not close";
+  }
+}
+
+// The text dialog and the About dialog come up in the middle of the screen, with a caption, under
+// every desktop: GNOME, which pins a modal dialog to the top of its parent, would put them over
+// the toolbar at the bottom of the pair. Still modal there: a click on the toolbar opens nothing.
+TEST_P(PulpitE2E, DialogiNaSrodkuEkranu) {
+  SesjaX x(QSize(1280, 1024), 24, GetParam());
+  x.Uruchom();
+  TPara p;
+  ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
+  const QPoint srodek(1280 / 2, 1024 / 2);
+  const QString tekst = QStringLiteral("Wstaw tekst"), informacje = QStringLiteral("Informacje");
+  struct TDialog {
+    PasekWzorcowy::TMiejsce Przycisk;
+    QString Tytul;
+    QPoint Zamknij;
+    PasekWzorcowy::TMiejsce InnyPrzycisk;  // the other dialog's button
+    QString InnyTytul;
+  };
+  for (const TDialog& d : {TDialog{PasekWzorcowy::WstawTekst, tekst, {209 + 28, 136 + 10}, PasekWzorcowy::Informacje, informacje},
+                           TDialog{PasekWzorcowy::Informacje, informacje, {8 + 40, 250 + 12}, PasekWzorcowy::WstawTekst, tekst}}) {
+    SCOPED_TRACE(d.Tytul.toStdString());
+    x.Kliknij(SrodekNaPasku(x.Okno(Pasek).Klient.topLeft(), d.Przycisk));
+    ASSERT_FALSE(x.CzekajNaOkno(d.Tytul).Id.isEmpty()) << "the dialog never showed";
+    // Framed, centred within a pixel, and still there a few polls later (a manager that places
+    // the dialog itself may move it after the program did).
+    TOknoX okno, poprzednie;
+    int stale = 0;
+    const bool naSrodku = SesjaX::Czekaj([&] {
+      okno = x.Okno(d.Tytul);
+      const QPoint roznica = okno.Ramka.center() - srodek;
+      const bool tak = okno.Ramka != okno.Klient && std::abs(roznica.x()) <= 1 && std::abs(roznica.y()) <= 1 &&
+                       okno.Ramka == poprzednie.Ramka;
+      poprzednie = okno;
+      stale = tak ? stale + 1 : 0;
+      return stale >= 6;
+    });
+    const std::string zrzut = x.ZapiszZrzut(d.Tytul).toStdString();
+    EXPECT_TRUE(naSrodku) << "dialog " << Opis(okno) << "; " << Opis(Para(x)) << "; " << zrzut;
+    EXPECT_GT(okno.Klient.top() - okno.Ramka.top(), okno.Ramka.bottom() - okno.Klient.bottom()) << "no caption";
+    EXPECT_TRUE(x.ObszarRoboczy().contains(okno.Ramka)) << "the dialog is not wholly on the work area";
+    // The other dialog's button on the toolbar, under this one or beside it: nothing may open.
+    const QPoint przycisk = SrodekNaPasku(x.Okno(Pasek).Klient.topLeft(), d.InnyPrzycisk);
+    if (!okno.Ramka.contains(przycisk)) {
+      x.Kliknij(przycisk);
+      EXPECT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == x.Okno(d.Tytul).Id; }))
+          << "the dialog is not active after a click on the toolbar";
+      EXPECT_TRUE(x.Okno(d.InnyTytul).Id.isEmpty()) << "the toolbar took a click under the modal dialog";
+    }
+    x.Kliknij(x.Okno(d.Tytul).Klient.topLeft() + d.Zamknij);
     ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(d.Tytul).Id.isEmpty(); })) << "the dialog did not close";
   }
 }

@@ -270,9 +270,19 @@ void SesjaX::UruchomMenedzera() {
     auto env = FMenedzerProces->processEnvironment();
     env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=") + gniazdo);
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), FSesjaGnome->path());
-    // GNOME's defaults, not the user's own settings.
     env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
-    env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("memory"));
+    // GNOME's defaults, not the user's own settings; but no banners: the shell greets a session
+    // without a display manager, or as root, with notices across the top of the screen, where
+    // they would take clicks meant for the program.
+    const QString ustawienia = FSesjaGnome->filePath(QStringLiteral("config/glib-2.0/settings"));
+    QDir().mkpath(ustawienia);
+    QFile klucze(ustawienia + QStringLiteral("/keyfile"));
+    if (!klucze.open(QIODevice::WriteOnly) ||
+        klucze.write("[org/gnome/desktop/notifications]\nshow-banners=false\n") < 0)
+      Blad(QStringLiteral("cannot write ") + klucze.fileName());
+    klucze.close();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), FSesjaGnome->filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
     FMenedzerProces->setProcessEnvironment(env);
   }
   FMenedzerProces->setStandardOutputFile(dziennik);
@@ -338,6 +348,8 @@ void SesjaX::OpuscPrzeglad() {
 // A panel as desktops have: a dock window along the bottom edge that reserves its strip.
 void SesjaX::PostawDok(int wysokosc) {
   const int w = FEkran.width(), h = FEkran.height();
+  // What the desktop keeps for itself already (GNOME's top bar) stays kept.
+  const QRect przed = ObszarRoboczy();
   const Window dok = XCreateSimpleWindow(FX, DefaultRootWindow(FX), 0, h - wysokosc, static_cast<unsigned>(w),
                                          static_cast<unsigned>(wysokosc), 0, 0, 0x303840);
   Atom typ = Atom_(FX, "_NET_WM_WINDOW_TYPE_DOCK");
@@ -375,7 +387,7 @@ void SesjaX::PostawDok(int wysokosc) {
           rezerwuj();
           odNowa.restart();
         }
-        return (obszar = ObszarRoboczy()) == QRect(0, 0, w, h - wysokosc);
+        return (obszar = ObszarRoboczy()) == QRect(przed.left(), przed.top(), przed.width(), h - wysokosc - przed.top());
       }, 30000))
     Blad(QStringLiteral("the window manager %1 did not reserve the dock's strip: work area %2,%3 %4x%5")
              .arg(NazwaMenedzera(FMenedzer))

@@ -215,7 +215,8 @@ TEST_P(PulpitE2E, StronyWiekszeNizEkran) {
     TPara p;
     ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
     const QRect obszar = x.ObszarRoboczy();
-    ASSERT_EQ(obszar.height(), c.Ekran.height() - c.Dok);
+    // The dock's strip is off the work area (GNOME's top bar keeps one of its own at the top).
+    ASSERT_EQ(obszar.bottom() + 1, c.Ekran.height() - c.Dok);
     ASSERT_TRUE(x.OtworzObraz(plik)) << "the open dialog never showed";
     // The largest size with the page's shape that lets the pair fit the work area.
     auto oczekiwany = [&](const TPara& teraz) {
@@ -365,8 +366,11 @@ TEST_P(PulpitE2E, MinimalizacjaZOtwartymDialogiem) {
       return d.Ramka == miejsceDialogu && x.AktywneOkno() == d.Id;
     })) << nazwa << ": the dialog is not back on top where it was; "
         << x.ZapiszZrzut(QString::fromLatin1(nazwa)).toStdString();
-    EXPECT_TRUE(Atomy(x.Wlasciwosc(x.Okno(dialogTytul).Id, QStringLiteral("_NET_WM_STATE")))
-                    .contains(QStringLiteral("_NET_WM_STATE_MODAL")));
+    // GNOME would pin a dialog in that state to the toolbar: there the program alone keeps it
+    // modal (the click below).
+    EXPECT_EQ(Atomy(x.Wlasciwosc(x.Okno(dialogTytul).Id, QStringLiteral("_NET_WM_STATE")))
+                  .contains(QStringLiteral("_NET_WM_STATE_MODAL")),
+              GetParam() != TMenedzerOkien::Gnome);
   };
 
   x.Xdotool({"windowminimize", przed.Glowna.Id});

@@ -600,6 +600,7 @@ TEST_P(PulpitE2E, DialogiNaSrodkuEkranu) {
   ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
   const QPoint srodek(1280 / 2, 1024 / 2);
   const QString tekst = QStringLiteral("Wstaw tekst"), informacje = QStringLiteral("Informacje");
+  QRect ramkaTekstu;
   struct TDialog {
     PasekWzorcowy::TMiejsce Przycisk;
     QString Tytul;
@@ -637,9 +638,19 @@ TEST_P(PulpitE2E, DialogiNaSrodkuEkranu) {
           << "the dialog is not active after a click on the toolbar";
       EXPECT_TRUE(x.Okno(d.InnyTytul).Id.isEmpty()) << "the toolbar took a click under the modal dialog";
     }
+    if (d.Tytul == tekst) ramkaTekstu = okno.Ramka;
     x.Kliknij(x.Okno(d.Tytul).Klient.topLeft() + d.Zamknij);
     ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(d.Tytul).Id.isEmpty(); })) << "the dialog did not close";
   }
+  // Shown again, the text dialog comes back where it was (the manager places it anew each time).
+  x.Kliknij(SrodekNaPasku(x.Okno(Pasek).Klient.topLeft(), PasekWzorcowy::WstawTekst));
+  ASSERT_FALSE(x.CzekajNaOkno(tekst).Id.isEmpty()) << "the text dialog never showed again";
+  TOknoX znowu;
+  int stale = 0;
+  EXPECT_TRUE(SesjaX::Czekaj([&] {
+    stale = (znowu = x.Okno(tekst)).Ramka == ramkaTekstu ? stale + 1 : 0;
+    return stale >= 6;
+  })) << "shown again: " << Opis(znowu) << "; " << x.ZapiszZrzut(QStringLiteral("znowu")).toStdString();
 }
 
 // After a fill the picture window is active; a hint still shows when the pointer rests on a

@@ -281,7 +281,10 @@ void SesjaX::UruchomMenedzera() {
         klucze.write("[org/gnome/desktop/notifications]\nshow-banners=false\n") < 0)
       Blad(QStringLiteral("cannot write ") + klucze.fileName());
     klucze.close();
+    // The shell's caches and data (and the accessibility bus's socket) stay in the session too.
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), FSesjaGnome->filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), FSesjaGnome->filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), FSesjaGnome->filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
     FMenedzerProces->setProcessEnvironment(env);
   }

@@ -319,30 +319,50 @@ void SesjaX::UruchomMenedzera() {
 }
 
 void SesjaX::OpuscPrzeglad() {
-  // While the overview shows, the shell holds the keyboard: a grab of ours fails. Escape closes
-  // it; the screen is the desktop's once the keyboard has been free for a few polls in a row.
+  // The shell ends its start-up in the overview, and leaves it at once when it cannot take the
+  // keyboard then. Closed with a key instead, the overview left the shell taking the presses on
+  // window captions for itself in half the runs (measured with gnome-shell 43): so the keyboard
+  // is held here until the shell says in its log that its start-up is over.
   const Window korzen = DefaultRootWindow(FX);
-  QElapsedTimer odStartu, odKlawisza;
-  odStartu.start();
-  bool byl = false;
+  QFile dziennik(FPliki.filePath(NazwaMenedzera(FMenedzer) + QStringLiteral(".log")));
+  const bool wystartowal = Czekaj(
+      [&] {
+        SprawdzMenedzera();
+        XGrabKeyboard(FX, korzen, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+        XSync(FX, False);
+        dziennik.close();
+        return dziennik.open(QIODevice::ReadOnly) && dziennik.readAll().contains("GNOME Shell started");
+      },
+      60000);
+  XUngrabKeyboard(FX, CurrentTime);
+  XSync(FX, False);
+  if (!wystartowal) Blad(QStringLiteral("the shell did not finish starting within 60 s"));
+  // Should the overview stay all the same, the shell holds the keyboard and the pointer, and a
+  // grab of ours fails: Escape closes it. The screen is the desktop's once both have been free for
+  // a second.
+  QElapsedTimer odKlawisza;
   int wolna = 0;
   const bool wyszlo = Czekaj(
       [&] {
         SprawdzMenedzera();
-        const bool zajeta = XGrabKeyboard(FX, korzen, False, GrabModeAsync, GrabModeAsync, CurrentTime) != GrabSuccess;
-        if (!zajeta) XUngrabKeyboard(FX, CurrentTime);
+        const bool klawiatura = XGrabKeyboard(FX, korzen, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
+        if (klawiatura) XUngrabKeyboard(FX, CurrentTime);
+        const bool wskaznik = XGrabPointer(FX, korzen, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None, None,
+                                           CurrentTime) == GrabSuccess;
+        if (wskaznik) XUngrabPointer(FX, CurrentTime);
         XSync(FX, False);
+        const bool zajeta = !klawiatura || !wskaznik;
         if (zajeta) {
-          byl = true;
           wolna = 0;
-          if (!odKlawisza.isValid() || odKlawisza.elapsed() > 1000) {
+          // Once: another Escape while the overview is still closing leaves the shell taking
+          // clicks meant for the windows (measured); its closing takes well under five seconds.
+          if (!odKlawisza.isValid() || odKlawisza.elapsed() > 5000) {
             Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
             odKlawisza.restart();
           }
           return false;
         }
-        // A shell that never shows the overview is waited for a few seconds only.
-        return ++wolna >= 6 && (byl || odStartu.elapsed() > 8000);
+        return ++wolna >= 20;
       },
       60000);
   if (!wyszlo) Blad(QStringLiteral("the shell's overview did not close within 60 s"));

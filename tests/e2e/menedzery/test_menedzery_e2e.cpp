@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -428,12 +429,28 @@ TEST_P(PulpitE2E, PrzeciaganieGlownej) {
   QPoint ramkaPaska = p.Glowna.Ramka.topLeft(), ramkaOkienka = p.Okienko.Ramka.topLeft();
   int poszla = 0, nadazyla = 0;
   QStringList nieNadazyla;
+  // GNOME's shell starts no drag from a press on the caption for a few seconds after the windows
+  // come up (gnome-shell 43: about half the runs when pressed at once, none after three seconds);
+  // a person presses again, and so does the test while the first steps take nothing.
+  QElapsedTimer odPierwszego;
+  odPierwszego.start();
   for (int i = 1; i <= 8; ++i) {
     const QPoint cel = start + krok * i;
     x.Xdotool({"mousemove", "--sync", QString::number(cel.x()), QString::number(cel.y())});
     TPara teraz;
     // The toolbar's frame moves under the pointer (once past the manager's drag threshold).
     const bool ruszyla = SesjaX::Czekaj([&] { return (teraz = Para(x)).Glowna.Ramka.topLeft() != ramkaPaska; }, KrokMs);
+    // Two steps are past every manager's drag threshold.
+    if (i == 2 && !ruszyla && poszla == 0 && odPierwszego.elapsed() < 15000) {
+      log << "the first two steps took nothing: pressing again\n";
+      x.Xdotool({"mouseup", "1"});
+      x.Xdotool({"mousemove", "--sync", QString::number(start.x()), QString::number(start.y())});
+      x.Xdotool({"mousedown", "1"});
+      x.Ruchy();
+      nieNadazyla.clear();
+      i = 0;
+      continue;
+    }
     const QList<QPoint> ruchy = x.Ruchy();
     bool stoi = Stoi(teraz);
     if (ruszyla) {

@@ -164,4 +164,39 @@ void PrzesunRamke(QWidget* okno, QPoint ramka) {
   okno->setGeometry(QRect(ramka + (wewnatrz.topLeft() - zewnatrz.topLeft()), wewnatrz.size()));
 }
 
+bool DialogiDolaczane() {
+  // GLib takes a desktop's defaults for every name in the list, so "ubuntu:GNOME" counts too.
+  const QList<QByteArray> pulpity = qgetenv("XDG_CURRENT_DESKTOP").split(':');
+  return pulpity.contains(QByteArrayLiteral("GNOME"));
+}
+
+void BezStanuModalnego(QWidget* okno) {
+#ifdef PASTELUNDIA_WSKAZOWKI_X11
+  xcb_connection_t* c = Polaczenie();
+  if (!c || !okno || !okno->testAttribute(Qt::WA_WState_Created)) return;
+  const auto id = static_cast<xcb_window_t>(okno->internalWinId());
+  const xcb_window_t korzen = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+  xcb_client_message_event_t zdarzenie{};
+  zdarzenie.response_type = XCB_CLIENT_MESSAGE;
+  zdarzenie.format = 32;
+  zdarzenie.window = id;
+  zdarzenie.type = Atom(c, "_NET_WM_STATE");
+  zdarzenie.data.data32[0] = 0;  // remove
+  zdarzenie.data.data32[1] = Atom(c, "_NET_WM_STATE_MODAL");
+  zdarzenie.data.data32[3] = 1;  // from an application
+  xcb_send_event(c, 0, korzen, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                 reinterpret_cast<const char*>(&zdarzenie));
+  // The manager placed the window while it was still modal and ignored the place asked for then;
+  // Qt, believing it is there already, would not ask again.
+  const qreal skala = okno->devicePixelRatioF();
+  const QPoint klient = okno->geometry().topLeft();
+  const std::uint32_t miejsce[] = {static_cast<std::uint32_t>(qRound(klient.x() * skala)),
+                                   static_cast<std::uint32_t>(qRound(klient.y() * skala))};
+  xcb_configure_window(c, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, miejsce);
+  xcb_flush(c);
+#else
+  (void)okno;
+#endif
+}
+
 }  // namespace WskazowkiOkien

@@ -60,4 +60,14 @@ bool PonowRozmiar(QWidget* okno);
 // Puts the window's outer frame's top-left corner at the point given, by that frame.
 void PrzesunRamke(QWidget* okno, QPoint ramka);
 
+// Whether the desktop attaches modal dialogs to their parent: GNOME's own default (mutter's
+// attach-modal-dialogs, set for every desktop whose XDG_CURRENT_DESKTOP names GNOME). The manager
+// then pins such a dialog to the top of its parent, whatever place the dialog asks for.
+bool DialogiDolaczane();
+
+// Asks the manager to take _NET_WM_STATE_MODAL off a mapped window, and asks again for the place
+// Qt has for it: the manager then keeps it as an ordinary transient dialog, where it was put.
+// The program's own modality (Qt's) stays as it was. Does nothing off X11.
+void BezStanuModalnego(QWidget* okno);
+
 }  // namespace WskazowkiOkien

@@ -26,6 +26,9 @@ void TOknoDialogu::setVisible(bool widoczne) {
     FCzekanieNaRamke->Start();
   }
   QDialog::setVisible(widoczne);
+  // GNOME would pin the dialog to the top of the toolbar, over it and at the bottom of the pair;
+  // as an ordinary dialog it comes up where it does under every other desktop. Qt keeps it modal.
+  if (widoczne && isModal() && WskazowkiOkien::DialogiDolaczane()) WskazowkiOkien::BezStanuModalnego(this);
 }
 
 void TOknoDialogu::WysrodkujNaPulpicie() {

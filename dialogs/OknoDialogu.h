@@ -1,6 +1,7 @@
 // What the program's dialogs share: a title bar with no buttons in it, a size the user cannot
 // change, the forms' "MS Sans Serif" at 11 pixels, and their place: the middle of the desktop the
-// first time they are shown, wherever the user left them afterwards.
+// first time they are shown, wherever the user left them afterwards; under GNOME too, which would
+// otherwise attach them to the toolbar.
 #pragma once
 #include <QDialog>
 

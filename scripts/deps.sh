@@ -13,7 +13,7 @@ run=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libpng-dev
      fonts-dejavu-core fonts-liberation2 qt6-translations-l10n xdg-utils)
 package=(debhelper dpkg-dev)
 test=(libgtest-dev libbenchmark-dev libx11-dev libxfixes-dev
-      xvfb xauth xdotool xclip x11-utils x11-apps imagemagick openbox xfwm4 mutter dbus
+      xvfb xauth xdotool xclip x11-utils x11-apps imagemagick openbox xfwm4 mutter gnome-shell dbus
       clang libclang-rt-14-dev poppler-utils
       lintian devscripts desktop-file-utils appstream file)
 windows=(g++-mingw-w64-x86-64-posix googletest wine64)

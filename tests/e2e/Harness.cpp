@@ -133,8 +133,17 @@ QString NazwaMenedzera(TMenedzerOkien menedzer) {
     case TMenedzerOkien::Openbox: return QStringLiteral("openbox");
     case TMenedzerOkien::Xfwm4: return QStringLiteral("xfwm4");
     case TMenedzerOkien::Mutter: return QStringLiteral("mutter");
+    case TMenedzerOkien::Gnome: return QStringLiteral("gnome");
   }
   return {};
+}
+
+QString PulpitMenedzera(TMenedzerOkien menedzer) {
+  return menedzer == TMenedzerOkien::Gnome ? QStringLiteral("GNOME") : QString();
+}
+
+QString ProgramMenedzera(TMenedzerOkien menedzer) {
+  return menedzer == TMenedzerOkien::Gnome ? QStringLiteral("gnome-shell") : NazwaMenedzera(menedzer);
 }
 
 namespace {
@@ -183,10 +192,12 @@ SesjaX::SesjaX(QSize ekran, int glebia, TMenedzerOkien menedzer, int dok)
   }
   try {
     UruchomMenedzera();
+    if (FMenedzer == TMenedzerOkien::Gnome) OpuscPrzeglad();
     if (dok > 0) PostawDok(dok);
   } catch (...) {
     // No destructor runs after a constructor throws: what was started stops here.
     Zatrzymaj(FMenedzerProces);
+    Zatrzymaj(FSzynaSystemowa);
     XCloseDisplay(FX);
     FX = nullptr;
     Zatrzymaj(FXvfb);
@@ -214,9 +225,69 @@ void SesjaX::UruchomMenedzera() {
       argumenty = {QStringLiteral("mutter"), QStringLiteral("--x11"), QStringLiteral("--replace"),
                    QStringLiteral("--sm-disable")};
       break;
+    case TMenedzerOkien::Gnome:
+      Wymagany(QStringLiteral("gnome-shell"));
+      program = Wymagany(QStringLiteral("dbus-run-session"));
+      argumenty = {QStringLiteral("gnome-shell"), QStringLiteral("--x11"), QStringLiteral("--replace"),
+                   QStringLiteral("--sm-disable")};
+      break;
   }
   const QString dziennik = FPliki.filePath(NazwaMenedzera(FMenedzer) + QStringLiteral(".log"));
   FMenedzerProces = NowyProces(FWyswietlacz);
+  {
+    // A desktop's name picks a manager's defaults (mutter takes GNOME's under "GNOME"): the one
+    // the test runs in does not leak into the session.
+    auto env = FMenedzerProces->processEnvironment();
+    env.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+    if (!PulpitMenedzera(FMenedzer).isEmpty())
+      env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), PulpitMenedzera(FMenedzer));
+    FMenedzerProces->setProcessEnvironment(env);
+  }
+  if (FMenedzer == TMenedzerOkien::Gnome) {
+    // The shell will not start without a system bus (it asks logind for the session); a private
+    // one, with nothing on it, is enough.
+    FSesjaGnome = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("pastelundia-gnome-XXXXXX")));
+    if (!FSesjaGnome->isValid()) Blad(QStringLiteral("cannot make a folder for the shell's session"));
+    const QString gniazdo = FSesjaGnome->filePath(QStringLiteral("szyna"));
+    const QString konfiguracja = FSesjaGnome->filePath(QStringLiteral("szyna.conf"));
+    QFile plik(konfiguracja);
+    if (!plik.open(QIODevice::WriteOnly) ||
+        plik.write(QStringLiteral("<busconfig><type>system</type><listen>unix:path=%1</listen><auth>EXTERNAL</auth>"
+                                  "<policy context=\"default\"><allow send_destination=\"*\"/><allow receive_sender=\"*\"/>"
+                                  "<allow own=\"*\"/></policy></busconfig>\n")
+                       .arg(gniazdo)
+                       .toUtf8()) < 0)
+      Blad(QStringLiteral("cannot write ") + konfiguracja);
+    plik.close();
+    FSzynaSystemowa = NowyProces({});
+    FSzynaSystemowa->setStandardErrorFile(FPliki.filePath(QStringLiteral("szyna.log")));
+    FSzynaSystemowa->start(Wymagany(QStringLiteral("dbus-daemon")),
+                           {QStringLiteral("--config-file=") + konfiguracja, QStringLiteral("--nofork")});
+    if (!FSzynaSystemowa->waitForStarted(10000) ||
+        !Czekaj([&] { return QFileInfo::exists(gniazdo) || FSzynaSystemowa->waitForFinished(0); }, 10000) ||
+        !QFileInfo::exists(gniazdo))
+      Blad(QStringLiteral("the private system bus did not start: ") + FSzynaSystemowa->errorString());
+    auto env = FMenedzerProces->processEnvironment();
+    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=") + gniazdo);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), FSesjaGnome->path());
+    env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("x11"));
+    // GNOME's defaults, not the user's own settings; but no banners: the shell greets a session
+    // without a display manager, or as root, with notices across the top of the screen, where
+    // they would take clicks meant for the program.
+    const QString ustawienia = FSesjaGnome->filePath(QStringLiteral("config/glib-2.0/settings"));
+    QDir().mkpath(ustawienia);
+    QFile klucze(ustawienia + QStringLiteral("/keyfile"));
+    if (!klucze.open(QIODevice::WriteOnly) ||
+        klucze.write("[org/gnome/desktop/notifications]\nshow-banners=false\n") < 0)
+      Blad(QStringLiteral("cannot write ") + klucze.fileName());
+    klucze.close();
+    // The shell's caches and data (and the accessibility bus's socket) stay in the session too.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), FSesjaGnome->filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), FSesjaGnome->filePath(QStringLiteral("cache")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), FSesjaGnome->filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
+    FMenedzerProces->setProcessEnvironment(env);
+  }
   FMenedzerProces->setStandardOutputFile(dziennik);
   FMenedzerProces->setStandardErrorFile(dziennik, QIODevice::Append);
   FMenedzerProces->start(program, argumenty);
@@ -247,9 +318,61 @@ void SesjaX::UruchomMenedzera() {
              .arg(NazwaMenedzera(FMenedzer), log()));
 }
 
+void SesjaX::OpuscPrzeglad() {
+  // The shell ends its start-up in the overview, and leaves it at once when it cannot take the
+  // keyboard then. Closed with a key instead, the overview left the shell taking the presses on
+  // window captions for itself in half the runs (measured with gnome-shell 43): so the keyboard
+  // is held here until the shell says in its log that its start-up is over.
+  const Window korzen = DefaultRootWindow(FX);
+  QFile dziennik(FPliki.filePath(NazwaMenedzera(FMenedzer) + QStringLiteral(".log")));
+  const bool wystartowal = Czekaj(
+      [&] {
+        SprawdzMenedzera();
+        XGrabKeyboard(FX, korzen, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+        XSync(FX, False);
+        dziennik.close();
+        return dziennik.open(QIODevice::ReadOnly) && dziennik.readAll().contains("GNOME Shell started");
+      },
+      60000);
+  XUngrabKeyboard(FX, CurrentTime);
+  XSync(FX, False);
+  if (!wystartowal) Blad(QStringLiteral("the shell did not finish starting within 60 s"));
+  // Should the overview stay all the same, the shell holds the keyboard and the pointer, and a
+  // grab of ours fails: Escape closes it. The screen is the desktop's once both have been free for
+  // a second.
+  QElapsedTimer odKlawisza;
+  int wolna = 0;
+  const bool wyszlo = Czekaj(
+      [&] {
+        SprawdzMenedzera();
+        const bool klawiatura = XGrabKeyboard(FX, korzen, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
+        if (klawiatura) XUngrabKeyboard(FX, CurrentTime);
+        const bool wskaznik = XGrabPointer(FX, korzen, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None, None,
+                                           CurrentTime) == GrabSuccess;
+        if (wskaznik) XUngrabPointer(FX, CurrentTime);
+        XSync(FX, False);
+        const bool zajeta = !klawiatura || !wskaznik;
+        if (zajeta) {
+          wolna = 0;
+          // Once: another Escape while the overview is still closing leaves the shell taking
+          // clicks meant for the windows (measured); its closing takes well under five seconds.
+          if (!odKlawisza.isValid() || odKlawisza.elapsed() > 5000) {
+            Xdotool({QStringLiteral("key"), QStringLiteral("Escape")});
+            odKlawisza.restart();
+          }
+          return false;
+        }
+        return ++wolna >= 20;
+      },
+      60000);
+  if (!wyszlo) Blad(QStringLiteral("the shell's overview did not close within 60 s"));
+}
+
 // A panel as desktops have: a dock window along the bottom edge that reserves its strip.
 void SesjaX::PostawDok(int wysokosc) {
   const int w = FEkran.width(), h = FEkran.height();
+  // What the desktop keeps for itself already (GNOME's top bar) stays kept.
+  const QRect przed = ObszarRoboczy();
   const Window dok = XCreateSimpleWindow(FX, DefaultRootWindow(FX), 0, h - wysokosc, static_cast<unsigned>(w),
                                          static_cast<unsigned>(wysokosc), 0, 0, 0x303840);
   Atom typ = Atom_(FX, "_NET_WM_WINDOW_TYPE_DOCK");
@@ -287,7 +410,7 @@ void SesjaX::PostawDok(int wysokosc) {
           rezerwuj();
           odNowa.restart();
         }
-        return (obszar = ObszarRoboczy()) == QRect(0, 0, w, h - wysokosc);
+        return (obszar = ObszarRoboczy()) == QRect(przed.left(), przed.top(), przed.width(), h - wysokosc - przed.top());
       }, 30000))
     Blad(QStringLiteral("the window manager %1 did not reserve the dock's strip: work area %2,%3 %4x%5")
              .arg(NazwaMenedzera(FMenedzer))
@@ -301,6 +424,7 @@ SesjaX::~SesjaX() {
   Zatrzymaj(FSchowek);
   Zatrzymaj(FProces);
   Zatrzymaj(FMenedzerProces);
+  Zatrzymaj(FSzynaSystemowa);
   if (FX) XCloseDisplay(FX);
   Zatrzymaj(FXvfb);
   const bool zachowaj = qEnvironmentVariableIntValue("PASTELUNDIA_E2E_KEEP") != 0 ||
@@ -342,9 +466,12 @@ void SesjaX::Uruchom(const QString& lokal, const QStringList& srodowisko) {
 void SesjaX::UruchomProgram(const QString& program, const QString& lokal, const QStringList& srodowisko) {
   auto env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("DISPLAY"), FWyswietlacz);
-  for (const char* nazwa : {"LANG", "LC_ALL", "LC_MESSAGES", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY"})
+  for (const char* nazwa : {"LANG", "LC_ALL", "LC_MESSAGES", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP"})
     env.remove(QString::fromLatin1(nazwa));
   env.insert(QStringLiteral("LC_ALL"), lokal);
+  // The program learns its desktop as in a real session of it.
+  if (!PulpitMenedzera(FMenedzer).isEmpty())
+    env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), PulpitMenedzera(FMenedzer));
   for (const QString& para : srodowisko) {
     const auto rowna = para.indexOf(QLatin1Char('='));
     env.insert(para.left(rowna), para.mid(rowna + 1));

@@ -1,5 +1,5 @@
-// End-to-end harness: a private Xvfb display with a real window manager (openbox, xfwm4 or
-// mutter), optionally a dock that reserves the bottom of the screen as desktop panels do, the real
+// End-to-end harness: a private Xvfb display with a real window manager (openbox, xfwm4, mutter,
+// or GNOME's shell as GNOME ships it), optionally a dock that reserves the bottom of the screen as desktop panels do, the real
 // binary in a folder of its own, xdotool for input. Window places, properties, screenshots and the
 // cursor are read from the X server directly through Xlib, without a process per poll.
 // Anything that cannot start (Xvfb, the window manager, a tool) throws at once with the reason.
@@ -48,9 +48,16 @@ inline bool ZapiszSkrypt(const QString& sciezka, const QString& tresc) {
                                             QFileDevice::ReadOther | QFileDevice::ExeOther);
 }
 
-enum class TMenedzerOkien { Openbox, Xfwm4, Mutter };
-// "openbox", "xfwm4", "mutter": for test names and messages.
+// Gnome: gnome-shell on X11 with GNOME's own defaults (XDG_CURRENT_DESKTOP=GNOME), which differ
+// from bare mutter's: modal dialogs are attached to their parent, for one.
+enum class TMenedzerOkien { Openbox, Xfwm4, Mutter, Gnome };
+// "openbox", "xfwm4", "mutter", "gnome": for test names and messages.
 QString NazwaMenedzera(TMenedzerOkien menedzer);
+// XDG_CURRENT_DESKTOP of a session with the manager: "GNOME" for GNOME's shell, empty for the
+// others, which the tests run bare.
+QString PulpitMenedzera(TMenedzerOkien menedzer);
+// The program that runs the manager ("gnome-shell" for Gnome): a test checks it is installed.
+QString ProgramMenedzera(TMenedzerOkien menedzer);
 
 // The cursor the X server shows, as XFixes gives it: ARGB pixels (not premultiplied) and the hot spot.
 struct TKursorX {
@@ -146,6 +153,8 @@ class SesjaX {
 
  private:
   void UruchomMenedzera();
+  // GNOME's shell comes up in its overview, which holds the keyboard and the pointer; leaves it.
+  void OpuscPrzeglad();
   void PostawDok(int wysokosc);
   // Throws when the window manager has ended: everything measured after that would be wrong.
   void SprawdzMenedzera() const;
@@ -154,8 +163,10 @@ class SesjaX {
   QString FWyswietlacz;
   QSize FEkran;
   TMenedzerOkien FMenedzer;
-  std::unique_ptr<QProcess> FXvfb, FMenedzerProces, FProces, FSchowek;
+  std::unique_ptr<QProcess> FXvfb, FMenedzerProces, FProces, FSchowek, FSzynaSystemowa;
   QTemporaryDir FProgram, FRoboczy, FPliki;
+  // The shell's runtime folder and private system bus: a short path, as a socket's must be.
+  std::unique_ptr<QTemporaryDir> FSesjaGnome;
   struct _XDisplay* FX = nullptr;
   unsigned long FDok = 0;
 };

@@ -1,14 +1,16 @@
-// The program on real desktops: the same behaviours under openbox, xfwm4 and mutter. Placement
-// of the pair, a page that fits, minimising and restoring as one program, the picture window
-// following a drag, the decorations the program asks for, hints after a fill, and the cursor the
-// server shows.
+// The program on real desktops: the same behaviours under openbox, xfwm4, mutter and GNOME's
+// shell. Placement of the pair, a page that fits, minimising and restoring as one program, the
+// picture window following a drag, the decorations the program asks for, hints after a fill, the
+// cursor the server shows, and where the dialogs come up.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -70,7 +72,20 @@ std::string Opis(const TPara& p) {
   return os.str();
 }
 
-class PulpitE2E : public ::testing::TestWithParam<TMenedzerOkien> {};
+std::string Opis(const TOknoX& okno) {
+  std::ostringstream os;
+  os << "client " << okno.Klient << " frame " << okno.Ramka;
+  return os.str();
+}
+
+class PulpitE2E : public ::testing::TestWithParam<TMenedzerOkien> {
+ protected:
+  void SetUp() override {
+    const QString program = ProgramMenedzera(GetParam());
+    if (QStandardPaths::findExecutable(program).isEmpty())
+      POMIN_POZA_CI(program.toStdString() << " is not installed (scripts/deps.sh test installs it)");
+  }
+};
 
 // The items of an ATOM property as xprop prints them.
 QStringList Atomy(const QString& wydruk) {
@@ -201,7 +216,8 @@ TEST_P(PulpitE2E, StronyWiekszeNizEkran) {
     TPara p;
     ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
     const QRect obszar = x.ObszarRoboczy();
-    ASSERT_EQ(obszar.height(), c.Ekran.height() - c.Dok);
+    // The dock's strip is off the work area (GNOME's top bar keeps one of its own at the top).
+    ASSERT_EQ(obszar.bottom() + 1, c.Ekran.height() - c.Dok);
     ASSERT_TRUE(x.OtworzObraz(plik)) << "the open dialog never showed";
     // The largest size with the page's shape that lets the pair fit the work area.
     auto oczekiwany = [&](const TPara& teraz) {
@@ -351,8 +367,11 @@ TEST_P(PulpitE2E, MinimalizacjaZOtwartymDialogiem) {
       return d.Ramka == miejsceDialogu && x.AktywneOkno() == d.Id;
     })) << nazwa << ": the dialog is not back on top where it was; "
         << x.ZapiszZrzut(QString::fromLatin1(nazwa)).toStdString();
-    EXPECT_TRUE(Atomy(x.Wlasciwosc(x.Okno(dialogTytul).Id, QStringLiteral("_NET_WM_STATE")))
-                    .contains(QStringLiteral("_NET_WM_STATE_MODAL")));
+    // GNOME would pin a dialog in that state to the toolbar: there the program alone keeps it
+    // modal (the click below).
+    EXPECT_EQ(Atomy(x.Wlasciwosc(x.Okno(dialogTytul).Id, QStringLiteral("_NET_WM_STATE")))
+                  .contains(QStringLiteral("_NET_WM_STATE_MODAL")),
+              GetParam() != TMenedzerOkien::Gnome);
   };
 
   x.Xdotool({"windowminimize", przed.Glowna.Id});
@@ -410,12 +429,28 @@ TEST_P(PulpitE2E, PrzeciaganieGlownej) {
   QPoint ramkaPaska = p.Glowna.Ramka.topLeft(), ramkaOkienka = p.Okienko.Ramka.topLeft();
   int poszla = 0, nadazyla = 0;
   QStringList nieNadazyla;
+  // GNOME's shell starts no drag from a press on the caption for a few seconds after the windows
+  // come up (gnome-shell 43: about half the runs when pressed at once, none after three seconds);
+  // a person presses again, and so does the test while the first steps take nothing.
+  QElapsedTimer odPierwszego;
+  odPierwszego.start();
   for (int i = 1; i <= 8; ++i) {
     const QPoint cel = start + krok * i;
     x.Xdotool({"mousemove", "--sync", QString::number(cel.x()), QString::number(cel.y())});
     TPara teraz;
     // The toolbar's frame moves under the pointer (once past the manager's drag threshold).
     const bool ruszyla = SesjaX::Czekaj([&] { return (teraz = Para(x)).Glowna.Ramka.topLeft() != ramkaPaska; }, KrokMs);
+    // Two steps are past every manager's drag threshold.
+    if (i == 2 && !ruszyla && poszla == 0 && odPierwszego.elapsed() < 15000) {
+      log << "the first two steps took nothing: pressing again\n";
+      x.Xdotool({"mouseup", "1"});
+      x.Xdotool({"mousemove", "--sync", QString::number(start.x()), QString::number(start.y())});
+      x.Xdotool({"mousedown", "1"});
+      x.Ruchy();
+      nieNadazyla.clear();
+      i = 0;
+      continue;
+    }
     const QList<QPoint> ruchy = x.Ruchy();
     bool stoi = Stoi(teraz);
     if (ruszyla) {
@@ -637,6 +672,69 @@ TEST_P(PulpitE2E, Dekoracje) {
   }
 }
 
+// The text dialog and the About dialog come up in the middle of the screen, with a caption, under
+// every desktop: GNOME, which pins a modal dialog to the top of its parent, would put them over
+// the toolbar at the bottom of the pair. Still modal there: a click on the toolbar opens nothing.
+TEST_P(PulpitE2E, DialogiNaSrodkuEkranu) {
+  SesjaX x(QSize(1280, 1024), 24, GetParam());
+  x.Uruchom();
+  TPara p;
+  ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
+  const QPoint srodek(1280 / 2, 1024 / 2);
+  const QString tekst = QStringLiteral("Wstaw tekst"), informacje = QStringLiteral("Informacje");
+  QRect ramkaTekstu;
+  struct TDialog {
+    PasekWzorcowy::TMiejsce Przycisk;
+    QString Tytul;
+    QPoint Zamknij;
+    PasekWzorcowy::TMiejsce InnyPrzycisk;  // the other dialog's button
+    QString InnyTytul;
+  };
+  for (const TDialog& d : {TDialog{PasekWzorcowy::WstawTekst, tekst, {209 + 28, 136 + 10}, PasekWzorcowy::Informacje, informacje},
+                           TDialog{PasekWzorcowy::Informacje, informacje, {8 + 40, 250 + 12}, PasekWzorcowy::WstawTekst, tekst}}) {
+    SCOPED_TRACE(d.Tytul.toStdString());
+    x.Kliknij(SrodekNaPasku(x.Okno(Pasek).Klient.topLeft(), d.Przycisk));
+    ASSERT_FALSE(x.CzekajNaOkno(d.Tytul).Id.isEmpty()) << "the dialog never showed";
+    // Framed, centred within a pixel, and still there a few polls later (a manager that places
+    // the dialog itself may move it after the program did).
+    TOknoX okno, poprzednie;
+    int stale = 0;
+    const bool naSrodku = SesjaX::Czekaj([&] {
+      okno = x.Okno(d.Tytul);
+      const QPoint roznica = okno.Ramka.center() - srodek;
+      const bool tak = okno.Ramka != okno.Klient && std::abs(roznica.x()) <= 1 && std::abs(roznica.y()) <= 1 &&
+                       okno.Ramka == poprzednie.Ramka;
+      poprzednie = okno;
+      stale = tak ? stale + 1 : 0;
+      return stale >= 6;
+    });
+    const std::string zrzut = x.ZapiszZrzut(d.Tytul).toStdString();
+    EXPECT_TRUE(naSrodku) << "dialog " << Opis(okno) << "; " << Opis(Para(x)) << "; " << zrzut;
+    EXPECT_GT(okno.Klient.top() - okno.Ramka.top(), okno.Ramka.bottom() - okno.Klient.bottom()) << "no caption";
+    EXPECT_TRUE(x.ObszarRoboczy().contains(okno.Ramka)) << "the dialog is not wholly on the work area";
+    // The other dialog's button on the toolbar, under this one or beside it: nothing may open.
+    const QPoint przycisk = SrodekNaPasku(x.Okno(Pasek).Klient.topLeft(), d.InnyPrzycisk);
+    if (!okno.Ramka.contains(przycisk)) {
+      x.Kliknij(przycisk);
+      EXPECT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == x.Okno(d.Tytul).Id; }))
+          << "the dialog is not active after a click on the toolbar";
+      EXPECT_TRUE(x.Okno(d.InnyTytul).Id.isEmpty()) << "the toolbar took a click under the modal dialog";
+    }
+    if (d.Tytul == tekst) ramkaTekstu = okno.Ramka;
+    x.Kliknij(x.Okno(d.Tytul).Klient.topLeft() + d.Zamknij);
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(d.Tytul).Id.isEmpty(); })) << "the dialog did not close";
+  }
+  // Shown again, the text dialog comes back where it was (the manager places it anew each time).
+  x.Kliknij(SrodekNaPasku(x.Okno(Pasek).Klient.topLeft(), PasekWzorcowy::WstawTekst));
+  ASSERT_FALSE(x.CzekajNaOkno(tekst).Id.isEmpty()) << "the text dialog never showed again";
+  TOknoX znowu;
+  int stale = 0;
+  EXPECT_TRUE(SesjaX::Czekaj([&] {
+    stale = (znowu = x.Okno(tekst)).Ramka == ramkaTekstu ? stale + 1 : 0;
+    return stale >= 6;
+  })) << "shown again: " << Opis(znowu) << "; " << x.ZapiszZrzut(QStringLiteral("znowu")).toStdString();
+}
+
 // After a fill the picture window is active; a hint still shows when the pointer rests on a
 // toolbar button.
 TEST_P(PulpitE2E, PodpowiedzPoWypelnieniu) {
@@ -705,7 +803,8 @@ TEST_P(PulpitE2E, KursorPedzla) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menedzery, PulpitE2E,
-                         ::testing::Values(TMenedzerOkien::Openbox, TMenedzerOkien::Xfwm4, TMenedzerOkien::Mutter),
+                         ::testing::Values(TMenedzerOkien::Openbox, TMenedzerOkien::Xfwm4, TMenedzerOkien::Mutter,
+                                           TMenedzerOkien::Gnome),
                          [](const ::testing::TestParamInfo<TMenedzerOkien>& parametr) {
                            return NazwaMenedzera(parametr.param).toStdString();
                          });

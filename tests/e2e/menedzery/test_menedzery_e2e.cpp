@@ -180,7 +180,9 @@ TEST_P(PulpitE2E, StronaKtoraSieMiesci) {
     const QImage z = x.Zrzut();
     return (z.pixel(rog + QPoint(5, 595)) & 0xFFFFFFu) == kolor && (z.pixel(rog + QPoint(795, 305)) & 0xFFFFFFu) == kolor &&
            (z.pixel(rog + QPoint(10, 10)) & 0xFFFFFFu) == 0xFFFFFFu;
-  })) << "the press did not fill the lower field alone: " << x.ZapiszZrzut(QStringLiteral("wypelnienie")).toStdString();
+  })) << "the press did not fill the lower field alone (the window itself holds " << std::hex
+      << (x.ZawartoscOkna(p.Okienko.Id).pixel(5, 595) & 0xFFFFFFu) << " where it should hold " << kolor << std::dec
+      << "): " << x.ZapiszZrzut(QStringLiteral("wypelnienie")).toStdString();
 }
 
 // Pages larger than the room: on a 1280 x 1024 screen and on a 1366 x 768 laptop whose bottom

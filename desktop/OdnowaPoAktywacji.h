@@ -1,4 +1,4 @@
-// TOdnowaPoAktywacji: every window of ours drawn again a moment, and a second, after it becomes active.
+// TOdnowaPoAktywacji: every window of ours drawn once more a moment after it becomes active.
 #pragma once
 #include <QApplication>
 #include <QEvent>
@@ -11,8 +11,7 @@
 // window on a click (the fill of that very press, the toolbar's colour preview) was in the
 // window, yet the screen kept the old pixels until the manager repainted for another reason. So a
 // window of ours that becomes active is drawn once more, whole, a moment later; changes after
-// that are taken in as usual. The first press on a page just opened is held back longer: the
-// redraw at 200 ms does not show it, the one a second later does (mutter 43, Qt's backing store).
+// that are taken in as usual.
 class TOdnowaPoAktywacji : public QObject {
  public:
   explicit TOdnowaPoAktywacji(QObject* wlasciciel) : QObject(wlasciciel) { qApp->installEventFilter(this); }
@@ -21,12 +20,11 @@ class TOdnowaPoAktywacji : public QObject {
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override {
     if (zdarzenie->type() == QEvent::WindowActivate && obiekt->isWidgetType()) {
       auto* okno = static_cast<QWidget*>(obiekt);
-      if (okno->isWindow())
-        for (const int ms : OdnowaMs) QTimer::singleShot(ms, okno, [okno] { okno->update(); });
+      if (okno->isWindow()) QTimer::singleShot(OdnowaMs, okno, [okno] { okno->update(); });
     }
     return false;
   }
 
  private:
-  static constexpr int OdnowaMs[] = {200, 1000};
+  static constexpr int OdnowaMs = 200;
 };

@@ -74,6 +74,7 @@ TOkienko::TOkienko(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Dialog) {
   Obraz = new TObraz(this);
   Obraz->setGeometry(0, 0, 312, 196);
   Obraz->UstawBitmape(&FDokument.Bitmapa());
+  Obraz->RysujBezBufora();
   Obraz->UstawOnMouseDown([this](Qt::MouseButton b, int x, int y) { ObrazMouseDown(b, x, y); });
   Chronione([this] { FormCreate(); });
 }
@@ -118,6 +119,8 @@ void TOkienko::Cofnij() {
 
 void TOkienko::Odswiez(const QRect& obszar) { Obraz->Odswiez(obszar); }
 void TOkienko::Odswiez() { Obraz->Odswiez(); }
+
+QPaintEngine* TOkienko::paintEngine() const { return Obraz->paintEngine(); }
 
 // The fill tool: the left button's colour and style, or the right one's.
 void TOkienko::ObrazMouseDown(Qt::MouseButton przycisk, int x, int y) {

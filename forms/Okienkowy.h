@@ -45,6 +45,9 @@ class TOkienko : public QWidget {
   void DopasujRozmiar();
   void WysrodkujGlowna();
 
+  // The picture is painted straight on the screen where it can be (see TObraz::RysujBezBufora).
+  QPaintEngine* paintEngine() const override;
+
  protected:
   void showEvent(QShowEvent* zdarzenie) override;
   void resizeEvent(QResizeEvent* zdarzenie) override;

@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +32,23 @@ QSize TObraz::Widok() const {
 
 bool TObraz::Pomniejszony() const { return FBitmapa && !FBitmapa->Pusta() && Widok() != FBitmapa->Piksele.size(); }
 
+// The window holding the picture is as large as the picture, often larger than the screen, and
+// a toolkit backing store of that size costs as much memory as the picture itself. Painting on
+// the screen, the window system keeps only what it shows and asks again for what it uncovers.
+void TObraz::RysujBezBufora() {
+  QWidget* okno = parentWidget();
+  if (!okno || !okno->isWindow() || !TEkranX11::Mozliwy()) return;
+  okno->setAttribute(Qt::WA_PaintOnScreen);
+  okno->setAttribute(Qt::WA_OpaquePaintEvent);
+  okno->setAttribute(Qt::WA_NoSystemBackground);
+  FTloOkna = okno->autoFillBackground();
+  okno->setAutoFillBackground(false);
+  // Only windows are painted on the screen; this control is painted in its window's paint events,
+  // so it must not hide from them as an opaque child.
+  setAttribute(Qt::WA_OpaquePaintEvent, false);
+  okno->installEventFilter(this);
+}
+
 QRect TObraz::Urzadzenia(const QRect& logiczny, double skala) const {
   const int lewa = static_cast<int>(std::floor(logiczny.left() * skala));
   const int gora = static_cast<int>(std::floor(logiczny.top() * skala));
@@ -39,40 +57,129 @@ QRect TObraz::Urzadzenia(const QRect& logiczny, double skala) const {
   return QRect(lewa, gora, prawa - lewa, dol - gora);
 }
 
+// The part of the control that lies on the screen (its own coordinates): a window dragged partly
+// off the screen has parts nobody sees until they come back.
+QRect TObraz::NaEkranieWidoczne() const {
+  const QScreen* ekran = screen();
+  if (!ekran) return rect();
+  return QRect(mapFromGlobal(ekran->virtualGeometry().topLeft()), ekran->virtualGeometry().size()).intersected(rect());
+}
+
 void TObraz::Odswiez(const QRect& piksele) {
+  // What the child sees goes first and is sent before anything else is worked on; the parts off
+  // the screen follow, so that they are right whenever they come into view (a compositing
+  // manager keeps and shows them without asking again).
+  const QRect widoczne = NaEkranieWidoczne();
   if (!Pomniejszony()) {
     // At the picture's own size its pixels are the control's logical pixels.
-    update(piksele);
+    const QRegion najpierw(piksele.intersected(widoczne));
+    for (const QRegion& obszar : {najpierw, QRegion(piksele).subtracted(najpierw)})
+      if (!obszar.isEmpty()) Narysuj(obszar);
     return;
   }
   const double skala = devicePixelRatioF();
-  if (FWidokNieaktualny || FSkalaWidoku != skala) {
-    update();
+  if (FWidokNieaktualny || FSkalaWidoku != skala || FPomniejszony.isNull()) {
+    Narysuj(QRegion(rect()));  // the view is computed afresh while it is painted
     return;
   }
-  // The device pixels that show any of these picture pixels, and the logical rectangle around them.
+  // The device pixels of the view that show any of these picture pixels, recomputed now, and the
+  // logical rectangle around them repainted.
   const TProstokat urzadzenia =
       FPomniejszenie.Pokazujace({piksele.left(), piksele.top(), piksele.right() + 1, piksele.bottom() + 1});
   if (urzadzenia.Pusty()) return;
-  update(QRect(QPoint(int(std::floor(urzadzenia.Lewa / skala)), int(std::floor(urzadzenia.Gora / skala))),
-               QPoint(int(std::ceil(urzadzenia.Prawa / skala)) - 1, int(std::ceil(urzadzenia.Dol / skala)) - 1)));
+  const QRect logiczny(QPoint(int(std::floor(urzadzenia.Lewa / skala)), int(std::floor(urzadzenia.Gora / skala))),
+                       QPoint(int(std::ceil(urzadzenia.Prawa / skala)) - 1, int(std::ceil(urzadzenia.Dol / skala)) - 1));
+  const QRegion najpierw = QRegion(logiczny.intersected(widoczne));
+  for (const QRegion& obszar : {najpierw, QRegion(logiczny).subtracted(najpierw)}) {
+    for (const QRect& r : obszar) {
+      const QRect d = Urzadzenia(r, skala);
+      PrzeliczWidok({std::max(d.left(), urzadzenia.Lewa), std::max(d.top(), urzadzenia.Gora),
+                     std::min(d.right() + 1, urzadzenia.Prawa), std::min(d.bottom() + 1, urzadzenia.Dol)});
+    }
+    if (!obszar.isEmpty()) Narysuj(obszar);
+  }
+}
+
+// On the screen a change is sent at once rather than at the toolkit's next paint, so that it does
+// not wait for the event loop.
+void TObraz::Narysuj(const QRegion& obszar) {
+  if (NaEkranie())
+    RysujNaEkranie(obszar);
+  else
+    update(obszar);
 }
 
 void TObraz::Odswiez() {
   FWidokNieaktualny = true;
-  update();
+  // A picture shown at its own size needs no view: its memory goes at once.
+  if (!Pomniejszony()) FPomniejszony = QImage();
+  if (NaEkranie())
+    parentWidget()->update(rect().translated(pos()));
+  else
+    update();
+}
+
+bool TObraz::NaEkranie() const { return parentWidget() && parentWidget()->testAttribute(Qt::WA_PaintOnScreen); }
+
+QPaintEngine* TObraz::paintEngine() const { return NaEkranie() ? nullptr : QWidget::paintEngine(); }
+
+// The window's own paint events (uncovered parts) are painted by this control, which covers it.
+bool TObraz::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
+  if (obiekt == parentWidget() && zdarzenie->type() == QEvent::Paint && NaEkranie()) {
+    RysujNaEkranie(static_cast<QPaintEvent*>(zdarzenie)->region().translated(-pos()));
+    return true;
+  }
+  return QWidget::eventFilter(obiekt, zdarzenie);
+}
+
+void TObraz::RysujNaEkranie(const QRegion& region) {
+  QWidget* okno = parentWidget();
+  if (!FEkran) FEkran = TEkranX11::Utworz(okno);
+  if (!FEkran) {
+    // The native window's pixels are laid out otherwise: back to the toolkit's painting.
+    okno->removeEventFilter(this);
+    okno->setAttribute(Qt::WA_PaintOnScreen, false);
+    okno->setAttribute(Qt::WA_OpaquePaintEvent, false);
+    okno->setAttribute(Qt::WA_NoSystemBackground, false);
+    okno->setAutoFillBackground(FTloOkna);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    okno->update();
+    return;
+  }
+  const double skala = devicePixelRatioF();
+  const QRect wOknie = QRect(pos(), size());
+  for (const QRect& r : region) {
+    const QRect logiczny = r.translated(pos()).intersected(wOknie);
+    if (logiczny.isEmpty()) continue;
+    FEkran->Rysuj(Urzadzenia(logiczny, skala), [this, skala](int y, int x, int szerokosc, std::uint32_t* piksele) {
+      WierszEkranu(y, x, szerokosc, piksele, skala);
+    });
+  }
 }
 
 void TObraz::PrzygotujWidok(double skala) const {
-  if (!FWidokNieaktualny && FSkalaWidoku == skala) return;
+  if (!Pomniejszony()) {
+    FPomniejszony = QImage();
+    return;
+  }
+  if (!FWidokNieaktualny && FSkalaWidoku == skala && !FPomniejszony.isNull()) return;
   const QSize widok = Widok();
-  FUrzadzeniaWidoku = QSize(std::max(1, int(std::lround(widok.width() * skala))),
-                            std::max(1, int(std::lround(widok.height() * skala))));
+  const QSize urzadzen(std::max(1, int(std::lround(widok.width() * skala))),
+                       std::max(1, int(std::lround(widok.height() * skala))));
+  if (FPomniejszony.size() != urzadzen) FPomniejszony = QImage(urzadzen, QImage::Format_RGB32);
   const QSize obraz = FBitmapa->Piksele.size();
-  if (!FPomniejszenie.Dla(obraz.width(), obraz.height(), FUrzadzeniaWidoku.width(), FUrzadzeniaWidoku.height()))
-    FPomniejszenie = TPomniejszenie(obraz.width(), obraz.height(), FUrzadzeniaWidoku.width(), FUrzadzeniaWidoku.height());
+  if (!FPomniejszenie.Dla(obraz.width(), obraz.height(), urzadzen.width(), urzadzen.height()))
+    FPomniejszenie = TPomniejszenie(obraz.width(), obraz.height(), urzadzen.width(), urzadzen.height());
   FSkalaWidoku = skala;
   FWidokNieaktualny = false;
+  PrzeliczWidok({0, 0, urzadzen.width(), urzadzen.height()});
+}
+
+void TObraz::PrzeliczWidok(const TProstokat& urzadzenia) const {
+  const TWidokPikseli widok{reinterpret_cast<std::uint32_t*>(FPomniejszony.bits()), FPomniejszony.width(),
+                            FPomniejszony.height(), FPomniejszony.bytesPerLine() / 4, true};
+  FPomniejszenie.Przelicz(FBitmapa->DoOdczytu(), widok, urzadzenia, FBitmapa->Przezroczystosc.Barwa(),
+                          palette().color(QPalette::Window).rgb());
 }
 
 // The picture pixel under each device pixel, chosen as a press reads it (or the reduced view's
@@ -85,9 +192,11 @@ void TObraz::WierszEkranu(int y, int x, int szerokosc, std::uint32_t* piksele, d
   if (!FBitmapa || FBitmapa->Pusta()) return;
   if (Pomniejszony()) {
     PrzygotujWidok(skala);
-    const int wy = y - goraObrazu, wx = x - lewaObrazu;
-    FPomniejszenie.PrzeliczDo(FBitmapa->DoOdczytu(), {wx, wy, wx + szerokosc, wy + 1}, {piksele, szerokosc, 1, szerokosc},
-                              FBitmapa->Przezroczystosc.Barwa(), tlo);
+    const int wy = y - goraObrazu;
+    if (wy < 0 || wy >= FPomniejszony.height()) return;
+    const auto* wiersz = reinterpret_cast<const std::uint32_t*>(FPomniejszony.constScanLine(wy));
+    const int od = std::max(x - lewaObrazu, 0), doX = std::min(x - lewaObrazu + szerokosc, FPomniejszony.width());
+    if (od < doX) std::copy(wiersz + od, wiersz + doX, piksele + (od - (x - lewaObrazu)));
     return;
   }
   const QImage& obraz = FBitmapa->Piksele;
@@ -114,8 +223,12 @@ void TObraz::WierszEkranu(int y, int x, int szerokosc, std::uint32_t* piksele, d
   }
 }
 
-// In strips of device pixels, each as large as the part asked for: only what changed is painted.
+// Through the toolkit: the same rows as on the screen, in strips of device pixels.
 void TObraz::paintEvent(QPaintEvent* zdarzenie) {
+  if (NaEkranie()) {
+    RysujNaEkranie(zdarzenie->region());
+    return;
+  }
   QPainter p(this);
   const double skala = devicePixelRatioF();
   for (const QRect& r : zdarzenie->region()) {
@@ -151,7 +264,7 @@ QPoint TObraz::PikselPod(QPointF wOknie) const {
   PrzygotujWidok(skala);
   const int dx = static_cast<int>(std::round(wKontrolce.x() * skala));
   const int dy = static_cast<int>(std::round(wKontrolce.y() * skala));
-  const QSize obraz = FBitmapa->Piksele.size(), widok = FUrzadzeniaWidoku;
+  const QSize obraz = FBitmapa->Piksele.size(), widok = FPomniejszony.size();
   if (dx < 0 || dy < 0 || dx >= widok.width() || dy >= widok.height()) return {-1, -1};
   return {PikselNacisniecia(dx, widok.width(), obraz.width()), PikselNacisniecia(dy, widok.height(), obraz.height())};
 }

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+#include "EkranX11.h"
 #include "Pomniejszenie.h"
 
 struct TBitmapa;
@@ -40,32 +41,53 @@ class TObraz : public QWidget {
   bool Pomniejszony() const;
   void UstawOnMouseDown(TMouseDown obsluga) { FOnMouseDown = std::move(obsluga); }
 
+  // Paint straight into the window's native window where the platform allows it (X11), so the
+  // window keeps no backing store as large as itself; the window must be this control's parent
+  // and covered by it. Elsewhere, or if the native window's pixels do not fit, it paints as usual.
+  void RysujBezBufora();
+  bool NaEkranie() const;
   // Repaints what shows the picture pixels given (picture coordinates), or everything.
   void Odswiez(const QRect& piksele);
   void Odswiez();
   // The picture pixel shown under a point of the window (logical coordinates, fractions kept).
   QPoint PikselPod(QPointF wOknie) const;
-  // One row of device pixels of the window as it is painted at the scale given: y and x are
-  // device coordinates in the window.
+  // None while painting on the screen: the window system is drawn to directly. The toolkit asks
+  // the window for its engine, so a window painted this way returns this control's engine from
+  // its own paintEngine(); that is all the window knows of how it is painted.
+  QPaintEngine* paintEngine() const override;
+
+  // One row of device pixels of the window as painted on the screen at the scale given: y and x
+  // are device coordinates in the window.
   void WierszEkranu(int y, int x, int szerokosc, std::uint32_t* piksele, double skala) const;
 
  protected:
+  bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
   void paintEvent(QPaintEvent* zdarzenie) override;
   void mousePressEvent(QMouseEvent* zdarzenie) override;
   void mouseDoubleClickEvent(QMouseEvent* zdarzenie) override;
 
  private:
-  // The reduction, made for the picture and size shown at the device pixel ratio given.
+  QRect NaEkranieWidoczne() const;
+  // Sends a region of the control (its own coordinates) to the screen, or asks the toolkit to.
+  void Narysuj(const QRegion& obszar);
+  // Paints a region of the control (its own coordinates) into the native window.
+  void RysujNaEkranie(const QRegion& region);
+  // The reduced view, up to date for the picture and size shown at the device pixel ratio given.
   void PrzygotujWidok(double skala) const;
+  // Recomputes these device pixels of the reduced view from the picture.
+  void PrzeliczWidok(const TProstokat& urzadzenia) const;
   QRect Urzadzenia(const QRect& logiczny, double skala) const;
 
   const TBitmapa* FBitmapa = nullptr;
   QSize FWidok;
+  // Device pixels of the reduced view (Format_RGB32), transparent pixels already the background.
+  mutable QImage FPomniejszony;
   mutable TPomniejszenie FPomniejszenie;
-  mutable QSize FUrzadzeniaWidoku;  // the reduced view's size in device pixels
   mutable double FSkalaWidoku = 0;
   mutable bool FWidokNieaktualny = true;
   TMouseDown FOnMouseDown;
+  std::unique_ptr<TEkranX11> FEkran;
+  bool FTloOkna = false;
   // The picture column under each device column of the rows being sent, from device column
   // FKolumnyOd at scale FKolumnySkala: every row of a strip asks for the same columns.
   mutable std::vector<int> FKolumny;

@@ -97,13 +97,11 @@ int Rozne(const QImage& zrzut, const TOknoX& okienko, const QImage& obraz, const
 }
 
 // Resident kibibytes of shared memory of a process (where the toolkit keeps window pixels).
-// Resident memory of the program in KiB, everything counted (the backing store the X server
-// shares too); -1 when it cannot be read.
-long Pamiec(qint64 pid) {
+long PamiecWspolna(qint64 pid) {
   QFile status(QStringLiteral("/proc/%1/status").arg(pid));
   if (!status.open(QIODevice::ReadOnly)) return -1;
   for (const QByteArray& wiersz : status.readAll().split('\n'))
-    if (wiersz.startsWith("VmRSS:")) return wiersz.mid(6).trimmed().split(' ').value(0).toLong();
+    if (wiersz.startsWith("RssShmem:")) return wiersz.mid(9).trimmed().split(' ').value(0).toLong();
   return -1;
 }
 
@@ -132,13 +130,6 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
   ASSERT_FALSE(glowna.Id.isEmpty()) << "toolbar window never shown";
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty());
 
-  // The open dialog once, cancelled: what its libraries cost is no part of the page's memory.
-  x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Otworz));
-  ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Open")).Id.isEmpty()) << x.ZapiszZrzut("duzy-otwieranie").toStdString();
-  x.Klawisz(QStringLiteral("Escape"));
-  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Open")).Id.isEmpty(); }));
-  const long przedOtwarciem = Pamiec(x.Program().processId());
-  ASSERT_GE(przedOtwarciem, 0);
   ASSERT_TRUE(x.OtworzObraz(wejscie)) << "open dialog never shown";
   TOknoX okienko;
   ASSERT_TRUE(SesjaX::Czekaj([&] {
@@ -199,12 +190,6 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
   x.Xdotool({"mousemove", "0", "0"});
   EXPECT_TRUE(pokazuje(Pomniejszony(rysunek, widok), "cofnij"));
 
-  // After a fill and its undo the page costs its pixels, the window's (the toolkit's backing store)
-  // and little more: no second copy of either.
-  const long teraz = Pamiec(x.Program().processId());
-  const long najwiecej = (long{Szerokosc} * Wysokosc * 4 + long{widok.width()} * widok.height() * 4) / 1024 + 8 * 1024;
-  EXPECT_LE(teraz - przedOtwarciem, najwiecej) << "resident memory grew from " << przedOtwarciem << " KiB to " << teraz << " KiB";
-
   // A window opened above the picture and closed again leaves the picture whole.
   x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Informacje));
   TOknoX informacje = x.CzekajNaOkno(QStringLiteral("Informations"));
@@ -216,6 +201,11 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
   x.Kliknij(informacje.Klient.topLeft() + QPoint(8 + 41, 250 + 12));
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Informations")).Id.isEmpty(); }));
   EXPECT_TRUE(pokazuje(Pomniejszony(rysunek, widok), "po-zamknieciu-informacji"));
+
+  // No copy of the window's pixels in the program: the reduced view is all it keeps for the screen.
+  const long wspolna = PamiecWspolna(x.Program().processId());
+  ASSERT_GE(wspolna, 0);
+  EXPECT_LT(wspolna * 1024, long{widok.width()} * widok.height() * 4 / 2) << "resident shared memory " << wspolna << " KiB";
 }
 
 // On a 16-bit screen the window's pixels are laid out otherwise: the picture window paints through

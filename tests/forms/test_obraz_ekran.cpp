@@ -1,6 +1,6 @@
-// The rows the picture control paints: at scale 1 what the window shows (transparent colour and
-// the part beside the picture in the background colour), at other scales the picture pixel a
-// press on that device pixel takes.
+// The rows the picture control sends to the screen when it paints there directly: at scale 1 the
+// same pixels as the toolkit's painting (transparent colour and the part beside the picture in
+// the background colour), at other scales the picture pixel a press on that device pixel takes.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -66,6 +66,7 @@ TEST(ObrazEkran, WSkali1TeSamePikseleCoMalowanieBiblioteki) {
     bitmapa.Przezroczystosc = {p.przezroczystosc, clRed};
     obraz.UstawBitmape(&bitmapa);
     obraz.setGeometry(QRect(QPoint(0, 0), p.kontrolka));
+    ASSERT_FALSE(obraz.NaEkranie()) << "the offscreen platform paints through the toolkit";
     const QImage wzor = obraz.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(wzor.size(), p.kontrolka);
     for (int y = 0; y < p.kontrolka.height(); ++y) {

@@ -485,8 +485,8 @@ void TGlowna::showEvent(QShowEvent*) {
 void TGlowna::FormMove() {
   TOkienko* okienko = Okienkowy::Okienko;
   if (!okienko) return;
-  const QPoint cel = MiejsceOkienka();
   const QRect ramka = WskazowkiOkien::RamkaNaSerwerze(this);
+  const QPoint cel = MiejsceOkienka(ramka);
   FPowrotPary.Widziana({ramka.x(), ramka.y()});
   // Top first, then left, each as a move of its own.
   WskazowkiOkien::PrzesunRamke(okienko, QPoint(WskazowkiOkien::RamkaZewnetrzna(okienko).x(), cel.y()));
@@ -510,9 +510,10 @@ void TGlowna::WrocPodOkienko() {
 }
 
 // The picture window's outer frame stands on the toolbar's, centred on it.
-QPoint TGlowna::MiejsceOkienka() const {
-  // Where the toolbar really is: during a drag the manager may not have told Qt yet.
-  const QRect ramka = WskazowkiOkien::RamkaNaSerwerze(this);
+// Where the toolbar really is: during a drag the manager may not have told Qt yet.
+QPoint TGlowna::MiejsceOkienka() const { return MiejsceOkienka(WskazowkiOkien::RamkaNaSerwerze(this)); }
+
+QPoint TGlowna::MiejsceOkienka(const QRect& ramka) const {
   const QRect ramkaOkienka = WskazowkiOkien::RamkaZewnetrzna(Okienkowy::Okienko);
   return {LewaOkienka(ramka.x(), ramka.width(), ramkaOkienka.width()), GoraOkienka(ramka.y(), ramkaOkienka.height())};
 }

@@ -167,5 +167,7 @@ class TGlowna : public QWidget {
   // toolbar (at the screen's edge): the toolbar then goes back under it.
   TPowrotPary FPowrotPary;
   QPoint MiejsceOkienka() const;
+  // The same for the toolbar's outer frame given (read once by a caller that needs it too).
+  QPoint MiejsceOkienka(const QRect& ramka) const;
   void WrocPodOkienko();
 };

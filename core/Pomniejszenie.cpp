@@ -169,6 +169,18 @@ TPomniejszenie::TPomniejszenie(int pikseliX, int pikseliY, int urzadzenX, int ur
   FMnozniki.resize(FSzerokosci.size());
   FPolowy.resize(FSzerokosci.size());
   FNajszersza = najszersza;
+  FBityKolumn.resize(FKolumny.size());
+  for (std::size_t d = 0; d < FKolumny.size(); ++d) {
+    const TPrzedzial k = FKolumny[d];
+    const int slowo = k.Od >> 6, koniec = k.Do - (slowo << 6);  // columns [k.Od, k.Do) of word `slowo` on
+    if (k.Do - k.Od > 64) {
+      FBityKolumn[d] = {slowo, 0, 0};
+      continue;
+    }
+    const std::uint64_t odPoczatku = ~std::uint64_t{0} << (k.Od & 63);
+    FBityKolumn[d] = {slowo, koniec >= 64 ? odPoczatku : odPoczatku & ((std::uint64_t{1} << koniec) - 1),
+                      koniec > 64 ? (std::uint64_t{1} << (koniec - 64)) - 1 : 0};
+  }
 }
 
 bool TPomniejszenie::Dla(int pikseliX, int pikseliY, int urzadzenX, int urzadzenY) const {
@@ -200,6 +212,60 @@ void TPomniejszenie::Przelicz(const TWidokPikseli& obraz, const TWidokPikseli& w
   PrzeliczDo(obraz, urzadzenia,
              {widok.Wiersz(urzadzenia.Gora) + urzadzenia.Lewa, urzadzenia.Szerokosc(), urzadzenia.Wysokosc(), widok.Krok},
              przezroczysty, tlo);
+}
+
+void TPomniejszenie::Przelicz(const TWidokPikseli& obraz, const TWidokPikseli& widok, TProstokat urzadzenia,
+                              std::uint32_t przezroczysty, std::uint32_t tlo, const TObszarWypelnienia& obszar) {
+  if (!obszar.Wypelnianie || FWprost) {
+    Przelicz(obraz, widok, urzadzenia, przezroczysty, tlo);
+    return;
+  }
+  if (widok.Szerokosc != int(FKolumny.size()) || widok.Wysokosc != int(FWiersze.size())) return;
+  if (obraz.Szerokosc != FPikseliX || obraz.Wysokosc != FPikseliY) return;
+  urzadzenia = Przyciete(urzadzenia);
+  for (int dy = urzadzenia.Gora; dy < urzadzenia.Dol; ++dy)
+    PrzeliczWierszObszaru(obraz, widok.Wiersz(dy) + urzadzenia.Lewa, dy, urzadzenia.Lewa, urzadzenia.Prawa,
+                          przezroczysty, tlo, obszar);
+}
+
+void TPomniejszenie::PrzeliczWierszObszaru(const TWidokPikseli& obraz, std::uint32_t* cel, int dy, int lewa,
+                                           int prawa, std::uint32_t przezroczysty, std::uint32_t tlo,
+                                           const TObszarWypelnienia& obszar) {
+  const TPrzedzial wiersze = FWiersze[std::size_t(dy)];
+  const int slowoOd = FKolumny[std::size_t(lewa)].Od >> 6;
+  // One word more than the columns reach: a column's second mask may name it (and is empty then).
+  const int slowoDo = ((FKolumny[std::size_t(prawa - 1)].Do - 1) >> 6) + 2;
+  FKtorykolwiek.resize(std::size_t(slowoDo - slowoOd));
+  FKazdy.resize(FKtorykolwiek.size());
+  obszar.Wypelnianie->KolumnyObszaru(wiersze.Od, wiersze.Do, slowoOd, slowoDo, FKtorykolwiek.data(), FKazdy.data());
+  if (std::all_of(FKtorykolwiek.begin(), FKtorykolwiek.end(), [](std::uint64_t b) { return b == 0; })) return;
+  // A view pixel all of whose picture pixels hold the one value shows it as the sums would.
+  const std::uint32_t wartosc = 0xFF000000u | (Widoczny(obszar.Wartosc, przezroczysty, tlo) & MaskaBarwy);
+  const std::uint64_t* ktorykolwiek = FKtorykolwiek.data() - slowoOd;
+  const std::uint64_t* kazdy = FKazdy.data() - slowoOd;
+  int liczoneOd = -1;  // the first of the view pixels waiting to be computed from the picture
+  auto policz = [&](int doDx) {
+    if (liczoneOd < 0) return;
+    PrzeliczWiersz(obraz, cel + (liczoneOd - lewa), dy, liczoneOd, doDx, przezroczysty, tlo);
+    liczoneOd = -1;
+  };
+  for (int dx = lewa; dx < prawa; ++dx) {
+    const TBityKolumny& b = FBityKolumn[std::size_t(dx)];
+    const bool szeroka = b.Pierwsze == 0;
+    const std::uint64_t jakis = (ktorykolwiek[b.Slowo] & b.Pierwsze) | (ktorykolwiek[b.Slowo + 1] & b.Drugie);
+    if (!szeroka && jakis == 0) {
+      policz(dx);
+      continue;
+    }
+    const bool caly = !szeroka && (kazdy[b.Slowo] & b.Pierwsze) == b.Pierwsze && (kazdy[b.Slowo + 1] & b.Drugie) == b.Drugie;
+    if (caly && obszar.JednaWartosc) {
+      policz(dx);
+      cel[dx - lewa] = wartosc;
+    } else if (liczoneOd < 0) {
+      liczoneOd = dx;
+    }
+  }
+  policz(prawa);
 }
 
 TProstokat TPomniejszenie::Przyciete(TProstokat urzadzenia) const {

@@ -19,6 +19,7 @@
 #include "Dopasowanie.h"
 #include "Kolory.h"
 #include "WidokPikseli.h"
+#include "Wypelnianie.h"
 
 class TPomniejszenie {
  public:
@@ -36,6 +37,11 @@ class TPomniejszenie {
   // PrzezroczystaBarwa (Kolory.h) gives it. Pixels written have 0xFF as fourth byte.
   void Przelicz(const TWidokPikseli& obraz, const TWidokPikseli& widok, TProstokat urzadzenia,
                 std::uint32_t przezroczysty, std::uint32_t tlo);
+  // The same after a fill or its undo whose area is known: only the view pixels that show a pixel
+  // of the area are touched, and those that show nothing else take the area's one value, if it
+  // has one, without reading the picture. The view must have been up to date before the change.
+  void Przelicz(const TWidokPikseli& obraz, const TWidokPikseli& widok, TProstokat urzadzenia,
+                std::uint32_t przezroczysty, std::uint32_t tlo, const TObszarWypelnienia& obszar);
   // The same into a buffer of its own: cel's first pixel is view pixel (urzadzenia.Lewa,
   // urzadzenia.Gora), and cel holds at least urzadzenia's size. What lies outside the view is
   // left as it is. So a view need not be kept: the part being painted is computed where it goes.
@@ -47,6 +53,9 @@ class TPomniejszenie {
   // Each writes the view pixels lewa..prawa of row dy from cel[0] on.
   void PrzeliczWiersz(const TWidokPikseli& obraz, std::uint32_t* cel, int dy, int lewa, int prawa,
                       std::uint32_t przezroczysty, std::uint32_t tlo);
+  // Row dy after a fill: only the view pixels lewa..prawa that show its area.
+  void PrzeliczWierszObszaru(const TWidokPikseli& obraz, std::uint32_t* cel, int dy, int lewa, int prawa,
+                             std::uint32_t przezroczysty, std::uint32_t tlo, const TObszarWypelnienia& obszar);
   void PrzeliczWierszWprost(const TWidokPikseli& obraz, std::uint32_t* cel, int dy, int lewa, int prawa,
                             std::uint32_t przezroczysty, std::uint32_t tlo) const;
 
@@ -66,4 +75,12 @@ class TPomniejszenie {
     std::uint32_t Liczby[4];
   };
   std::vector<TCzteryLiczby> FMnozniki, FPolowy;
+  // Per view column, its picture columns as bits of the 64-column words Slowo and Slowo + 1
+  // (empty masks: wider than one word, always recomputed); and the masks of one view row.
+  struct TBityKolumny {
+    int Slowo;
+    std::uint64_t Pierwsze, Drugie;
+  };
+  std::vector<TBityKolumny> FBityKolumn;
+  std::vector<std::uint64_t> FKtorykolwiek, FKazdy;
 };

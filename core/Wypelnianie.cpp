@@ -451,6 +451,40 @@ void TWypelnianie::PrzywrocObszar(const TWidokPikseli& widok) const {
   }
 }
 
+void TWypelnianie::KolumnyObszaru(int od, int doW, int slowoOd, int slowoDo, std::uint64_t* ktorykolwiek,
+                                  std::uint64_t* kazdy) const {
+  const int n = slowoDo - slowoOd;
+  if (n <= 0) return;
+  std::fill_n(ktorykolwiek, n, std::uint64_t{0});
+  std::fill_n(kazdy, n, std::uint64_t{0});
+  if (!FZapamietany || FProstokat.Pusty()) return;
+  // Rows or words beyond the kept rectangle hold no bits, and a row outside it leaves `kazdy` empty.
+  const int w1 = std::max(slowoOd, FProstokat.Lewa >> 6), w2 = std::min(slowoDo, ((FProstokat.Prawa - 1) >> 6) + 1);
+  const int y1 = std::max(od, FProstokat.Gora), y2 = std::min(doW, FProstokat.Dol);
+  if (w1 >= w2 || y1 >= y2) return;
+  const bool wszystkieWiersze = y1 == od && y2 == doW;
+  for (int w = w1; w < w2; ++w) {
+    std::uint64_t lub = 0, i = Jedynki;
+    for (int y = y1; y < y2; ++y) {
+      const std::uint64_t bity = WierszMapy(y)[w << 3];
+      lub |= bity;
+      i &= bity;
+    }
+    ktorykolwiek[w - slowoOd] = lub;
+    kazdy[w - slowoOd] = wszystkieWiersze ? i : 0;
+  }
+}
+
+TObszarWypelnienia TWypelnianie::PoWypelnieniu() const {
+  if (!FZapamietany) return {};
+  return {this, FJednolite, FWartoscWypelnienia};
+}
+
+TObszarWypelnienia TWypelnianie::PoPrzywroceniu() const {
+  if (!FZapamietany) return {};
+  return {this, true, FWartoscObszaru};
+}
+
 namespace {
 
 // The first x in [x, koniec) whose pixel matches and is not marked in the row's map, or koniec.
@@ -748,6 +782,8 @@ TProstokat TWypelnianie::Wypelnij(const TWidokPikseli& widok, int x, int y, TCol
   p.Piksel = PikselKoloru(kolor);
   p.Pelne = widok.Wiersz(y)[x];
   FZiarno = p.Pelne & MaskaBarwy;
+  FWartoscWypelnienia = p.Piksel;
+  FJednolite = styl == bsSolid;
   bool cosDoMalowania = false;
   for (int i = 0; i < 8; ++i) {
     FWzor[i] = WierszWzoru64(styl, i);

@@ -37,6 +37,16 @@
 #include "Kolory.h"
 #include "WidokPikseli.h"
 
+class TWypelnianie;
+
+// The pixels a fill or its undo wrote, finer than their rectangle: the kept area of Wypelnianie,
+// each of whose pixels holds Wartosc when JednaWartosc. Nothing known without Wypelnianie.
+struct TObszarWypelnienia {
+  const TWypelnianie* Wypelnianie = nullptr;
+  bool JednaWartosc = false;
+  std::uint32_t Wartosc = 0;
+};
+
 class TWypelnianie {
  public:
   // Finds and paints the area of the pixel (x, y) at once: every pixel for bsSolid, the
@@ -56,6 +66,15 @@ class TWypelnianie {
   void PrzywrocObszar(const TWidokPikseli& widok) const;
   // The rectangle around the kept area (empty when it changed nothing).
   const TProstokat& ZapamietanyProstokat() const { return FProstokat; }
+  // For the rows [od, doW) of the kept area and its 64-column words [slowoOd, slowoDo): bit i of
+  // word w - slowoOd of `ktorykolwiek` says whether column 64 w + i holds an area pixel in any of
+  // those rows, of `kazdy` whether in all of them. Zero outside the kept area.
+  void KolumnyObszaru(int od, int doW, int slowoOd, int slowoDo, std::uint64_t* ktorykolwiek,
+                      std::uint64_t* kazdy) const;
+  // What the kept area's pixels hold after the fill (only a solid fill gives them one value) and
+  // after PrzywrocObszar.
+  TObszarWypelnienia PoWypelnieniu() const;
+  TObszarWypelnienia PoPrzywroceniu() const;
   // Bytes of the visited map, which holds the kept area.
   std::size_t BajtyMapy() const { return FMapa.capacity() * sizeof(std::uint64_t); }
 
@@ -105,6 +124,8 @@ class TWypelnianie {
   bool FZapamietany = false;
   int FSzerokoscMapy = 0, FWysokoscMapy = 0;
   std::uint32_t FWartoscObszaru = 0;
+  std::uint32_t FWartoscWypelnienia = 0;  // what a solid fill painted
+  bool FJednolite = false;
   std::vector<TOdcinek> FStos;
   TProstokat FProstokat;
   std::uint64_t FLiczbaPikseli = 0;

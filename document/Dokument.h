@@ -35,6 +35,9 @@ class TDokument {
   // Undo: the picture becomes the snapshot again; the snapshot stays, so undo again changes
   // nothing. Returns what changed (the old and the new picture's rectangle if the size changed).
   QRect Cofnij();
+  // What the last of these calls wrote, finer than the rectangle it returned, when it knows:
+  // after a fill or the undo of one, the fill's area (a window then repaints just that).
+  const TObszarWypelnienia& ObszarZmiany() const { return FObszarZmiany; }
 
   // The snapshot as a picture of its own, and the bytes it keeps.
   TBitmapa Migawka() const { return FMigawka.Obraz(FBitmapa); }
@@ -47,4 +50,5 @@ class TDokument {
   // Kept between presses: its buffers are allocated once, so a small press stays cheap; it also
   // holds the last fill's area for the snapshot.
   TWypelnianie FWypelnianie;
+  TObszarWypelnienia FObszarZmiany;
 };

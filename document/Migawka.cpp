@@ -128,6 +128,12 @@ QRect TMigawka::Przywroc(TBitmapa& obraz) const {
   return zmienione;
 }
 
+const TWypelnianie* TMigawka::PrzywracaneWypelnienie(const TBitmapa& obraz) const {
+  const bool samObszar = FRodzaj == TRodzaj::Wypelnienie && obraz.Piksele.size() == FRozmiar &&
+                         obraz.Przezroczystosc == FPrzezroczystosc && !FObszar.isEmpty();
+  return samObszar ? FWypelnianie : nullptr;
+}
+
 TBitmapa TMigawka::Obraz(const TBitmapa& obraz) const {
   if (FRodzaj == TRodzaj::Calosc) return FKopia;
   TBitmapa kopia = obraz;

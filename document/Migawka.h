@@ -48,6 +48,9 @@ class TMigawka {
   // pixels that may have changed (the whole picture when its size changed).
   QRect Przywroc(TBitmapa& obraz) const;
 
+  // The fill whose kept area is all that Przywroc(obraz) would write now, or null.
+  const TWypelnianie* PrzywracaneWypelnienie(const TBitmapa& obraz) const;
+
   // The snapshot as a picture of its own, given the picture it was taken of.
   TBitmapa Obraz(const TBitmapa& obraz) const;
   bool Pusta() const;

@@ -94,7 +94,7 @@ void TOkienko::Pokaz(QSize przed, const QRect& zmienione) {
   if (FDokument.Bitmapa().Piksele.size() != przed)
     Odswiez();
   else if (!zmienione.isEmpty())
-    Odswiez(zmienione);
+    Obraz->Odswiez(zmienione, FDokument.ObszarZmiany());
 }
 
 void TOkienko::Zmien(TZmianaObrazu& zmiana) {

@@ -65,7 +65,7 @@ QRect TObraz::NaEkranieWidoczne() const {
   return QRect(mapFromGlobal(ekran->virtualGeometry().topLeft()), ekran->virtualGeometry().size()).intersected(rect());
 }
 
-void TObraz::Odswiez(const QRect& piksele) {
+void TObraz::Odswiez(const QRect& piksele, const TObszarWypelnienia& wypelniony) {
   // What the child sees goes first and is sent before anything else is worked on; the parts off
   // the screen follow, so that they are right whenever they come into view (a compositing
   // manager keeps and shows them without asking again).
@@ -94,7 +94,8 @@ void TObraz::Odswiez(const QRect& piksele) {
     for (const QRect& r : obszar) {
       const QRect d = Urzadzenia(r, skala);
       PrzeliczWidok({std::max(d.left(), urzadzenia.Lewa), std::max(d.top(), urzadzenia.Gora),
-                     std::min(d.right() + 1, urzadzenia.Prawa), std::min(d.bottom() + 1, urzadzenia.Dol)});
+                     std::min(d.right() + 1, urzadzenia.Prawa), std::min(d.bottom() + 1, urzadzenia.Dol)},
+                    wypelniony);
     }
     if (!obszar.isEmpty()) Narysuj(obszar);
   }
@@ -175,11 +176,11 @@ void TObraz::PrzygotujWidok(double skala) const {
   PrzeliczWidok({0, 0, urzadzen.width(), urzadzen.height()});
 }
 
-void TObraz::PrzeliczWidok(const TProstokat& urzadzenia) const {
+void TObraz::PrzeliczWidok(const TProstokat& urzadzenia, const TObszarWypelnienia& obszar) const {
   const TWidokPikseli widok{reinterpret_cast<std::uint32_t*>(FPomniejszony.bits()), FPomniejszony.width(),
                             FPomniejszony.height(), FPomniejszony.bytesPerLine() / 4, true};
   FPomniejszenie.Przelicz(FBitmapa->DoOdczytu(), widok, urzadzenia, FBitmapa->Przezroczystosc.Barwa(),
-                          palette().color(QPalette::Window).rgb());
+                          palette().color(QPalette::Window).rgb(), obszar);
 }
 
 // The picture pixel under each device pixel, chosen as a press reads it (or the reduced view's

@@ -46,8 +46,9 @@ class TObraz : public QWidget {
   // and covered by it. Elsewhere, or if the native window's pixels do not fit, it paints as usual.
   void RysujBezBufora();
   bool NaEkranie() const;
-  // Repaints what shows the picture pixels given (picture coordinates), or everything.
-  void Odswiez(const QRect& piksele);
+  // Repaints what shows the picture pixels given (picture coordinates), or everything. With the
+  // area a fill or its undo wrote (TDokument::ObszarZmiany), a reduced view recomputes just that.
+  void Odswiez(const QRect& piksele, const TObszarWypelnienia& obszar = {});
   void Odswiez();
   // The picture pixel shown under a point of the window (logical coordinates, fractions kept).
   QPoint PikselPod(QPointF wOknie) const;
@@ -75,7 +76,7 @@ class TObraz : public QWidget {
   // The reduced view, up to date for the picture and size shown at the device pixel ratio given.
   void PrzygotujWidok(double skala) const;
   // Recomputes these device pixels of the reduced view from the picture.
-  void PrzeliczWidok(const TProstokat& urzadzenia) const;
+  void PrzeliczWidok(const TProstokat& urzadzenia, const TObszarWypelnienia& obszar = {}) const;
   QRect Urzadzenia(const QRect& logiczny, double skala) const;
 
   const TBitmapa* FBitmapa = nullptr;

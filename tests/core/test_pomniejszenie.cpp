@@ -344,3 +344,79 @@ TEST(Pomniejszenie, CzarnyTylkoTamGdzieJest) {
   EXPECT_EQ(widok(1, 0), 0xFF000000u) << "a black background is black";
 }
 
+
+// After a fill, or its undo, the view is brought up to date from the fill's kept area alone:
+// random presses (solid and hatched, black and the transparent colour among the colours, wide
+// view pixels beyond one 64-column word among the scales) leave the view equal to one computed
+// afresh, and after a solid fill the view pixels that show no changed pixel are not even written.
+TEST(Pomniejszenie, PoWypelnieniuTylkoObszar) {
+  const double skale[] = {0.013, 0.1, 0.3, 0.37, 0.61, 0.99};
+  const TColor kolory[] = {0x00C0FF, clBlack, 0xFF8000, clWhite, 0x123456};
+  const TBrushStyle style[] = {bsSolid, bsSolid, bsCross, bsBDiagonal, bsHorizontal};
+  std::mt19937 los(17);
+  for (unsigned ziarno = 1; ziarno <= 2; ++ziarno) {
+    const int pw = 700 + int(ziarno) * 131, ph = 401 + int(ziarno) * 57;
+    TObrazek obraz = RysunekLiniowy(pw, ph, ziarno);
+    const TWidokPikseli piksele{obraz.Piksele.data(), pw, ph, pw, true};
+    for (const double skala : skale) {
+      const int dw = std::max(1, int(pw * skala)), dh = std::max(1, int(ph * skala));
+      const std::uint32_t przezroczysty = PrzezroczystaBarwa(skala < 0.5, 0x123456), tlo = 0xFFF0E0D0u;
+      TObrazek widok(dw, dh);
+      TPomniejszenie p(pw, ph, dw, dh);
+      p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, dw, dh}, przezroczysty, tlo);
+      TWypelnianie wypelnianie;
+      for (int nacisk = 0; nacisk < 12; ++nacisk) {
+        const int x = int(los() % unsigned(pw)), y = int(los() % unsigned(ph));
+        const TColor kolor = kolory[los() % 5];
+        const TBrushStyle styl = style[los() % 5];
+        SCOPED_TRACE(testing::Message() << pw << "x" << ph << " at " << skala << ", press " << nacisk << " at " << x
+                                        << "," << y << " colour " << kolor << " style " << int(styl));
+        const std::vector<std::uint32_t> przed = obraz.Piksele;
+        const TProstokat zmiana = wypelnianie.WypelnijZapamietujac(piksele, x, y, kolor, styl);
+        ASSERT_TRUE(wypelnianie.ObszarZapamietany());
+        const TObszarWypelnienia obszar = wypelnianie.PoWypelnieniu();
+        ASSERT_EQ(obszar.JednaWartosc, styl == bsSolid);
+        // View pixels that show no changed pixel get a value no view pixel has: they must keep it.
+        constexpr std::uint32_t Nietkniety = 0x00ABCDEFu;
+        std::vector<char> zmieniony(std::size_t(dw) * dh, 0);
+        for (int py = 0; py < ph; ++py)
+          for (int px = 0; px < pw; ++px)
+            if (obraz(px, py) != przed[std::size_t(py) * pw + px])
+              zmieniony[std::size_t(NaWidoku(py, dh, ph)) * dw + NaWidoku(px, dw, pw)] = 1;
+        std::vector<std::uint32_t> poza;
+        if (styl == bsSolid)
+          for (std::size_t i = 0; i < zmieniony.size(); ++i)
+            if (!zmieniony[i]) {
+              poza.push_back(widok.Piksele[i]);
+              widok.Piksele[i] = Nietkniety;
+            }
+        p.Przelicz(obraz.Widok(), widok.Widok(), p.Pokazujace(zmiana), przezroczysty, tlo, obszar);
+        if (styl == bsSolid && skala > 0.05) {
+          std::size_t j = 0;
+          for (std::size_t i = 0; i < zmieniony.size(); ++i)
+            if (!zmieniony[i]) {
+              ASSERT_EQ(widok.Piksele[i], Nietkniety) << "view pixel " << i % dw << "," << i / dw << " written";
+              widok.Piksele[i] = poza[j++];
+            }
+        } else if (styl == bsSolid) {
+          // View pixels wider than a word are recomputed whenever their row is touched.
+          std::size_t j = 0;
+          for (std::size_t i = 0; i < zmieniony.size(); ++i)
+            if (!zmieniony[i]) {
+              if (widok.Piksele[i] == Nietkniety) widok.Piksele[i] = poza[j];
+              ++j;
+            }
+        }
+        ASSERT_EQ(widok.Piksele, Zebrane(obraz, dw, dh, przezroczysty, tlo)) << "after the fill";
+        if (nacisk % 3 == 2) {
+          wypelnianie.PrzywrocObszar(piksele);
+          ASSERT_EQ(obraz.Piksele, przed);
+          const TObszarWypelnienia cofniety = wypelnianie.PoPrzywroceniu();
+          ASSERT_TRUE(cofniety.JednaWartosc);
+          p.Przelicz(obraz.Widok(), widok.Widok(), p.Pokazujace(zmiana), przezroczysty, tlo, cofniety);
+          ASSERT_EQ(widok.Piksele, Zebrane(obraz, dw, dh, przezroczysty, tlo)) << "after the undo";
+        }
+      }
+    }
+  }
+}

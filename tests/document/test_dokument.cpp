@@ -133,6 +133,64 @@ TEST(Dokument, ZapisWypelnieniaIStempla) {
   OczekujStanu(czerwona, dokument.Bitmapa(), "the stamp undone");
 }
 
+namespace {
+
+// Whether picture pixel (x, y) lies in the kept area the document names.
+bool WObszarze(const TObszarWypelnienia& obszar, int x, int y) {
+  std::uint64_t jakis = 0, kazdy = 0;
+  obszar.Wypelnianie->KolumnyObszaru(y, y + 1, x >> 6, (x >> 6) + 1, &jakis, &kazdy);
+  EXPECT_EQ(jakis, kazdy) << "one row: any and every agree";
+  return (jakis >> (x & 63)) & 1;
+}
+
+}  // namespace
+
+// What the document says its last call wrote, beyond the rectangle: after a fill and after its
+// undo, the fill's area, every pixel of it holding the one value named; after anything else,
+// nothing (the window then repaints the whole rectangle).
+TEST(Dokument, ObszarZmianyToZapisanePiksele) {
+  TDokument dokument;
+  dokument.NowyObraz(Plansza(300, 200, 4));
+  EXPECT_EQ(dokument.ObszarZmiany().Wypelnianie, nullptr) << "a new picture";
+  const std::uint32_t tlo = dokument.Bitmapa().DoOdczytu().Wiersz(10)[10];
+  for (const TBrushStyle styl : {bsSolid, bsCross}) {
+    SCOPED_TRACE(testing::Message() << "style " << int(styl));
+    const TBitmapa przed = dokument.Bitmapa();
+    const QRect r = dokument.Wypelnij(10, 10, clRed, styl);
+    const TObszarWypelnienia obszar = dokument.ObszarZmiany();
+    ASSERT_NE(obszar.Wypelnianie, nullptr);
+    EXPECT_EQ(obszar.JednaWartosc, styl == bsSolid);
+    int wObszarze = 0;
+    for (int y = 0; y < 200; ++y)
+      for (int x = 0; x < 300; ++x) {
+        const std::uint32_t p = dokument.Bitmapa().DoOdczytu().Wiersz(y)[x];
+        const bool w = WObszarze(obszar, x, y);
+        wObszarze += w;
+        if (p != przed.DoOdczytu().Wiersz(y)[x]) {
+          ASSERT_TRUE(w && r.contains(x, y)) << "changed outside the area at " << x << "," << y;
+        }
+        if (w && obszar.JednaWartosc) {
+          ASSERT_EQ(p & MaskaBarwy, obszar.Wartosc & MaskaBarwy) << x << "," << y;
+        }
+      }
+    EXPECT_EQ(wObszarze, 150 * 100 - 1) << "the top left quarter but the green spot";
+    dokument.Cofnij();
+    const TObszarWypelnienia cofniety = dokument.ObszarZmiany();
+    ASSERT_EQ(cofniety.Wypelnianie, obszar.Wypelnianie);
+    EXPECT_TRUE(cofniety.JednaWartosc);
+    EXPECT_EQ(cofniety.Wartosc & MaskaBarwy, tlo & MaskaBarwy);
+  }
+  // A press on black, a stamp and its undo name no area.
+  dokument.Wypelnij(10, 10, clRed, bsSolid);
+  EXPECT_TRUE(dokument.Wypelnij(150, 5, clRed, bsSolid).isEmpty());
+  EXPECT_EQ(dokument.ObszarZmiany().Wypelnianie, nullptr) << "a press on black";
+  TStempel stempel(QFont(), clBlack, clWhite, ptGornyLewy, QStringLiteral("Ala"));
+  dokument.Zmien(stempel);
+  EXPECT_EQ(dokument.ObszarZmiany().Wypelnianie, nullptr) << "a stamp";
+  dokument.Cofnij();
+  EXPECT_EQ(dokument.ObszarZmiany().Wypelnianie, nullptr) << "a stamp undone";
+}
+
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);

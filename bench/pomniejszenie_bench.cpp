@@ -3,6 +3,7 @@
 // pixel's range pixel by pixel and divided three times per view pixel.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -15,6 +16,8 @@ struct TStrona {
 };
 // A4 at 96 dpi and a photographed page, each as fitted on a 1280 x 1024 screen.
 constexpr TStrona Strony[] = {{794, 1123, 638, 902}, {4000, 3000, 1278, 959}};
+// The pages of the latency benchmark as the window shows them on a 1280 x 1024 screen.
+constexpr TStrona StronyWypelniane[] = {{794, 1123, 649, 918}, {4000, 3000, 1224, 918}, {6000, 4000, 1224, 816}};
 
 std::vector<std::uint32_t> Piksele(const TStrona& s) {
   std::vector<std::uint32_t> p(std::size_t(s.Pw) * s.Ph, 0xFFFFFFFFu);
@@ -78,8 +81,56 @@ void BM_PetlaZDzieleniem(benchmark::State& stan) {
       benchmark::Counter(double(s.Pw) * s.Ph, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// A page as the latency benchmark draws it: white, one-pixel black rings and closed 10 x 10 boxes
+// every 400 pixels, in the full pixels a loaded page has.
+std::vector<std::uint32_t> Strona(const TStrona& s) {
+  std::vector<std::uint32_t> p(std::size_t(s.Pw) * s.Ph, 0xFFFFFFFFu);
+  auto piksel = [&](int x, int y) -> std::uint32_t& { return p[std::size_t(y) * s.Pw + x]; };
+  // Rings inside the page, so that its background is one area around them.
+  const int najwiekszy = std::min(s.Pw, s.Ph) / 2 - 4;
+  for (int r = najwiekszy / 4; r <= najwiekszy; r += najwiekszy / 4)
+    for (int y = 0; y < s.Ph; ++y)
+      for (int x = 0; x < s.Pw; ++x) {
+        const double dx = x - s.Pw / 2.0, dy = y - s.Ph / 2.0, d = std::sqrt(dx * dx + dy * dy) - r;
+        if (d > -0.75 && d < 0.75) piksel(x, y) = 0xFF000000u;
+      }
+  for (int y = 200; y + 12 < s.Ph; y += 400)
+    for (int x = 200; x + 12 < s.Pw; x += 400)
+      for (int i = 0; i < 12; ++i) piksel(x + i, y) = piksel(x + i, y + 11) = piksel(x, y + i) = piksel(x + 11, y + i) = 0xFF000000u;
+  return p;
+}
+
+// A press that fills the page's background, then the view brought up to date: from the fill's
+// area (what the window does), or recomputed over the fill's rectangle (what it did before).
+void BM_WidokPoWypelnieniu(benchmark::State& stan) {
+  const TStrona& s = StronyWypelniane[stan.range(0)];
+  const bool zObszaru = stan.range(1) != 0;
+  std::vector<std::uint32_t> obraz = Strona(s), widok(std::size_t(s.Dw) * s.Dh);
+  const TWidokPikseli o{obraz.data(), s.Pw, s.Ph, s.Pw, true}, w{widok.data(), s.Dw, s.Dh, s.Dw, true};
+  TPomniejszenie p(s.Pw, s.Ph, s.Dw, s.Dh);
+  p.Przelicz(o, w, {0, 0, s.Dw, s.Dh}, BrakPrzezroczystej, 0xFFF0F0F0u);
+  TWypelnianie wypelnianie;
+  const TColor kolory[] = {0x0000FF, 0xFF0000};
+  int i = 0;
+  std::uint64_t pikseli = 0;
+  for (auto _ : stan) {
+    stan.PauseTiming();
+    const TProstokat zmiana = wypelnianie.WypelnijZapamietujac(o, 1, 1, kolory[i++ % 2], bsSolid);
+    pikseli += wypelnianie.LiczbaPikseli();
+    stan.ResumeTiming();
+    if (zObszaru)
+      p.Przelicz(o, w, p.Pokazujace(zmiana), BrakPrzezroczystej, 0xFFF0F0F0u, wypelnianie.PoWypelnieniu());
+    else
+      p.Przelicz(o, w, p.Pokazujace(zmiana), BrakPrzezroczystej, 0xFFF0F0F0u);
+    benchmark::DoNotOptimize(widok.data());
+  }
+  stan.counters["filled_share"] = double(pikseli) / double(stan.iterations()) / (double(s.Pw) * s.Ph);
+}
+
 }  // namespace
 
+// 0: A4 page, 1: 4000 x 3000 page, 2: 6000 x 4000; each then from the area (1) or not (0).
+BENCHMARK(BM_WidokPoWypelnieniu)->ArgsProduct({{0, 1, 2}, {0, 1}})->Unit(benchmark::kMillisecond);
 // 0: A4 page, 1: 4000 x 3000 page.
 BENCHMARK(BM_Pomniejszenie)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PetlaZDzieleniem)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);

@@ -181,6 +181,11 @@ TPomniejszenie::TPomniejszenie(int pikseliX, int pikseliY, int urzadzenX, int ur
     FBityKolumn[d] = {slowo, koniec >= 64 ? odPoczatku : odPoczatku & ((std::uint64_t{1} << koniec) - 1),
                       koniec > 64 ? (std::uint64_t{1} << (koniec - 64)) - 1 : 0};
   }
+  // FPoczatekSlowa[w]: the first view column whose range starts in word w or later.
+  FPoczatekSlowa.assign(std::size_t(((pikseliX - 1) >> 6) + 2), urzadzenX);
+  for (int d = urzadzenX - 1; d >= 0; --d) FPoczatekSlowa[std::size_t(FBityKolumn[std::size_t(d)].Slowo)] = d;
+  for (std::size_t w = FPoczatekSlowa.size() - 1; w-- > 0;)
+    FPoczatekSlowa[w] = std::min(FPoczatekSlowa[w], FPoczatekSlowa[w + 1]);
 }
 
 bool TPomniejszenie::Dla(int pikseliX, int pikseliY, int urzadzenX, int urzadzenY) const {
@@ -249,20 +254,46 @@ void TPomniejszenie::PrzeliczWierszObszaru(const TWidokPikseli& obraz, std::uint
     PrzeliczWiersz(obraz, cel + (liczoneOd - lewa), dy, liczoneOd, doDx, przezroczysty, tlo);
     liczoneOd = -1;
   };
-  for (int dx = lewa; dx < prawa; ++dx) {
-    const TBityKolumny& b = FBityKolumn[std::size_t(dx)];
-    const bool szeroka = b.Pierwsze == 0;
-    const std::uint64_t jakis = (ktorykolwiek[b.Slowo] & b.Pierwsze) | (ktorykolwiek[b.Slowo + 1] & b.Drugie);
-    if (!szeroka && jakis == 0) {
-      policz(dx);
-      continue;
+  auto doPoliczenia = [&](int dx) {
+    if (liczoneOd < 0) liczoneOd = dx;
+  };
+  // Word by word: the view pixels whose ranges start in one word are decided together when the
+  // area covers all or none of their columns (most of a page), one by one otherwise.
+  const bool wasskie = FNajszersza <= 64;
+  for (int dx = lewa; dx < prawa;) {
+    const int slowo = FBityKolumn[std::size_t(dx)].Slowo;
+    const int koniec = std::min(prawa, FPoczatekSlowa[std::size_t(slowo) + 1]);
+    if (wasskie) {
+      const int od = FKolumny[std::size_t(dx)].Od - (slowo << 6), doK = FKolumny[std::size_t(koniec - 1)].Do - (slowo << 6);
+      const std::uint64_t m0 = (~std::uint64_t{0} << od) & (doK >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << doK) - 1);
+      const std::uint64_t m1 = doK > 64 ? (std::uint64_t{1} << (doK - 64)) - 1 : 0;
+      if (((ktorykolwiek[slowo] & m0) | (ktorykolwiek[slowo + 1] & m1)) == 0) {
+        policz(dx);
+        dx = koniec;
+        continue;
+      }
+      if (obszar.JednaWartosc && (kazdy[slowo] & m0) == m0 && (kazdy[slowo + 1] & m1) == m1) {
+        policz(dx);
+        std::fill(cel + (dx - lewa), cel + (koniec - lewa), wartosc);
+        dx = koniec;
+        continue;
+      }
     }
-    const bool caly = !szeroka && (kazdy[b.Slowo] & b.Pierwsze) == b.Pierwsze && (kazdy[b.Slowo + 1] & b.Drugie) == b.Drugie;
-    if (caly && obszar.JednaWartosc) {
-      policz(dx);
-      cel[dx - lewa] = wartosc;
-    } else if (liczoneOd < 0) {
-      liczoneOd = dx;
+    for (; dx < koniec; ++dx) {
+      const TBityKolumny& b = FBityKolumn[std::size_t(dx)];
+      if (b.Pierwsze == 0) {  // wider than a word
+        doPoliczenia(dx);
+        continue;
+      }
+      if (((ktorykolwiek[b.Slowo] & b.Pierwsze) | (ktorykolwiek[b.Slowo + 1] & b.Drugie)) == 0) {
+        policz(dx);
+      } else if (obszar.JednaWartosc && (kazdy[b.Slowo] & b.Pierwsze) == b.Pierwsze &&
+                 (kazdy[b.Slowo + 1] & b.Drugie) == b.Drugie) {
+        policz(dx);
+        cel[dx - lewa] = wartosc;
+      } else {
+        doPoliczenia(dx);
+      }
     }
   }
   policz(prawa);

@@ -82,5 +82,6 @@ class TPomniejszenie {
     std::uint64_t Pierwsze, Drugie;
   };
   std::vector<TBityKolumny> FBityKolumn;
+  std::vector<int> FPoczatekSlowa;  // per word, the first view column whose range starts in it or later
   std::vector<std::uint64_t> FKtorykolwiek, FKazdy;
 };

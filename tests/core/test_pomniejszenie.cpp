@@ -345,6 +345,29 @@ TEST(Pomniejszenie, CzarnyTylkoTamGdzieJest) {
 }
 
 
+// An area that starts or ends at a 64-column boundary, in view pixels whose columns straddle it:
+// the part beyond the boundary alone must make them recomputed (a red line, not black, parts it).
+TEST(Pomniejszenie, PoWypelnieniuNaGranicySlowa) {
+  for (const int linia : {63, 64, 127, 128}) {
+    for (const double skala : {0.3, 0.37, 0.61, 0.77}) {
+      const int pw = 300, ph = 40, dw = int(pw * skala), dh = int(ph * skala);
+      SCOPED_TRACE(testing::Message() << "line at " << linia << ", scale " << skala);
+      TObrazek obraz(pw, ph, 0xFFFFFFFFu);
+      for (int y = 0; y < ph; ++y) obraz(linia, y) = 0xFFFF0000u;
+      const TWidokPikseli piksele{obraz.Piksele.data(), pw, ph, pw, true};
+      TObrazek widok(dw, dh);
+      TPomniejszenie p(pw, ph, dw, dh);
+      p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, dw, dh}, Nic, 0);
+      TWypelnianie wypelnianie;
+      for (const int x : {pw - 1, 0}) {
+        const TProstokat zmiana = wypelnianie.WypelnijZapamietujac(piksele, x, 0, 0x00FF00, bsSolid);
+        p.Przelicz(obraz.Widok(), widok.Widok(), p.Pokazujace(zmiana), Nic, 0, wypelnianie.PoWypelnieniu());
+        ASSERT_EQ(widok.Piksele, Zebrane(obraz, dw, dh, Nic, 0)) << "after filling from " << x;
+      }
+    }
+  }
+}
+
 // After a fill, or its undo, the view is brought up to date from the fill's kept area alone:
 // random presses (solid and hatched, black and the transparent colour among the colours, wide
 // view pixels beyond one 64-column word among the scales) leave the view equal to one computed

@@ -11,9 +11,18 @@
 #include "PolaczenieX11.h"
 #ifdef PASTELUNDIA_POLACZENIE_X11
 
+#ifdef PASTELUNDIA_X11_SHM
+#include <sys/ipc.h>
+#include <sys/shm.h>
+#include <xcb/shm.h>
+#endif
+
 namespace {
 
 using X11::Polaczenie;
+
+// One strip: large enough that a window goes in a few requests, small enough to cost little memory.
+constexpr std::size_t BajtySegmentu = 512 * 1024;
 
 // The visual of the window must hold red, green and blue in the bytes where Format_RGB32 keeps
 // them, in 32 bits per pixel, least significant byte first.
@@ -64,17 +73,70 @@ std::unique_ptr<TEkranX11> TEkranX11::Utworz(QWidget* okno) {
   // The request header and a margin below the server's limit; small strips keep the buffer small.
   const std::size_t limit = std::size_t{xcb_get_maximum_request_length(c)} * 4;
   ekran->FNajwiekszeZadanie = std::min<std::size_t>(limit - 64, 256 * 1024);
+  ekran->UtworzSegmenty();
   return ekran;
 }
 
 TEkranX11::~TEkranX11() {
   auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
   // The connection ends before the widgets when the application quits.
-  if (qGuiApp && c && Polaczenie() == c) {
+  const bool polaczony = qGuiApp && c && Polaczenie() == c;
+  ZwolnijSegmenty(polaczony);
+  if (polaczony) {
     xcb_free_gc(c, FGC);
     xcb_flush(c);
   }
 }
+
+#ifdef PASTELUNDIA_X11_SHM
+
+// The server attaches each segment read-only; one it cannot attach (another machine, another IPC
+// namespace) means the socket for good. The segment's id is removed at once, so the memory goes
+// with the last process that has it attached, whatever way the program ends.
+void TEkranX11::UtworzSegmenty() {
+  auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
+  const xcb_query_extension_reply_t* rozszerzenie = xcb_get_extension_data(c, &xcb_shm_id);
+  if (!rozszerzenie || !rozszerzenie->present) return;
+  for (TSegment& s : FSegmenty) {
+    const int shm = shmget(IPC_PRIVATE, BajtySegmentu, IPC_CREAT | 0600);
+    if (shm < 0) break;
+    void* adres = shmat(shm, nullptr, 0);
+    xcb_generic_error_t* blad = nullptr;
+    if (adres != reinterpret_cast<void*>(-1)) {
+      s.Id = xcb_generate_id(c);
+      blad = xcb_request_check(c, xcb_shm_attach_checked(c, s.Id, static_cast<std::uint32_t>(shm), 1));
+    }
+    shmctl(shm, IPC_RMID, nullptr);
+    if (adres == reinterpret_cast<void*>(-1)) break;
+    if (blad) {
+      free(blad);
+      shmdt(adres);
+      break;
+    }
+    s.Piksele = static_cast<std::uint32_t*>(adres);
+  }
+  if (!FSegmenty[0].Piksele || !FSegmenty[1].Piksele) ZwolnijSegmenty(true);
+}
+
+void TEkranX11::ZwolnijSegmenty(bool zSerwerem) {
+  auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
+  for (TSegment& s : FSegmenty) {
+    if (!s.Piksele) continue;
+    if (zSerwerem) {
+      if (s.Czeka) xcb_discard_reply(c, s.Sprawdzenie);
+      xcb_shm_detach(c, s.Id);
+    }
+    shmdt(s.Piksele);
+    s = TSegment{};
+  }
+}
+
+#else
+
+void TEkranX11::UtworzSegmenty() {}
+void TEkranX11::ZwolnijSegmenty(bool) {}
+
+#endif
 
 void TEkranX11::Rysuj(const QRect& obszar, const TWiersz& wiersz) {
   auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
@@ -82,6 +144,30 @@ void TEkranX11::Rysuj(const QRect& obszar, const TWiersz& wiersz) {
   const QRect urzadzenia = obszar.intersected(QRect(0, 0, 32767, 32767));
   if (urzadzenia.isEmpty()) return;
   const int szerokosc = urzadzenia.width();
+#ifdef PASTELUNDIA_X11_SHM
+  if (PrzezPamiecWspolna()) {
+    // The server reads one segment while the next strip is written into the other.
+    const int kolumn = static_cast<int>(std::min<std::size_t>(szerokosc, BajtySegmentu / 4));
+    const int wierszy = static_cast<int>(std::max<std::size_t>(1, BajtySegmentu / (std::size_t(kolumn) * 4)));
+    for (int x = urzadzenia.left(); x <= urzadzenia.right(); x += kolumn) {
+      const int w = std::min(kolumn, urzadzenia.right() + 1 - x);
+      for (int y = urzadzenia.top(); y <= urzadzenia.bottom(); y += wierszy) {
+        const int h = std::min(wierszy, urzadzenia.bottom() + 1 - y);
+        TSegment& s = FSegmenty[FNastepny];
+        FNastepny ^= 1;
+        if (s.Czeka) free(xcb_get_input_focus_reply(c, xcb_get_input_focus_cookie_t{s.Sprawdzenie}, nullptr));
+        for (int i = 0; i < h; ++i) wiersz(y + i, x, w, s.Piksele + std::size_t(i) * std::size_t(w));
+        xcb_shm_put_image(c, FOkno, FGC, static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), 0, 0,
+                          static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), static_cast<std::int16_t>(x),
+                          static_cast<std::int16_t>(y), FGlebia, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, s.Id, 0);
+        s.Sprawdzenie = xcb_get_input_focus(c).sequence;
+        s.Czeka = true;
+        xcb_flush(c);
+      }
+    }
+    return;
+  }
+#endif
   // A row wider than one request goes in pieces of columns.
   const int kolumn = static_cast<int>(std::min<std::size_t>(szerokosc, FNajwiekszeZadanie / 4));
   const int wierszy = static_cast<int>(std::max<std::size_t>(1, FNajwiekszeZadanie / (std::size_t(kolumn) * 4)));

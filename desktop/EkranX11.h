@@ -1,5 +1,7 @@
 // Painting straight into an X11 window, row by row, with no client-side copy of the window.
 // A window as large as a big picture would otherwise keep a backing store as large as itself.
+// The rows go in strips through two small shared-memory segments (MIT-SHM) where the server can
+// read them, so no pixel crosses the socket; through the socket where it cannot (a remote display).
 #pragma once
 #include <QRect>
 #include <cstdint>
@@ -24,9 +26,24 @@ class TEkranX11 {
 
   // Sends a rectangle of device pixels, in strips of bounded size; the rows come from wiersz.
   void Rysuj(const QRect& urzadzenia, const TWiersz& wiersz);
+  // Whether the strips go through shared memory.
+  bool PrzezPamiecWspolna() const { return FSegmenty[0].Piksele != nullptr; }
 
  private:
   TEkranX11() = default;
+  void UtworzSegmenty();
+  void ZwolnijSegmenty(bool zSerwerem);
+
+  // A segment the server reads one strip from; while Czeka, the strip may still be being read,
+  // until the reply to a request sent after it (Sprawdzenie) comes back.
+  struct TSegment {
+    std::uint32_t Id = 0;
+    std::uint32_t* Piksele = nullptr;
+    unsigned Sprawdzenie = 0;
+    bool Czeka = false;
+  };
+  TSegment FSegmenty[2];
+  int FNastepny = 0;
 
   void* FPolaczenie = nullptr;
   std::uint32_t FOkno = 0, FGC = 0;

@@ -189,27 +189,47 @@ void TObraz::WierszEkranu(int y, int x, int szerokosc, std::uint32_t* piksele, d
   const std::uint32_t tlo = palette().color(QPalette::Window).rgb();
   const int lewaObrazu = static_cast<int>(std::lround(pos().x() * skala));
   const int goraObrazu = static_cast<int>(std::lround(pos().y() * skala));
-  std::fill(piksele, piksele + szerokosc, tlo);
-  if (!FBitmapa || FBitmapa->Pusta()) return;
+  // Beside the picture: the background; under it, filled below (a whole row is most of a page).
+  auto tloPoza = [&](int od, int doX) {
+    std::fill(piksele, piksele + std::clamp(od, 0, szerokosc), tlo);
+    std::fill(piksele + std::clamp(doX, 0, szerokosc), piksele + szerokosc, tlo);
+  };
+  if (!FBitmapa || FBitmapa->Pusta()) {
+    tloPoza(szerokosc, szerokosc);
+    return;
+  }
   if (Pomniejszony()) {
     PrzygotujWidok(skala);
     const int wy = y - goraObrazu;
-    if (wy < 0 || wy >= FPomniejszony.height()) return;
-    const auto* wiersz = reinterpret_cast<const std::uint32_t*>(FPomniejszony.constScanLine(wy));
     const int od = std::max(x - lewaObrazu, 0), doX = std::min(x - lewaObrazu + szerokosc, FPomniejszony.width());
-    if (od < doX) std::copy(wiersz + od, wiersz + doX, piksele + (od - (x - lewaObrazu)));
+    if (wy < 0 || wy >= FPomniejszony.height() || od >= doX) {
+      tloPoza(szerokosc, szerokosc);
+      return;
+    }
+    tloPoza(od - (x - lewaObrazu), doX - (x - lewaObrazu));
+    const auto* wiersz = reinterpret_cast<const std::uint32_t*>(FPomniejszony.constScanLine(wy));
+    std::copy(wiersz + od, wiersz + doX, piksele + (od - (x - lewaObrazu)));
     return;
   }
   const QImage& obraz = FBitmapa->Piksele;
   const int py = PikselUrzadzenia(y - goraObrazu, skala);
-  if (py < 0 || py >= obraz.height()) return;
+  if (py < 0 || py >= obraz.height()) {
+    tloPoza(szerokosc, szerokosc);
+    return;
+  }
   const auto* wiersz = reinterpret_cast<const std::uint32_t*>(obraz.constScanLine(py));
   const std::uint32_t przezroczysty = FBitmapa->Przezroczystosc.Barwa();
   if (skala == 1.0) {
     const int od = std::max(x - lewaObrazu, 0), doX = std::min(x - lewaObrazu + szerokosc, obraz.width());
-    for (int px = od; px < doX; ++px) piksele[px - (x - lewaObrazu)] = Widoczny(wiersz[px], przezroczysty, tlo);
+    tloPoza(od - (x - lewaObrazu), doX - (x - lewaObrazu));
+    // With no transparent colour every pixel shows as it is: the row is copied whole.
+    if (od < doX && przezroczysty == BrakPrzezroczystej)
+      std::copy(wiersz + od, wiersz + doX, piksele + (od - (x - lewaObrazu)));
+    else
+      for (int px = od; px < doX; ++px) piksele[px - (x - lewaObrazu)] = Widoczny(wiersz[px], przezroczysty, tlo);
     return;
   }
+  tloPoza(szerokosc, szerokosc);
   const int od = x - lewaObrazu;
   if (FKolumnySkala != skala || FKolumnyOd != od || FKolumny.size() != static_cast<std::size_t>(szerokosc)) {
     FKolumny.resize(static_cast<std::size_t>(szerokosc));

@@ -7,8 +7,10 @@
 // (PikseleUrzadzenia); a pixel of the transparent colour counts as the background colour. Made for
 // line drawings: a view pixel that shows any pure-black picture pixel is black, so a one-pixel
 // outline stays dark and unbroken at any reduction (a mean would dilute it to light grey in the
-// white around it), while an area of one colour keeps exactly that colour. After a change only the view pixels that show changed pixels are
-// recomputed, and a press answers only as fast as that, so it is built for speed: per row of the
+// white around it), while an area of one colour keeps exactly that colour. After a change only
+// the view pixels that show changed pixels are recomputed; after a fill whose area is known, only
+// those that show its area, and those wholly inside an area of one value take it without a look
+// at the picture. A press answers only as fast as that, so it is built for speed: per row of the
 // view, the picture rows it covers are summed column by column (four pixels per step), the column
 // sums are turned into running totals, and each view pixel is the difference of two totals divided
 // by a multiplication: no loop whose length varies with the pixel and no division per pixel.

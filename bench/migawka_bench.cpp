@@ -1,6 +1,7 @@
 // The undo snapshot of a press on a 4000 x 3000 picture, time and memory: the whole picture
 // shared and copied when the fill writes (how the picture window once took it), and the fill
-// that keeps its area's bits while it paints (one walk: what the document does). The two walks
+// that keeps its area's bits while it paints (one walk: what the document does), against the same
+// fill keeping nothing (what the bits cost). The two walks
 // it replaced (a search for the area's rectangle, a bit for each pixel of the seed's value
 // there, then the fill) are in bench/README.md's figures.
 #include <benchmark/benchmark.h>
@@ -69,17 +70,27 @@ void JednoPrzejscie(benchmark::State& stan, int x, int y) {
   stan.counters["rss_MiB"] = RezydentnaMiB();
 }
 
+// The same fill keeping nothing: what the undo bits cost a press is the difference.
+void BezBitow(benchmark::State& stan, int x, int y) {
+  TBitmapa obraz = Strona();
+  TWypelnianie wypelnianie;
+  std::int64_t i = 0;
+  for (auto _ : stan) benchmark::DoNotOptimize(wypelnianie.Wypelnij(obraz.Widok(), x, y, Kolor(i++), bsSolid));
+}
+
 // A 100-pixel box, then the background (everything outside the frame).
 void BM_MalyCalyObraz(benchmark::State& s) { CalyObraz(s, 105, 105); }
 void BM_MalyJednoPrzejscie(benchmark::State& s) { JednoPrzejscie(s, 105, 105); }
 void BM_TloCalyObraz(benchmark::State& s) { CalyObraz(s, 10, 10); }
 void BM_TloJednoPrzejscie(benchmark::State& s) { JednoPrzejscie(s, 10, 10); }
+void BM_TloBezBitow(benchmark::State& s) { BezBitow(s, 10, 10); }
 
 // Each in a process state of its own as far as one process allows: the small presses first.
 BENCHMARK(BM_MalyCalyObraz)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MalyJednoPrzejscie)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TloCalyObraz)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TloJednoPrzejscie)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TloBezBitow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -107,9 +107,10 @@ void TCzekanieNaRamki::Start() {
 #endif
   FRamki.clear();
   FNaZmiane = false;
+  FUspokaja = false;
   if (!FCzeka) QCoreApplication::instance()->installNativeEventFilter(this);
   FCzeka = true;
-  FLimit->start();
+  FLimit->start(CzasObserwacjiMs);
   Zaplanuj();
 }
 
@@ -178,12 +179,19 @@ void TCzekanieNaRamki::Sprawdz() {
     wszystkieZnane = wszystkieZnane && Znana(okno);
     teraz << RamkaOkna(okno);
   }
-  if (teraz != FRamki) {
+  const bool zmiana = teraz != FRamki;
+  if (zmiana) {
     FRamki = teraz;
     FNaZmiane = false;
     FZmiana();  // may ask to wait on for the next change
   }
-  if (wszystkieZnane && !FNaZmiane) Zakoncz();
+  if (!FCzeka) return;
+  // All known: a last moment for a change that follows at once; every change starts it again.
+  const bool uspokaja = wszystkieZnane && !FNaZmiane;
+  if (uspokaja != FUspokaja || (uspokaja && zmiana)) {
+    FUspokaja = uspokaja;
+    FLimit->start(uspokaja ? CzasUspokojeniaMs : CzasObserwacjiMs);
+  }
 }
 
 void TCzekanieNaRamki::Zakoncz() {

@@ -7,8 +7,9 @@
 // published that property, even as four zeros, or once the manager has taken the window in
 // (WM_STATE) and left it directly under the root, unframed; under a manager that publishes no
 // frames at all (none running, or _NET_FRAME_EXTENTS missing from its _NET_SUPPORTED) every frame
-// is known at once. Waiting ends when every frame is known, or after a time limit in case a notice
-// never comes.
+// is known at once. Waiting ends once every frame is known and has stayed so for a moment (a
+// manager may redecorate a window just after its first frame: GNOME's shell takes a caption away
+// again), or after a time limit in case a notice never comes.
 #pragma once
 #include <QAbstractNativeEventFilter>
 #include <QList>
@@ -35,8 +36,10 @@ class TCzekanieNaRamki : public QObject, public QAbstractNativeEventFilter {
   // Whether it is waiting now (for the tests).
   bool Czeka() const { return FCzeka; }
 
-  // How long it waits at most for notices that never come.
+  // How long it waits at most for notices that never come, and how long every frame must stay
+  // as it is once all are known.
   static constexpr int CzasObserwacjiMs = 30000;
+  static constexpr int CzasUspokojeniaMs = 2000;
 
  protected:
   bool nativeEventFilter(const QByteArray& typ, void* zdarzenie, qintptr* wynik) override;
@@ -51,7 +54,7 @@ class TCzekanieNaRamki : public QObject, public QAbstractNativeEventFilter {
   std::function<void()> FZmiana;
   QList<QMargins> FRamki;
   QTimer* FLimit;
-  bool FCzeka = false, FZaplanowane = false, FNaZmiane = false;
+  bool FCzeka = false, FZaplanowane = false, FNaZmiane = false, FUspokaja = false;
   bool FMenedzerPodajeRamki = false;
   std::uint32_t FAtomRamki = 0, FAtomStanu = 0;
 };

@@ -112,7 +112,7 @@ wait_window() { local i; for i in $(seq 400); do [ -n "$(window "$1" "$2")" ] &&
 times_of() { awk '/ ms / {print $NF}' "$1"; }
 
 # --- Pastelundia ----------------------------------------------------------------------------------
-declare -A ours peer_ms mem peer_mem
+declare -A ours peer_ms mem peer_mem small_ms
 ours_run() {  # file width height
   local file=$1 w=$2 h=$3 bar ok bx by bw bh ox oy ow oh
   start_x
@@ -154,8 +154,11 @@ ours_run() {  # file width height
            ! { [ "$sy" -ge "$((by - 40))" ] && [ "$sy" -lt "$((by + bh))" ]; }; then break 2; fi
       done
     done
-    "$probe" time --clip "$ox,$oy,$ow,$oh" --at "$sx,$sy" --presses 1 >"$work/small" 2>"$work/small.log" ||
+    # Timed like the background: what a press costs when there is almost nothing to do (the way
+    # through the server, the toolkit and the probe's reads).
+    "$probe" time --clip "$ox,$oy,$ow,$oh" --at "$sx,$sy" --presses "$presses" >"$work/small" 2>"$work/small.log" ||
       echo "small fill at $sx,$sy did not show: $(cat "$work/small.log")" >&2
+    small_ms[$file]=$(times_of "$work/small" | tr '\n' ' ')
     sleep "$idle"
     small_kib=$(rss_kib "$app")
   fi
@@ -263,6 +266,9 @@ for p in "${pages[@]}"; do
   printf '%-10s %8s %12s %16s %8s\n' "$(mib "$m_idle")" "$(mib "$m_opened")" "$(mib "$m_small")" "$(mib "$m_filled")" "$(mib "$m_undone")"
   most=$m_small; for m in "$m_filled" "$m_undone"; do [ "${m:-0}" -gt "${most:-0}" ] && most=$m; done
   echo "largest after a press: $(mib $(( most - m_idle ))) above idle (goal <= picture + view + 8 = $(mib $(( pic + m_view + 8192 ))))"
+  # shellcheck disable=SC2086
+  read -r sm smin smax _ < <(stats ${small_ms[$f]:-})
+  echo "a press on a 100-pixel box of this page: $sm ms ($smin-$smax)"
 done
 echo "Goal for idle: <= 40 MiB."
 [ "$peer" = 1 ] && echo "KolourPaint's resident memory after its presses (MiB): $(for p in "${pages[@]}"; do

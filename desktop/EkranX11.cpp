@@ -144,43 +144,43 @@ void TEkranX11::Rysuj(const QRect& obszar, const TWiersz& wiersz) {
   const QRect urzadzenia = obszar.intersected(QRect(0, 0, 32767, 32767));
   if (urzadzenia.isEmpty()) return;
   const int szerokosc = urzadzenia.width();
-#ifdef PASTELUNDIA_X11_SHM
-  if (PrzezPamiecWspolna()) {
-    // The server reads one segment while the next strip is written into the other.
-    const int kolumn = static_cast<int>(std::min<std::size_t>(szerokosc, BajtySegmentu / 4));
-    const int wierszy = static_cast<int>(std::max<std::size_t>(1, BajtySegmentu / (std::size_t(kolumn) * 4)));
-    for (int x = urzadzenia.left(); x <= urzadzenia.right(); x += kolumn) {
-      const int w = std::min(kolumn, urzadzenia.right() + 1 - x);
-      for (int y = urzadzenia.top(); y <= urzadzenia.bottom(); y += wierszy) {
-        const int h = std::min(wierszy, urzadzenia.bottom() + 1 - y);
-        TSegment& s = FSegmenty[FNastepny];
-        FNastepny ^= 1;
-        if (s.Czeka) free(xcb_get_input_focus_reply(c, xcb_get_input_focus_cookie_t{s.Sprawdzenie}, nullptr));
-        for (int i = 0; i < h; ++i) wiersz(y + i, x, w, s.Piksele + std::size_t(i) * std::size_t(w));
-        xcb_shm_put_image(c, FOkno, FGC, static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), 0, 0,
-                          static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), static_cast<std::int16_t>(x),
-                          static_cast<std::int16_t>(y), FGlebia, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, s.Id, 0);
-        s.Sprawdzenie = xcb_get_input_focus(c).sequence;
-        s.Czeka = true;
-        xcb_flush(c);
-      }
-    }
-    return;
-  }
-#endif
-  // A row wider than one request goes in pieces of columns.
-  const int kolumn = static_cast<int>(std::min<std::size_t>(szerokosc, FNajwiekszeZadanie / 4));
-  const int wierszy = static_cast<int>(std::max<std::size_t>(1, FNajwiekszeZadanie / (std::size_t(kolumn) * 4)));
-  std::vector<std::uint32_t> pas(std::size_t(kolumn) * std::size_t(wierszy));
+  // Strips as large as a segment, or as one request through the socket (a row wider than that
+  // goes in pieces of columns).
+  const bool wspolna = PrzezPamiecWspolna();
+  const std::size_t bajty = wspolna ? BajtySegmentu : FNajwiekszeZadanie;
+  const int kolumn = static_cast<int>(std::min<std::size_t>(szerokosc, bajty / 4));
+  const int wierszy = static_cast<int>(std::max<std::size_t>(1, bajty / (std::size_t(kolumn) * 4)));
+  std::vector<std::uint32_t> pas(wspolna ? 0 : std::size_t(kolumn) * std::size_t(wierszy));
   for (int x = urzadzenia.left(); x <= urzadzenia.right(); x += kolumn) {
     const int w = std::min(kolumn, urzadzenia.right() + 1 - x);
     for (int y = urzadzenia.top(); y <= urzadzenia.bottom(); y += wierszy) {
       const int h = std::min(wierszy, urzadzenia.bottom() + 1 - y);
-      for (int i = 0; i < h; ++i) wiersz(y + i, x, w, pas.data() + std::size_t(i) * std::size_t(w));
+      std::uint32_t* piksele = pas.data();
+#ifdef PASTELUNDIA_X11_SHM
+      // The server reads one segment while the next strip is written into the other.
+      TSegment* s = wspolna ? &FSegmenty[FNastepny] : nullptr;
+      if (s) {
+        FNastepny ^= 1;
+        if (s->Czeka) free(xcb_get_input_focus_reply(c, xcb_get_input_focus_cookie_t{s->Sprawdzenie}, nullptr));
+        piksele = s->Piksele;
+      }
+#endif
+      for (int i = 0; i < h; ++i) wiersz(y + i, x, w, piksele + std::size_t(i) * std::size_t(w));
+#ifdef PASTELUNDIA_X11_SHM
+      if (s) {
+        xcb_shm_put_image(c, FOkno, FGC, static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), 0, 0,
+                          static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), static_cast<std::int16_t>(x),
+                          static_cast<std::int16_t>(y), FGlebia, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, s->Id, 0);
+        s->Sprawdzenie = xcb_get_input_focus(c).sequence;
+        s->Czeka = true;
+        xcb_flush(c);
+        continue;
+      }
+#endif
       xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, FOkno, FGC, static_cast<std::uint16_t>(w),
                     static_cast<std::uint16_t>(h), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 0,
                     FGlebia, static_cast<std::uint32_t>(std::size_t(w) * std::size_t(h) * 4),
-                    reinterpret_cast<const std::uint8_t*>(pas.data()));
+                    reinterpret_cast<const std::uint8_t*>(piksele));
     }
   }
   xcb_flush(c);

@@ -232,7 +232,7 @@ void SesjaX::UruchomMenedzera() {
                    QStringLiteral("--sm-disable")};
       break;
   }
-  const QString dziennik = FPliki.filePath(NazwaMenedzera(FMenedzer) + QStringLiteral(".log"));
+  const QString dziennik = PlikDziennikaMenedzera();
   FMenedzerProces = NowyProces(FWyswietlacz);
   {
     // A desktop's name picks a manager's defaults (mutter takes GNOME's under "GNOME"): the one
@@ -304,18 +304,14 @@ void SesjaX::UruchomMenedzera() {
   const bool jest = Czekaj(
       [&] { return wlasciciel() || FMenedzerProces->waitForFinished(0) || FMenedzerProces->state() == QProcess::NotRunning; },
       60000);
-  auto log = [&] {
-    QFile plik(dziennik);
-    return plik.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(plik.readAll()).right(2000) : QString();
-  };
   if (FMenedzerProces->state() == QProcess::NotRunning)
     Blad(QStringLiteral("the window manager %1 ended at start (exit code %2): %3")
              .arg(NazwaMenedzera(FMenedzer))
              .arg(FMenedzerProces->exitCode())
-             .arg(log()));
+             .arg(DziennikMenedzera()));
   if (!jest)
     Blad(QStringLiteral("the window manager %1 did not take the screen within 60 s: %2")
-             .arg(NazwaMenedzera(FMenedzer), log()));
+             .arg(NazwaMenedzera(FMenedzer), DziennikMenedzera()));
 }
 
 void SesjaX::OpuscPrzeglad() {
@@ -324,7 +320,7 @@ void SesjaX::OpuscPrzeglad() {
   // window captions for itself in half the runs (measured with gnome-shell 43): so the keyboard
   // is held here until the shell says in its log that its start-up is over.
   const Window korzen = DefaultRootWindow(FX);
-  QFile dziennik(FPliki.filePath(NazwaMenedzera(FMenedzer) + QStringLiteral(".log")));
+  QFile dziennik(PlikDziennikaMenedzera());
   const bool wystartowal = Czekaj(
       [&] {
         SprawdzMenedzera();
@@ -572,6 +568,47 @@ QString SesjaX::AktywneOkno() const {
 bool SesjaX::Kompozycja() const {
   const QByteArray nazwa = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(FX));
   return XGetSelectionOwner(FX, XInternAtom(FX, nazwa.constData(), False)) != None;
+}
+
+QString SesjaX::PlikDziennikaMenedzera() const {
+  return FPliki.filePath(NazwaMenedzera(FMenedzer) + QStringLiteral(".log"));
+}
+
+QString SesjaX::DziennikMenedzera(int znaki) const {
+  QFile plik(PlikDziennikaMenedzera());
+  return plik.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(plik.readAll()).right(znaki) : QString();
+}
+
+std::string SesjaX::PokazujeZmiany(int milisekundy) const {
+  const Window korzen = DefaultRootWindow(FX);
+  const int bok = 8, x = FEkran.width() - bok, y = FEkran.height() - bok;
+  XSetWindowAttributes atrybuty{};
+  atrybuty.override_redirect = True;
+  atrybuty.background_pixel = 0xFF00FF;
+  const Window probka = XCreateWindow(FX, korzen, x, y, bok, bok, 0, CopyFromParent, InputOutput, CopyFromParent,
+                                      CWOverrideRedirect | CWBackPixel, &atrybuty);
+  auto naEkranie = [&](unsigned long kolor) {
+    XImage* obraz = XGetImage(FX, korzen, x + bok / 2, y + bok / 2, 1, 1, AllPlanes, ZPixmap);
+    if (!obraz) return false;
+    const bool jest = (XGetPixel(obraz, 0, 0) & 0xFFFFFFu) == kolor;
+    XDestroyImage(obraz);
+    return jest;
+  };
+  auto czas = [&](unsigned long kolor) {
+    XSync(FX, False);
+    QElapsedTimer zegar;
+    zegar.start();
+    return Czekaj([&] { return naEkranie(kolor); }, milisekundy) ? QString::number(zegar.elapsed()) + QStringLiteral(" ms")
+                                                                 : QStringLiteral("not within %1 ms").arg(milisekundy);
+  };
+  XMapRaised(FX, probka);
+  const QString mapa = czas(0xFF00FF);
+  XSetWindowBackground(FX, probka, 0x00FF00);
+  XClearWindow(FX, probka);
+  const QString zmiana = czas(0x00FF00);
+  XDestroyWindow(FX, probka);
+  XSync(FX, False);
+  return QStringLiteral("a window of the harness showed %1 after its map, its repaint %2").arg(mapa, zmiana).toStdString();
 }
 
 TOknoX SesjaX::Okno(const QString& tytul) const {

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "wspolne/PominPozaCI.h"
 
@@ -117,6 +118,13 @@ class SesjaX {
   QString AktywneOkno() const;
   // Whether a compositing manager runs on the screen (it owns the _NET_WM_CM_Sn selection).
   bool Kompozycja() const;
+  // Whether the manager shows new pixels at all just now: a small window of the harness's own is
+  // mapped in a corner, then repainted in another colour, and the screen is read back. Says how
+  // long each took, or that it never showed within the time given; for a failure's message, so
+  // that a change the screen lacks is told apart from a manager that shows no change of anyone's.
+  std::string PokazujeZmiany(int milisekundy = 3000) const;
+  // The end of what the window manager printed so far (its warnings and script errors).
+  QString DziennikMenedzera(int znaki = 2000) const;
   // Starts recording the move notifications (ConfigureNotify, the window manager's synthetic ones
   // included) that a window receives.
   void SledzRuchy(const QString& id) const;
@@ -156,6 +164,7 @@ class SesjaX {
   // GNOME's shell comes up in its overview, which holds the keyboard and the pointer; leaves it.
   void OpuscPrzeglad();
   void PostawDok(int wysokosc);
+  QString PlikDziennikaMenedzera() const;
   // Throws when the window manager has ended: everything measured after that would be wrong.
   void SprawdzMenedzera() const;
   QImage ObrazOkna(unsigned long okno, QSize rozmiar) const;

@@ -114,15 +114,29 @@ QPoint Tytul(const TOknoX& glowna) {
   return QPoint(glowna.Ramka.left() + 80, glowna.Ramka.top() + (glowna.Klient.top() - glowna.Ramka.top()) / 2);
 }
 
+// Why the screen lacks a change at a point of a window (in its client area): what the screen
+// shows there, whether the window itself holds the change (drawn, but not shown by the manager)
+// or not (never drawn), and whether the manager shows anyone's new pixels at all just now.
+std::string NieWidac(const SesjaX& x, const TOknoX& okno, QPoint punkt, const std::function<bool(QRgb)>& zmieniony,
+                     const QString& zrzut) {
+  const QRgb trzyma = x.ZawartoscOkna(okno.Id).pixel(punkt) & 0xFFFFFFu;
+  std::ostringstream os;
+  os << std::hex << "the screen shows " << (x.Zrzut().pixel(okno.Klient.topLeft() + punkt) & 0xFFFFFFu)
+     << ", the window holds " << trzyma << std::dec
+     << (zmieniony(trzyma) ? " (drawn, not shown by the manager)" : " (never drawn)") << "; " << x.PokazujeZmiany()
+     << "; " << x.ZapiszZrzut(zrzut).toStdString() << "\nthe manager's log ends:\n"
+     << x.DziennikMenedzera(1500).toStdString();
+  return os.str();
+}
+
 // Takes a palette colour for the left button; returns it as the left preview shows it (white when
-// the preview never changed).
-QRgb KolorLewy(const SesjaX& x, const TOknoX& glowna) {
+// the preview never changed, and then in niePokazany why).
+QRgb KolorLewy(const SesjaX& x, const TOknoX& glowna, std::string& niePokazany) {
   x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1));
+  const QPoint podglad(PasekWzorcowy::LewyPodglad.Lewo + 10, PasekWzorcowy::LewyPodglad.Gora + 10);
   QRgb kolor = 0xFFFFFFu;
-  SesjaX::Czekaj([&] {
-    kolor = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), PasekWzorcowy::LewyPodglad, 10, 10)) & 0xFFFFFFu;
-    return kolor != 0xFFFFFFu;
-  });
+  if (!SesjaX::Czekaj([&] { return (kolor = x.Zrzut().pixel(glowna.Klient.topLeft() + podglad) & 0xFFFFFFu) != 0xFFFFFFu; }))
+    niePokazany = NieWidac(x, glowna, podglad, [](QRgb w) { return w != 0xFFFFFFu; }, QStringLiteral("podglad"));
   return kolor;
 }
 
@@ -173,8 +187,9 @@ TEST_P(PulpitE2E, StronaKtoraSieMiesci) {
   })) << "the page is not shown 1:1: " << x.ZapiszZrzut(QStringLiteral("strona")).toStdString();
 
   // A palette colour for the left button, then a press in the lower field.
-  const QRgb kolor = KolorLewy(x, p.Glowna);
-  ASSERT_NE(kolor, 0xFFFFFFu) << "the left preview did not take the colour";
+  std::string niePokazany;
+  const QRgb kolor = KolorLewy(x, p.Glowna, niePokazany);
+  ASSERT_NE(kolor, 0xFFFFFFu) << "the left preview did not take the colour: " << niePokazany;
   x.Kliknij(rog + QPoint(400, 450));
   EXPECT_TRUE(SesjaX::Czekaj([&] {
     const QImage z = x.Zrzut();
@@ -245,8 +260,9 @@ TEST_P(PulpitE2E, StronyWiekszeNizEkran) {
     x.ZapiszZrzut(QStringLiteral("strona-%1x%2-%3").arg(c.Strona.width()).arg(c.Strona.height()).arg(c.Ekran.width()));
 
     // A press in a cell fills that cell on the screen and leaves the one beside it white.
-    const QRgb kolor = KolorLewy(x, p.Glowna);
-    ASSERT_NE(kolor, 0xFFFFFFu) << "the left preview did not take the colour";
+    std::string niePokazany;
+    const QRgb kolor = KolorLewy(x, p.Glowna, niePokazany);
+    ASSERT_NE(kolor, 0xFFFFFFu) << "the left preview did not take the colour: " << niePokazany;
     const double naEkran = double(p.Okienko.Klient.width()) / c.Strona.width();
     const int komorka = c.Strona.width() / 16;
     auto ekranu = [&](int sx, int sy) { return p.Okienko.Klient.topLeft() + QPoint(int(sx * naEkran), int(sy * naEkran)); };
@@ -294,16 +310,6 @@ TEST_P(PulpitE2E, KlikniecieNieaktywnegoOkna) {
   };
   const QPoint podglad = NaPasku(p.Glowna.Klient.topLeft(), PasekWzorcowy::LewyPodglad, 10, 10);
   const QPoint podgladWOknie = podglad - p.Glowna.Klient.topLeft();
-  // Where the screen does not show a change: whether the window itself holds it.
-  auto opis = [&](const TOknoX& okno, QPoint punkt, const std::function<bool(QRgb)>& zmieniony, const QString& zrzut) {
-    const QRgb trzyma = x.ZawartoscOkna(okno.Id).pixel(punkt) & 0xFFFFFFu;
-    std::ostringstream os;
-    os << std::hex << "the screen shows " << (x.Zrzut().pixel(okno.Klient.topLeft() + punkt) & 0xFFFFFFu)
-       << ", the window holds " << trzyma << std::dec
-       << (zmieniony(trzyma) ? " (drawn, not shown by the manager)" : " (never drawn)") << "; "
-       << x.ZapiszZrzut(zrzut).toStdString();
-    return os.str();
-  };
   // Two colours taken in turn, so that each click changes the preview.
   const int kolumny[] = {12, 3};
   QRgb poprzedni = 0xFFFFFFu;
@@ -313,7 +319,7 @@ TEST_P(PulpitE2E, KlikniecieNieaktywnegoOkna) {
     QRgb kolor = poprzedni;
     ASSERT_TRUE(SesjaX::Czekaj([&] { return (kolor = x.Zrzut().pixel(podglad) & 0xFFFFFFu) != poprzedni; }, 10000))
         << "the colour taken does not show in the preview: "
-        << opis(p.Glowna, podgladWOknie, [&](QRgb w) { return w != poprzedni; }, QStringLiteral("podglad-%1").arg(i));
+        << NieWidac(x, p.Glowna, podgladWOknie, [&](QRgb w) { return w != poprzedni; }, QStringLiteral("podglad-%1").arg(i));
     poprzedni = kolor;
     ASSERT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == p.Glowna.Id; }, 10000)) << "the toolbar did not become active";
     const QPoint punkt = wOknie(1 + (2 * i) % 14, 1 + (i % 5) * 2);  // a white cell of its own each time
@@ -321,9 +327,47 @@ TEST_P(PulpitE2E, KlikniecieNieaktywnegoOkna) {
     x.Xdotool({"mousemove", "0", "0"});
     EXPECT_TRUE(SesjaX::Czekaj([&] { return (x.Zrzut().pixel(p.Okienko.Klient.topLeft() + punkt) & 0xFFFFFFu) == kolor; }, 10000))
         << "the press on the picture window does not show: "
-        << opis(p.Okienko, punkt, [&](QRgb w) { return w == kolor; }, QStringLiteral("nacisk-%1").arg(i));
+        << NieWidac(x, p.Okienko, punkt, [&](QRgb w) { return w == kolor; }, QStringLiteral("nacisk-%1").arg(i));
     ASSERT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == p.Okienko.Id; }, 10000))
         << "the picture window did not become active";
+  }
+}
+
+// The colour taken right after the open dialog closes shows at once, page after page: GNOME's
+// shell dims the toolbar while a dialog attached to it is open, and lifts the dim as it closes.
+TEST_P(PulpitE2E, PodgladPoOknieOtwierania) {
+  SesjaX x(QSize(1280, 1024), 24, GetParam());
+  QImage strona(800, 600, QImage::Format_RGB32);
+  strona.fill(Qt::white);
+  const QString plik = QDir(x.FolderRoboczy()).filePath(QStringLiteral("strona.png"));
+  ASSERT_TRUE(strona.save(plik));
+  x.Uruchom(QStringLiteral("en_US.UTF-8"));
+  TPara p;
+  ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
+  const int kolumny[] = {12, 3};
+  QRgb poprzedni = 0xFFFFFFu;
+  for (int i = 0; i < 8; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_TRUE(x.OtworzObraz(plik)) << "the open dialog never showed";
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Open")).Id.isEmpty(); })) << "the open dialog stayed";
+    // The first page moves the pair: the toolbar's place is read once it stands.
+    ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
+    const QPoint podglad = NaPasku(p.Glowna.Klient.topLeft(), PasekWzorcowy::LewyPodglad, 10, 10);
+    x.Kliknij(KomorkaPalety(p.Glowna.Klient.topLeft(), kolumny[i % 2], 1));
+    QRgb kolor = poprzedni;
+    QElapsedTimer zegar;
+    zegar.start();
+    auto widac = [&] { return (kolor = x.Zrzut().pixel(podglad) & 0xFFFFFFu) != poprzedni; };
+    if (!SesjaX::Czekaj(widac, 10000)) {
+      const std::string dlaczego = NieWidac(x, p.Glowna, podglad - p.Glowna.Klient.topLeft(),
+                                            [&](QRgb w) { return w != poprzedni; }, QStringLiteral("podglad-%1").arg(i));
+      // How long the manager holds it back, if it shows it at all.
+      const bool pozniej = SesjaX::Czekaj(widac, 30000);
+      ADD_FAILURE() << "the colour taken does not show within 10 s ("
+                    << (pozniej ? "shown " + std::to_string(zegar.elapsed()) + " ms after the click" : std::string("nor within 40 s"))
+                    << "): " << dlaczego;
+    }
+    poprzedni = kolor;
   }
 }
 

@@ -140,6 +140,15 @@ QRgb KolorLewy(const SesjaX& x, const TOknoX& glowna, std::string& niePokazany) 
   return kolor;
 }
 
+// A blank page of the size given, saved in the session's working folder; its path, empty when it
+// cannot be saved.
+QString BialaStrona(const SesjaX& x, QSize rozmiar, const QString& nazwa) {
+  QImage strona(rozmiar, QImage::Format_RGB32);
+  strona.fill(Qt::white);
+  const QString plik = QDir(x.FolderRoboczy()).filePath(nazwa);
+  return strona.save(plik) ? plik : QString();
+}
+
 }  // namespace
 
 TEST_P(PulpitE2E, StartParaNaSrodkuEkranu) {
@@ -337,10 +346,8 @@ TEST_P(PulpitE2E, KlikniecieNieaktywnegoOkna) {
 // shell dims the toolbar while a dialog attached to it is open, and lifts the dim as it closes.
 TEST_P(PulpitE2E, PodgladPoOknieOtwierania) {
   SesjaX x(QSize(1280, 1024), 24, GetParam());
-  QImage strona(800, 600, QImage::Format_RGB32);
-  strona.fill(Qt::white);
-  const QString plik = QDir(x.FolderRoboczy()).filePath(QStringLiteral("strona.png"));
-  ASSERT_TRUE(strona.save(plik));
+  const QString plik = BialaStrona(x, QSize(800, 600), QStringLiteral("strona.png"));
+  ASSERT_FALSE(plik.isEmpty());
   x.Uruchom(QStringLiteral("en_US.UTF-8"));
   TPara p;
   ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
@@ -537,10 +544,8 @@ TEST_P(PulpitE2E, PrzeciaganieGlownej) {
 // the toolbar's caption, and the toolbar's column is the one the drag left it in.
 TEST_P(PulpitE2E, PrzeciaganieDoKrawedzi) {
   SesjaX x(QSize(1280, 1024), 24, GetParam());
-  QImage strona(800, 1000, QImage::Format_RGB32);
-  strona.fill(Qt::white);
-  const QString plik = QDir(x.FolderRoboczy()).filePath(QStringLiteral("wysoka.png"));
-  ASSERT_TRUE(strona.save(plik));
+  const QString plik = BialaStrona(x, QSize(800, 1000), QStringLiteral("wysoka.png"));
+  ASSERT_FALSE(plik.isEmpty());
   x.Uruchom(QStringLiteral("en_US.UTF-8"));
   TPara p;
   ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);

@@ -1,5 +1,6 @@
 #include "PilnowanieMiejsca.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QTimer>
@@ -39,11 +40,20 @@ TPilnowanieMiejsca::TPilnowanieMiejsca(QWidget* okno, std::function<QPoint()> ce
   FZegar->setInterval(ciszaMs);
   connect(FZegar, &QTimer::timeout, this, Obsluga(this, &TPilnowanieMiejsca::Sprawdz));
   okno->installEventFilter(this);
+#ifdef PASTELUNDIA_POLACZENIE_X11
+  FNaX11 = X11::Polaczenie() != nullptr;
+  if (FNaX11) QCoreApplication::instance()->installNativeEventFilter(this);
+#endif
+}
+
+TPilnowanieMiejsca::~TPilnowanieMiejsca() {
+  if (FNaX11 && QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
 void TPilnowanieMiejsca::Start() {
   FPowtorzenia = 0;
   FOdmowaZgloszona = false;
+  FCzekaNaOdpowiedz = false;
   FOdStartu.start();
   FZegar->start();
 }
@@ -52,6 +62,24 @@ void TPilnowanieMiejsca::Start() {
 bool TPilnowanieMiejsca::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
   if (obiekt == FOkno && zdarzenie->type() == QEvent::Move && FOdStartu.isValid() && FOdStartu.elapsed() < ObserwacjaMs)
     FZegar->start();
+  return false;
+}
+
+// The manager's answer to an ask: a ConfigureNotify of the window, real or synthetic.
+bool TPilnowanieMiejsca::nativeEventFilter(const QByteArray& typ, void* zdarzenie, qintptr*) {
+#ifdef PASTELUNDIA_POLACZENIE_X11
+  if (typ != "xcb_generic_event_t" || !FOkno->testAttribute(Qt::WA_WState_Created)) return false;
+  const auto* z = static_cast<const xcb_generic_event_t*>(zdarzenie);
+  if ((z->response_type & 0x7F) != XCB_CONFIGURE_NOTIFY ||
+      static_cast<const xcb_configure_notify_event_t*>(zdarzenie)->window != FOkno->internalWinId())
+    return false;
+  FOdpowiedz = true;
+  // Looked at from the event loop: Qt takes the notice in first.
+  if (std::exchange(FCzekaNaOdpowiedz, false)) FZegar->start();
+#else
+  (void)typ;
+  (void)zdarzenie;
+#endif
   return false;
 }
 
@@ -70,11 +98,17 @@ void TPilnowanieMiejsca::Sprawdz() {
       FZegar->start();
       return;
     }
+    // Not answered yet: looked at again when the answer comes.
+    if (!FOdpowiedz) {
+      FCzekaNaOdpowiedz = true;
+      return;
+    }
     FOdmowaZgloszona = true;
     FPoOdmowie();
     return;
   }
   ++FPowtorzenia;
-  WskazowkiOkien::PrzesunRamke(FOkno, cel);
+  FOdpowiedz = !FNaX11;
+  WskazowkiOkien::PoprosORamke(FOkno, cel);
   FZegar->start();
 }

@@ -4,8 +4,13 @@
 // earlier places moved the picture window there and back, and the last move back was left out).
 // This looks again once the window's moves have settled and asks once more where needed. A
 // manager that keeps the window at one place through the asks (mutter keeps program-moved windows
-// on the screen) is reported, so that the others can come to the window instead.
+// on the screen) is reported, so that the others can come to the window instead. Kept means the
+// manager has answered the last ask (ICCCM has it send the window a ConfigureNotify, a synthetic
+// one where it changes nothing) and the window still stands elsewhere: a manager that is slow, or
+// stopped for a moment, has answered nothing yet, and its queued answers may still bring the
+// window where it was asked to be.
 #pragma once
+#include <QAbstractNativeEventFilter>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QPoint>
@@ -14,7 +19,7 @@
 class QTimer;
 class QWidget;
 
-class TPilnowanieMiejsca : public QObject {
+class TPilnowanieMiejsca : public QObject, public QAbstractNativeEventFilter {
  public:
   // `Cel` gives the outer frame's wanted top-left as things stand then; `ciszaMs` is how long the
   // window's moves must be quiet before it is checked. `poOdmowie` is called once the asks are
@@ -22,6 +27,7 @@ class TPilnowanieMiejsca : public QObject {
   // manager is still carrying out is not interfered with.
   TPilnowanieMiejsca(QWidget* okno, std::function<QPoint()> cel, int ciszaMs = CiszaMs,
                      std::function<void()> poOdmowie = {});
+  ~TPilnowanieMiejsca() override;
 
   // Called after each placement: the window is checked once its moves have been quiet a while,
   // and again after each notice of a move that comes within a few seconds.
@@ -36,6 +42,7 @@ class TPilnowanieMiejsca : public QObject {
 
  protected:
   bool eventFilter(QObject* obiekt, QEvent* zdarzenie) override;
+  bool nativeEventFilter(const QByteArray& typ, void* zdarzenie, qintptr* wynik) override;
 
  private:
   void Sprawdz();
@@ -47,5 +54,8 @@ class TPilnowanieMiejsca : public QObject {
   QElapsedTimer FOdStartu;
   int FPowtorzenia = 0;
   bool FOdmowaZgloszona = false;
+  // Whether the manager has answered the last ask; whether a refusal waits for that answer.
+  // Off X11 nothing answers, and a refusal needs no answer.
+  bool FOdpowiedz = true, FCzekaNaOdpowiedz = false, FNaX11 = false;
   QPoint FOstatnie;  // where the last check found the window
 };

@@ -164,6 +164,21 @@ void PrzesunRamke(QWidget* okno, QPoint ramka) {
   okno->setGeometry(QRect(ramka + (wewnatrz.topLeft() - zewnatrz.topLeft()), wewnatrz.size()));
 }
 
+void PoprosORamke(QWidget* okno, QPoint ramka) {
+  const QRect przed = okno->geometry();
+  PrzesunRamke(okno, ramka);
+#ifdef PASTELUNDIA_WSKAZOWKI_X11
+  xcb_connection_t* c = Polaczenie();
+  if (okno->geometry() != przed || !c || !okno->testAttribute(Qt::WA_WState_Created)) return;
+  const qreal skala = okno->devicePixelRatioF();
+  const std::uint32_t wartosci[] = {static_cast<std::uint32_t>(qRound(przed.x() * skala)),
+                                    static_cast<std::uint32_t>(qRound(przed.y() * skala))};
+  xcb_configure_window(c, static_cast<xcb_window_t>(okno->internalWinId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                       wartosci);
+  xcb_flush(c);
+#endif
+}
+
 bool DialogiDolaczane() {
   // GLib takes a desktop's defaults for every name in the list, so "ubuntu:GNOME" counts too.
   const QList<QByteArray> pulpity = qgetenv("XDG_CURRENT_DESKTOP").split(':');

@@ -59,6 +59,9 @@ bool PonowRozmiar(QWidget* okno);
 
 // Puts the window's outer frame's top-left corner at the point given, by that frame.
 void PrzesunRamke(QWidget* okno, QPoint ramka);
+// The same, but a request goes to the X server even where Qt believes the window there already
+// and would send none, so that the manager answers it.
+void PoprosORamke(QWidget* okno, QPoint ramka);
 
 // Whether the desktop attaches modal dialogs to their parent: GNOME's own default (mutter's
 // attach-modal-dialogs, set for every desktop whose XDG_CURRENT_DESKTOP names GNOME). The manager

@@ -417,6 +417,7 @@ void SesjaX::PostawDok(int wysokosc) {
 }
 
 SesjaX::~SesjaX() {
+  if (FMenedzerProces && FMenedzerProces->state() != QProcess::NotRunning) WstrzymajMenedzera(false);
   Zatrzymaj(FSchowek);
   Zatrzymaj(FProces);
   Zatrzymaj(FMenedzerProces);
@@ -568,6 +569,12 @@ QString SesjaX::AktywneOkno() const {
 bool SesjaX::Kompozycja() const {
   const QByteArray nazwa = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(FX));
   return XGetSelectionOwner(FX, XInternAtom(FX, nazwa.constData(), False)) != None;
+}
+
+void SesjaX::WstrzymajMenedzera(bool wstrzymaj) const {
+  XSync(FX, False);
+  if (::kill(-static_cast<pid_t>(FMenedzerProces->processId()), wstrzymaj ? SIGSTOP : SIGCONT) != 0)
+    Blad(QStringLiteral("cannot hold or resume the window manager"));
 }
 
 QString SesjaX::PlikDziennikaMenedzera() const {

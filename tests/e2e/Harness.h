@@ -125,6 +125,9 @@ class SesjaX {
   std::string PokazujeZmiany(int milisekundy = 3000) const;
   // The end of what the window manager printed so far (its warnings and script errors).
   QString DziennikMenedzera(int znaki = 2000) const;
+  // Holds the window manager still (its whole process group) or lets it go on, as a busy
+  // desktop's manager pauses now and then: what goes through it waits in the meantime.
+  void WstrzymajMenedzera(bool wstrzymaj) const;
   // Starts recording the move notifications (ConfigureNotify, the window manager's synthetic ones
   // included) that a window receives.
   void SledzRuchy(const QString& id) const;

@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -376,6 +377,45 @@ TEST_P(PulpitE2E, PodgladPoOknieOtwierania) {
     }
     poprzedni = kolor;
   }
+}
+
+// A manager that pauses while a page opens (a busy desktop) leaves the pair where it belongs:
+// the program's asks for the two windows' places wait unanswered meanwhile, and an unanswered ask
+// is no refusal. The pair ends where the same page put it without the pause.
+TEST_P(PulpitE2E, PrzerwaMenedzeraPrzyOtwieraniu) {
+  SesjaX x(QSize(1280, 1024), 24, GetParam());
+  const QString szeroka = BialaStrona(x, QSize(800, 600), QStringLiteral("szeroka.png"));
+  const QString waska = BialaStrona(x, QSize(400, 700), QStringLiteral("waska.png"));
+  ASSERT_FALSE(szeroka.isEmpty() || waska.isEmpty());
+  x.Uruchom(QStringLiteral("en_US.UTF-8"));
+  TPara p;
+  ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
+  auto otwarta = [&](QSize rozmiar) {
+    return SesjaX::Czekaj([&] { return CzekajNaPare(x, p, 2000) && p.Okienko.Klient.size() == rozmiar; }, 40000);
+  };
+  ASSERT_TRUE(x.OtworzObraz(szeroka)) << "the open dialog never showed";
+  ASSERT_TRUE(otwarta(QSize(800, 600))) << Opis(p);
+  const TPara bezPrzerwy = p;
+  ASSERT_TRUE(x.OtworzObraz(waska)) << "the open dialog never showed";
+  ASSERT_TRUE(otwarta(QSize(400, 700))) << Opis(p);
+
+  // The wide page again, with the manager held from the Return that opens it until a second later.
+  x.Kliknij(SrodekPrzycisku(p.Glowna, PasekWzorcowy::Otworz.Lewo, PasekWzorcowy::Otworz.Gora));
+  const TOknoX dialog = x.CzekajNaOkno(QStringLiteral("Open"));
+  ASSERT_FALSE(dialog.Id.isEmpty()) << "the open dialog never showed";
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.AktywneOkno() == dialog.Id; })) << "the open dialog did not become active";
+  x.Pisz(szeroka);
+  x.WstrzymajMenedzera(true);
+  x.Klawisz(QStringLiteral("Return"));
+  QThread::msleep(1000);
+  x.WstrzymajMenedzera(false);
+  ASSERT_TRUE(otwarta(QSize(800, 600))) << Opis(p);
+  // And it stays there once the program has checked the places the manager gave (a refusal
+  // would move the toolbar within a second).
+  QThread::msleep(2000);
+  ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
+  EXPECT_EQ(p.Glowna.Ramka, bezPrzerwy.Glowna.Ramka) << Opis(p) << "; without the pause: " << Opis(bezPrzerwy);
+  EXPECT_EQ(p.Okienko.Ramka, bezPrzerwy.Okienko.Ramka) << Opis(p) << "; without the pause: " << Opis(bezPrzerwy);
 }
 
 // Minimising the toolbar takes the picture window with it; restoring brings both back where

@@ -742,6 +742,16 @@ QImage SesjaX::Zrzut() const {
   return ObrazOkna(DefaultRootWindow(FX), FEkran);
 }
 
+QRect SesjaX::KlientOkna(const QString& id) const {
+  XWindowAttributes atrybuty;
+  int x = 0, y = 0;
+  Window dziecko = 0;
+  if (!XGetWindowAttributes(FX, id.toULong(), &atrybuty) ||
+      !XTranslateCoordinates(FX, id.toULong(), DefaultRootWindow(FX), 0, 0, &x, &y, &dziecko))
+    return {};
+  return QRect(x, y, atrybuty.width, atrybuty.height);
+}
+
 QImage SesjaX::ZawartoscOkna(const QString& id) const {
   SprawdzMenedzera();
   XWindowAttributes atrybuty;

@@ -154,6 +154,8 @@ class SesjaX {
   bool OtworzObraz(const QString& plik, int skala = 1) const;
   // The whole screen, read from the server (XGetImage), as RGB32.
   QImage Zrzut() const;
+  // Where a window's client area stands on the screen now; empty when there is no such window.
+  QRect KlientOkna(const QString& id) const;
   // A window's own pixels (its client area) as the server holds them. Under a compositing
   // manager this is what the program drew, whether or not the manager has shown it yet.
   QImage ZawartoscOkna(const QString& id) const;

@@ -117,14 +117,18 @@ QPoint Tytul(const TOknoX& glowna) {
 
 // Why the screen lacks a change at a point of a window (in its client area): what the screen
 // shows there, whether the window itself holds the change (drawn, but not shown by the manager)
-// or not (never drawn), and whether the manager shows anyone's new pixels at all just now.
+// or not (never drawn), whether the window has moved since its place was read, and whether the
+// manager shows anyone's new pixels at all just now.
 std::string NieWidac(const SesjaX& x, const TOknoX& okno, QPoint punkt, const std::function<bool(QRgb)>& zmieniony,
                      const QString& zrzut) {
   const QRgb trzyma = x.ZawartoscOkna(okno.Id).pixel(punkt) & 0xFFFFFFu;
   std::ostringstream os;
   os << std::hex << "the screen shows " << (x.Zrzut().pixel(okno.Klient.topLeft() + punkt) & 0xFFFFFFu)
      << ", the window holds " << trzyma << std::dec
-     << (zmieniony(trzyma) ? " (drawn, not shown by the manager)" : " (never drawn)") << "; " << x.PokazujeZmiany()
+     << (zmieniony(trzyma) ? " (drawn, not shown by the manager)" : " (never drawn)") << "; ";
+  if (const QRect teraz = x.KlientOkna(okno.Id); teraz != okno.Klient)
+    os << "the window has moved since: its client area was " << okno.Klient << ", is " << teraz << "; ";
+  os << x.PokazujeZmiany()
      << "; " << x.ZapiszZrzut(zrzut).toStdString() << "\nthe manager's log ends:\n"
      << x.DziennikMenedzera(1500).toStdString();
   return os.str();
@@ -416,6 +420,7 @@ TEST_P(PulpitE2E, PrzerwaMenedzeraPrzyOtwieraniu) {
   ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
   EXPECT_EQ(p.Glowna.Ramka, bezPrzerwy.Glowna.Ramka) << Opis(p) << "; without the pause: " << Opis(bezPrzerwy);
   EXPECT_EQ(p.Okienko.Ramka, bezPrzerwy.Okienko.Ramka) << Opis(p) << "; without the pause: " << Opis(bezPrzerwy);
+  x.ZapiszZrzut(QStringLiteral("po-przerwie"));
 }
 
 // Minimising the toolbar takes the picture window with it; restoring brings both back where

@@ -170,9 +170,11 @@ void PoprosORamke(QWidget* okno, QPoint ramka) {
 #ifdef PASTELUNDIA_WSKAZOWKI_X11
   xcb_connection_t* c = Polaczenie();
   if (okno->geometry() != przed || !c || !okno->testAttribute(Qt::WA_WState_Created)) return;
+  // Qt sent nothing: the place it believes in is the one asked for.
+  const QPoint klient = okno->geometry().topLeft();
   const qreal skala = okno->devicePixelRatioF();
-  const std::uint32_t wartosci[] = {static_cast<std::uint32_t>(qRound(przed.x() * skala)),
-                                    static_cast<std::uint32_t>(qRound(przed.y() * skala))};
+  const std::uint32_t wartosci[] = {static_cast<std::uint32_t>(qRound(klient.x() * skala)),
+                                    static_cast<std::uint32_t>(qRound(klient.y() * skala))};
   xcb_configure_window(c, static_cast<xcb_window_t>(okno->internalWinId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
                        wartosci);
   xcb_flush(c);

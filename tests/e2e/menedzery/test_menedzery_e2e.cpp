@@ -138,7 +138,7 @@ std::string NieWidac(const SesjaX& x, const TOknoX& okno, QPoint punkt, const st
 // the preview never changed, and then in niePokazany why).
 QRgb KolorLewy(const SesjaX& x, const TOknoX& glowna, std::string& niePokazany) {
   x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1));
-  const QPoint podglad(PasekWzorcowy::LewyPodglad.Lewo + 10, PasekWzorcowy::LewyPodglad.Gora + 10);
+  const QPoint podglad = NaPasku({}, PasekWzorcowy::LewyPodglad, 10, 10);  // in the toolbar's client area
   QRgb kolor = 0xFFFFFFu;
   if (!SesjaX::Czekaj([&] { return (kolor = x.Zrzut().pixel(glowna.Klient.topLeft() + podglad) & 0xFFFFFFu) != 0xFFFFFFu; }))
     niePokazany = NieWidac(x, glowna, podglad, [](QRgb w) { return w != 0xFFFFFFu; }, QStringLiteral("podglad"));

@@ -11,11 +11,12 @@ what=${1:-test}
 # Qt's translations of its dialogs, xdg-open for the help documents.
 run=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libxcb-shm0-dev libpng-dev
      fonts-dejavu-core fonts-liberation2 qt6-translations-l10n xdg-utils)
-package=(debhelper dpkg-dev)
+# dpkg-buildpackage refuses to start without build-essential, whatever the package needs.
+package=(build-essential debhelper dpkg-dev)
 test=(libgtest-dev libbenchmark-dev libx11-dev libxfixes-dev
       xvfb xauth xdotool xclip x11-utils x11-apps imagemagick openbox xfwm4 mutter gnome-shell dbus
       clang libclang-rt-14-dev poppler-utils
-      lintian devscripts desktop-file-utils appstream file)
+      lintian devscripts desktop-file-utils appstream file man-db binutils)
 windows=(g++-mingw-w64-x86-64-posix googletest wine64)
 case "$what" in
   run) packages=("${run[@]}") ;;

@@ -5,7 +5,8 @@
 set -euo pipefail
 wine=$1 prefix=$2 action=$3
 server=$(dirname "$wine")/wineserver
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The wineserver and the prefix in the same UTF-8 locale as the tests (see tests/CMakeLists.txt).
+export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LANG=C.UTF-8 LC_ALL=C.UTF-8
 case $action in
   start)
     "$server" -p </dev/null >/dev/null 2>&1

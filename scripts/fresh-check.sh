@@ -3,7 +3,7 @@
 # a clone of this tree's committed HEAD with ../shared beside it, entered with chroot, with no
 # locale and nothing installed beyond the base. It shows what the install sets forget, and any
 # test that leans on the caller's environment. Run it before changing scripts/deps.sh and before
-# a release; it is not part of .ci/run. Needs root, debootstrap and a few GiB in /var/tmp.
+# a release; it is not part of .ci/run. Needs root and about 10 GiB in /var/tmp; installs debootstrap.
 #
 # Usage: fresh-check.sh [--keep] [--ci]
 #   --keep  leave the root in place afterwards (its path is printed); the mounts are always undone
@@ -22,7 +22,8 @@ for a in "$@"; do
   esac
 done
 [ "$(id -u)" -eq 0 ] || { echo "fresh-check: needs root (debootstrap, chroot, mounts)" >&2; exit 2; }
-command -v debootstrap >/dev/null || { echo "fresh-check: install debootstrap first (apt-get install debootstrap)" >&2; exit 2; }
+command -v debootstrap >/dev/null ||
+  DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends debootstrap
 [ -d "$here/../shared" ] || { echo "fresh-check: ../shared is not beside the tree" >&2; exit 2; }
 
 if [ -z "${MIRROR:-}" ]; then

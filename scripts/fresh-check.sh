@@ -33,6 +33,8 @@ if [ -z "${MIRROR:-}" ]; then
 fi
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/pastelundia-fresh.XXXXXX")
+# mktemp makes it 0700, which as the system's / would shut out every user but root.
+chmod 755 "$root"
 mounts=()
 
 # Everything mounted under the root, deepest first.

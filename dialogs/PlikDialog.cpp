@@ -32,6 +32,12 @@ QString FolderObrazowUzytkownika() {
   return !obrazy.isEmpty() && QFileInfo(obrazy).isDir() ? obrazy : QDir::homePath();
 }
 
+QString FolderObrazkowDziecka() {
+  QString obrazy = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+  if (obrazy.isEmpty()) obrazy = QDir::homePath();
+  return QDir::cleanPath(obrazy + QStringLiteral("/Pastelundia"));
+}
+
 TSprawdzanieFolderu TOpenDialog::SprawdzanieZapisu = FolderZapisywalny;
 
 QString TOpenDialog::FolderDoZapisu(const QString& folder) {

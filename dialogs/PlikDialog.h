@@ -26,6 +26,10 @@ using TSprawdzanieFolderu = bool (*)(const QString& folder);
 // The user's pictures folder; the home folder when there is none.
 QString FolderObrazowUzytkownika();
 
+// The child's own pictures: "Pastelundia" inside the user's pictures folder (as xdg-user-dirs names
+// it, e.g. ~/Obrazy/Pastelundia). Only the path: the save makes the folder the first time.
+QString FolderObrazkowDziecka();
+
 // A component owned by its window: it lives as long as the window does.
 class TOpenDialog : public QObject {
  public:

@@ -199,6 +199,13 @@ void TKopiaZapasowa::TPorzucona::Usun() {
 
 std::vector<TKopiaZapasowa::TPorzucona> TKopiaZapasowa::Porzucone(const QString& folder) {
   std::vector<TPorzucona> wynik;
+  // Locks of dead programs that left no copy (ended with an empty picture) are tidied away.
+  for (const QFileInfo& blokada : QDir(folder).entryInfoList({QStringLiteral("kopia-*.png.lock")}, QDir::Files)) {
+    const QString kopia = blokada.absoluteFilePath().chopped(5);
+    if (QFileInfo::exists(kopia)) continue;
+    TBlokadaKopii wolna(blokada.absoluteFilePath());
+    if (wolna.Zajeta()) wolna.Usun();
+  }
   const QFileInfoList pliki =
       QDir(folder).entryInfoList({QStringLiteral("kopia-*.png")}, QDir::Files, QDir::Time);  // newest first
   for (const QFileInfo& info : pliki) {

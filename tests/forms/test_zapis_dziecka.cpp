@@ -310,9 +310,12 @@ TEST_F(KopiaZapasowa, OdrzuconaUsunietaZywaNieProponowana) {
   EXPECT_FALSE(QFileInfo::exists(odrzucana));
   EXPECT_FALSE(QFileInfo::exists(ucieta));
   EXPECT_TRUE(QFileInfo::exists(zywa));
+  // A dead program's lock with no copy is tidied away; a living one's stays.
+  ASSERT_TRUE(::Zapisz(Folder() + "/kopia-4-d.png.lock", QByteArray()));
   // Nothing left to offer: no question at all (one would hang the test).
   ZaproponujOdzyskanie(Folder());
   EXPECT_EQ(pokazane, 1);
+  EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), (QStringList{"kopia-2-b.png", "kopia-2-b.png.lock"}));
 }
 
 // A write stopped part-way (the test hook) leaves the previous copy whole, and it is what a later

@@ -244,11 +244,18 @@ TEST_F(KopiaZapasowa, ZapisanaPoZmianieIUsunietaPrzyZwyklymKoncu) {
   Otworz(Strony() + "/Kot.png");
   Glowna->KolorLewy = RGB(0, 0, 255);
   Okienko->ObrazMouseDown(Qt::LeftButton, 1, 1);
-  const TBitmapa wypelniony = Okienko->Bitmapa();
+  TBitmapa wypelniony;
+  wypelniony.Piksele = Okienko->Bitmapa().Piksele.copy();  // not shared, so that sharing shows below
   ASSERT_NE(RoznicaPikseli(wypelniony.Piksele, ObrazZTekstu(ObrazA).Piksele), "");
   // Not at once: the picture rests first.
   EXPECT_EQ(Okienko->Kopia->Zapisane(), 0);
-  ASSERT_TRUE(CzekajNa([] { return Okienko->Kopia->Zapisane() >= 1; }));
+  // And the picture's pixels are never shared with the writer (a press would have to copy them).
+  bool dzielony = false;
+  ASSERT_TRUE(CzekajNa([&] {
+    dzielony = dzielony || !Okienko->Bitmapa().Piksele.isDetached();
+    return Okienko->Kopia->Zapisane() >= 1;
+  }));
+  EXPECT_FALSE(dzielony);
   const QString plik = Okienko->Kopia->Plik();
   EXPECT_TRUE(plik.contains(QString::number(QCoreApplication::applicationPid())));
   EXPECT_EQ(RoznicaPikseli(WczytajPNG(plik).Piksele, wypelniony.Piksele), "");

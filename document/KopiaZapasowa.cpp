@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -57,7 +58,8 @@ struct TKopiaZapasowa::TStan {
   std::mutex Zamek;
   std::condition_variable Zmiana;
   std::optional<TBitmapa> Czeka;  // the picture handed over, not yet taken by the writer
-  bool Koniec = false;
+  // Written under Zamek; read without it by the writer between the pieces of a file.
+  std::atomic<bool> Koniec{false};
   int Zapisane = 0;
   std::unique_ptr<TBlokadaKopii> Blokada;
   std::thread Watek;
@@ -69,13 +71,20 @@ namespace {
 thread_local TKopiaZapasowa::TStan* StanWatku = nullptr;
 thread_local QString PlikWatku;
 
+// Between the pieces of a copy: the program's end stops a write under way at once (the copy
+// before it stays whole), so quitting never waits for a large picture's copy.
+void PrzyKoncu(std::uint64_t) {
+  if (StanWatku && StanWatku->Koniec) throw EBlad("stopped");
+}
+
 void Przerwij(std::uint64_t zapisane) {
+  PrzyKoncu(zapisane);
   // Past the header, inside the picture's data.
   if (zapisane < 40 || !StanWatku) return;
   QFile znak(PlikWatku + QStringLiteral(".przerwana"));
   if (znak.open(QIODevice::WriteOnly)) znak.close();
   std::unique_lock<std::mutex> zamek(StanWatku->Zamek);
-  StanWatku->Zmiana.wait(zamek, [] { return StanWatku->Koniec; });
+  StanWatku->Zmiana.wait(zamek, [] { return StanWatku->Koniec.load(); });
   throw EBlad("stopped");
 }
 
@@ -86,7 +95,7 @@ void Pisarz(TKopiaZapasowa::TStan* stan, QString folder, QString plik, int przer
     TBitmapa obraz;
     {
       std::unique_lock<std::mutex> zamek(stan->Zamek);
-      stan->Zmiana.wait(zamek, [stan] { return stan->Koniec || stan->Czeka; });
+      stan->Zmiana.wait(zamek, [stan] { return stan->Koniec.load() || stan->Czeka.has_value(); });
       if (stan->Koniec) return;
       obraz = std::move(*stan->Czeka);
       stan->Czeka.reset();
@@ -103,7 +112,7 @@ void Pisarz(TKopiaZapasowa::TStan* stan, QString folder, QString plik, int przer
         if (wlasny.Pusta()) {
           QFile::remove(plik);
         } else {
-          UstawPoKawalkuZapisu(numer == przerwij ? Przerwij : nullptr);
+          UstawPoKawalkuZapisu(numer == przerwij ? Przerwij : PrzyKoncu);
           ZapiszPNG(wlasny, plik);
         }
       }

@@ -92,15 +92,15 @@ void Pisarz(TKopiaZapasowa::TStan* stan, QString folder, QString plik, int przer
   StanWatku = stan;
   PlikWatku = plik;
   for (int numer = 1;; ++numer) {
-    TBitmapa obraz;
+    // The writer's own pixels: the window's thread made this copy, nothing shares it.
+    TBitmapa wlasny;
     {
       std::unique_lock<std::mutex> zamek(stan->Zamek);
       stan->Zmiana.wait(zamek, [stan] { return stan->Koniec.load() || stan->Czeka.has_value(); });
       if (stan->Koniec) return;
-      obraz = std::move(*stan->Czeka);
+      wlasny = std::move(*stan->Czeka);
       stan->Czeka.reset();
     }
-    TBitmapa wlasny = std::move(obraz);
     try {
       if (!stan->Blokada) {
         QDir().mkpath(folder);

@@ -139,9 +139,11 @@ QString TKopiaZapasowa::Folder() {
 TKopiaZapasowa::TKopiaZapasowa(const TDokument& dokument, QString folder, QObject* wlasciciel)
     : QObject(wlasciciel), FDokument(dokument), FFolder(std::move(folder)), FStan(std::make_shared<TStan>()) {
   // The pid names it for people; the lock, not the name, tells a living program's copy.
-  FPlik = QDir(FFolder).filePath(QStringLiteral("kopia-%1-%2.png")
+  static std::atomic<int> Numer{0};
+  FPlik = QDir(FFolder).filePath(QStringLiteral("kopia-%1-%2%3.png")
                                      .arg(QCoreApplication::applicationPid())
-                                     .arg(QDateTime::currentMSecsSinceEpoch(), 0, 36));
+                                     .arg(QDateTime::currentMSecsSinceEpoch(), 0, 36)
+                                     .arg(Numer++));
   FZegar.setSingleShot(true);
   FZegar.setInterval(CiszaMs);
   connect(&FZegar, &QTimer::timeout, this, &TKopiaZapasowa::Kopiuj);

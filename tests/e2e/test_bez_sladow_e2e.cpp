@@ -1,6 +1,8 @@
 // A whole session with fresh home and XDG folders: open, save, the font and both colour dialogs,
-// copy, paste, a text stamp, close. Afterwards only the settings file and the saved picture exist;
-// nothing was written under the home, the XDG folders or the temporary folder.
+// copy, paste, a text stamp, close. Afterwards only the settings file, the saved picture and the
+// child's pictures folder its save dialog made exist; nothing else was written under the home, the
+// XDG folders (the recovery copy of the state folder is gone with a normal end) or the temporary
+// folder.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -150,7 +152,10 @@ TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
   ASSERT_TRUE(x.Program().waitForFinished(20000)) << "the program did not end";
   EXPECT_EQ(x.Program().exitCode(), 0);
 
-  for (const QString& f : folderyXdg) EXPECT_EQ(Zawartosc(dom.filePath(f)), QStringList()) << f.toStdString();
+  for (const QString& f : folderyXdg) {
+    const QStringList oczekiwane = f == "home" ? QStringList{"Pictures", "Pictures/Pastelundia"} : QStringList();
+    EXPECT_EQ(Zawartosc(dom.filePath(f)), oczekiwane) << f.toStdString();
+  }
   // Beside the program: its copy, the text files copied with it, and now the settings file.
   QStringList program = Zawartosc(x.FolderProgramu());
   program.removeAll(QStringLiteral("pastelundia"));

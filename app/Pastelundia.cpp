@@ -15,6 +15,7 @@
 #endif
 
 #include "Aplikacja.h"
+#include "PlikPDF.h"
 #include "Pomoc.h"
 
 namespace {
@@ -111,6 +112,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Pastelundia"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/MainIcon.xpm")));
   QApplication::setQuitOnLastWindowClosed(false);
+  TRysownikPDF::Program = FolderPomocnikow() + QStringLiteral("pastelundia-pdf");
   UtworzOkna(TBudowaDialogow::PoPierwszejKlatce);
   PokazGlowna();
   // "Open with" and the desktop entry's %f: the picture to start with.

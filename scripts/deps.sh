@@ -7,9 +7,11 @@
 #   windows  also the cross compiler, GoogleTest's source and Wine for the Windows build of the core
 set -euo pipefail
 what=${1:-test}
-# Building: compiler, CMake, Qt, libpng, libxcb (with MIT-SHM), poppler's Qt 6 interface for the PDF helper. Running: the fonts the program's faces map to,
+# Building: compiler, CMake, Qt, libpng, libxcb (with MIT-SHM), libjpeg-turbo and libwebp for pages from outside,
+# poppler's Qt 6 interface for the PDF helper. Running: the fonts the program's faces map to,
 # Qt's translations of its dialogs, xdg-open for the help documents.
-run=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libxcb-shm0-dev libpng-dev libpoppler-qt6-dev pkgconf
+run=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libxcb-shm0-dev libpng-dev
+     libjpeg62-turbo-dev libwebp-dev libpoppler-qt6-dev pkgconf
      fonts-dejavu-core fonts-liberation2 qt6-translations-l10n xdg-utils)
 package=(debhelper dpkg-dev)
 test=(libgtest-dev libbenchmark-dev libx11-dev libxfixes-dev

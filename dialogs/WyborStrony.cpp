@@ -95,7 +95,9 @@ TWyborStrony::TWyborStrony(QWidget* wlasciciel, const QString& plik, int stron) 
   uklad->addLayout(przyciski);
 
   connect(FLista, &QListWidget::itemSelectionChanged, this, &TWyborStrony::PoZaznaczeniu);
+  // A double click opens the page at once, as does Enter on it.
   connect(FLista, &QListWidget::itemActivated, this, &QDialog::accept);
+  connect(FLista, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
   connect(FOtworz, &QPushButton::clicked, this, &QDialog::accept);
   connect(anuluj, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -40,19 +40,20 @@ struct TLimity {
 
 TLimity Limity(const TZapytaniePDF& z) {
   TLimity l;
-  // The renderer's own bitmap, its copy as a picture and the row being written: three times the pixels.
+  // Room for the pixels twice over (the renderer's bitmap and the row conversion; a page at the
+  // picture limit was measured at 1.3 GiB resident and draws within 2.5 GiB of address space).
   switch (z.Rodzaj) {
     case TZapytaniePDF::Strony:
       l = {TRysownikPDF::CzasStronyMs, TRysownikPDF::CzasProcesoraS, TRysownikPDF::PamiecPodstawowa};
       break;
     case TZapytaniePDF::Strona:
       l = {TRysownikPDF::CzasStronyMs, TRysownikPDF::CzasProcesoraS,
-           TRysownikPDF::PamiecPodstawowa + 3 * 4 * z.MaksPikseli};
+           TRysownikPDF::PamiecPodstawowa + 2 * 4 * z.MaksPikseli};
       break;
     case TZapytaniePDF::Miniatury: {
       const int ile = z.Do - z.Od + 1;
       l = {TRysownikPDF::CzasMiniaturyMs, TRysownikPDF::CzasProcesoraS * (1 + ile / 8),
-           TRysownikPDF::PamiecPodstawowa + 3 * 4 * std::int64_t(z.MaksBok) * z.MaksBok};
+           TRysownikPDF::PamiecPodstawowa + 2 * 4 * std::int64_t(z.MaksBok) * z.MaksBok};
       break;
     }
   }

@@ -21,8 +21,9 @@ struct TRysownikPDF {
   static inline int CzasStronyMs = 20000;     // a page, from start to the last pixel
   static inline int CzasMiniaturyMs = 10000;  // each thumbnail (and the start before the first)
   static inline int CzasProcesoraS = 15;      // processor time for a page, or for every 8 thumbnails
-  // Address space: what the helper and its libraries need, and room for the pixels asked.
-  static inline std::int64_t PamiecPodstawowa = std::int64_t{1} << 30;
+  // Address space: what the helper, its libraries and a page's own pictures need (a small page
+  // draws within 200 MiB), and room for the pixels asked on top.
+  static inline std::int64_t PamiecPodstawowa = std::int64_t{512} << 20;
 };
 
 // The number of pages.

@@ -28,10 +28,10 @@ namespace {
 bool Pisz(const void* dane, std::size_t ile) { return std::fwrite(dane, 1, ile, stdout) == ile; }
 
 bool PiszLiczby(std::initializer_list<std::uint32_t> liczby) {
-  std::uint8_t bufor[16];
+  std::vector<std::uint8_t> bufor(4 * liczby.size());
   std::size_t n = 0;
-  for (const std::uint32_t l : liczby) ZapiszLiczbe(bufor + 4 * n++, l);
-  return Pisz(bufor, 4 * n);
+  for (const std::uint32_t l : liczby) ZapiszLiczbe(bufor.data() + 4 * n++, l);
+  return Pisz(bufor.data(), bufor.size());
 }
 
 bool Naglowek(std::uint32_t status, std::uint32_t strony) {
@@ -106,12 +106,11 @@ void Awaria() {
     for (volatile unsigned long i = 0;; i = i + 1) {
     }
   if (a == "pamiec") {
-    // Touched, so that the memory is really taken, as a renderer's would be.
+    // Asks for 64 GiB in pieces, far beyond what the program allows, and goes on to answer should
+    // it get them: only the address-space limit turns this into "not enough memory". Untouched,
+    // so a missing limit costs the test machine nothing.
     std::vector<std::unique_ptr<char[]>> kawalki;
-    for (;;) {
-      kawalki.emplace_back(new char[64 << 20]);
-      std::memset(kawalki.back().get(), 1, 64 << 20);
-    }
+    for (int i = 0; i < 1024; ++i) kawalki.emplace_back(new char[64 << 20]);
   }
   if (a == "smieci") {
     Pisz("PLPD", 4);

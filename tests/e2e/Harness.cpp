@@ -457,6 +457,10 @@ void SesjaX::Uruchom(const QString& lokal, const QStringList& srodowisko) {
   QFile::setPermissions(cel, QFile::permissions(cel) | QFileDevice::ExeOwner);
   for (const QString& nazwa : QDir(binarka.absolutePath()).entryList({QStringLiteral("*.txt")}, QDir::Files))
     QFile::copy(binarka.absolutePath() + QLatin1Char('/') + nazwa, FProgram.filePath(nazwa));
+  // Its PDF helper, which it looks for beside itself.
+  const QString pdf = binarka.absolutePath() + QStringLiteral("/pastelundia-pdf");
+  if (QFile::copy(pdf, FProgram.filePath(QStringLiteral("pastelundia-pdf"))))
+    QFile::setPermissions(FProgram.filePath(QStringLiteral("pastelundia-pdf")), QFile::permissions(pdf));
   UruchomProgram(cel, lokal, srodowisko);
 }
 

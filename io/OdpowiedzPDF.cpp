@@ -66,12 +66,14 @@ void TOdpowiedzPDF::PoNaglowkuStrony() {
     if (w != 0 || h != 0) return void(Zle("pixels of a page that failed"));
   } else {
     if (w < 1 || h < 1) return void(Zle("an empty page"));
-    const std::int64_t piksele = std::int64_t(w) * h;
     if (FZapytanie.Rodzaj == TZapytaniePDF::Strona) {
-      if (piksele > FZapytanie.MaksPikseli || piksele > MaksPikseliObrazu) return void(Zle("a page above the limit"));
+      // Each side first, so that the product cannot overflow (found by fuzzing).
+      const std::int64_t limit = std::min(FZapytanie.MaksPikseli, MaksPikseliObrazu);
+      if (w > limit || h > limit || std::int64_t(w) * h > limit) return void(Zle("a page above the limit"));
     } else if (std::int64_t(w) > FZapytanie.MaksBok || std::int64_t(h) > FZapytanie.MaksBok) {
       return void(Zle("a thumbnail above its size"));
     }
+    const std::int64_t piksele = std::int64_t(w) * h;
     FBiezaca.Obraz = PlikiObrazowWewn::NowyObraz32(int(w), int(h));
     if (FBiezaca.Obraz.isNull()) {
       FBrakPamieci = true;

@@ -43,8 +43,10 @@ TBitmapa WczytajWebP(const QString& nazwaPliku) {
 
   QImage obraz = NowyObraz32(w, h);
   if (obraz.isNull()) throw EBlad("Not enough memory for the picture");
-  // Premultiplied: laying a pixel on white is then one addition a channel.
-  config.output.colorspace = config.input.has_alpha ? MODE_bgrA : MODE_BGRA;
+  // A lossless stream may carry alpha whatever its header's hint says; a lossy one without an
+  // alpha chunk has none. Premultiplied: laying a pixel on white is then one addition a channel.
+  const bool alfa = config.input.has_alpha || config.input.format == 2;
+  config.output.colorspace = alfa ? MODE_bgrA : MODE_BGRA;
   config.output.is_external_memory = 1;
   config.output.u.RGBA.rgba = obraz.bits();
   config.output.u.RGBA.stride = static_cast<int>(obraz.bytesPerLine());
@@ -53,7 +55,7 @@ TBitmapa WczytajWebP(const QString& nazwaPliku) {
   WebPFreeDecBuffer(&config.output);
   if (stan != VP8_STATUS_OK) BladStanu(nazwaPliku, stan);
 
-  if (config.input.has_alpha) {
+  if (alfa) {
     for (int y = 0; y < h; ++y) {
       auto* p = reinterpret_cast<std::uint32_t*>(obraz.scanLine(y));
       for (int x = 0; x < w; ++x) {

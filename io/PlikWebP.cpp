@@ -2,7 +2,9 @@
 // alpha is laid on white paper, as a page printed from the file would look.
 #include <webp/decode.h>
 
+#include <QFile>
 #include <QImage>
+#include <QSize>
 #include <QtGlobal>
 
 #include "Bledy.h"
@@ -30,6 +32,17 @@ namespace {
 }
 
 }  // namespace
+
+QSize RozmiarWebP(const QString& nazwaPliku) {
+  QFile plik(nazwaPliku);
+  if (!plik.open(QIODevice::ReadOnly)) return {};
+  // The size lies in the first chunk's header, within the first few dozen bytes.
+  const QByteArray poczatek = plik.read(4096);
+  int w = 0, h = 0;
+  if (!WebPGetInfo(reinterpret_cast<const std::uint8_t*>(poczatek.constData()), std::size_t(poczatek.size()), &w, &h))
+    return {};
+  return QSize(w, h);
+}
 
 TBitmapa WczytajWebP(const QString& nazwaPliku) {
   const TCalyPlik plik(nazwaPliku);

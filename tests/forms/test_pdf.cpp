@@ -247,8 +247,8 @@ TEST_F(PDF, AwariePomocnikaNieRuszajaObrazu) {
       // 64 GiB asked: only the address-space limit refuses it; the helper would answer otherwise.
       {"pamiec", 600000, 15, "Za mało pamięci, by narysować stronę z pliku PDF %1."},
       // A page of 70000 x 70000 pixels, more than was asked, and an answer cut short.
-      {"smieci", 20000, 15, "Czytnik PDF podał błędną odpowiedź dla pliku %1."},
-      {"urwana", 20000, 15, "Czytnik PDF podał błędną odpowiedź dla pliku %1."},
+      {"smieci", 20000, 15, "Czytnik PDF zwrócił błędną odpowiedź dla pliku %1."},
+      {"urwana", 20000, 15, "Czytnik PDF zwrócił błędną odpowiedź dla pliku %1."},
   };
   const QString plik = Zrob("strona.pdf", 1);
   ObrazStartowy();

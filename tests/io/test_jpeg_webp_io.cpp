@@ -301,6 +301,7 @@ TEST_F(JpegWebP, RodzajZTresciNiezaleznieOdNazwy) {
 }
 
 // A file of no kind read here says what it is, where that can be told, and that it cannot be opened.
+// (A PDF is read, through the PDF helper: tests/forms/test_pdf.cpp.)
 TEST_F(JpegWebP, KomunikatDlaPlikuNieDoOtwarcia) {
   QByteArray png;
   {
@@ -320,7 +321,6 @@ TEST_F(JpegWebP, KomunikatDlaPlikuNieDoOtwarcia) {
       {"strona.gif", "GIF89a\x01\0\x01\0", "it is a GIF file, which the program cannot read"},
       {"skan.tif", QByteArray("II*\0\x08\0\0\0", 8), "it is a TIFF file, which the program cannot read"},
       {"zdjecie.heic", QByteArray("\0\0\0\x18" "ftypheic", 12), "it is a HEIF file, which the program cannot read"},
-      {"ksiazka.pdf", "%PDF-1.7\n", "it is a PDF file, which the program cannot read"},
       {"obraz.PNG", png, "a PNG picture opens only when its name ends in .png"},
   };
   for (const auto& p : przypadki) {

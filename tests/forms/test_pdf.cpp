@@ -393,7 +393,7 @@ TEST_F(PDF, WyborStronyWTrzechJezykach) {
   const QDeadlineTimer termin(30000);
   while (dialog.Blad().isEmpty() && !termin.hasExpired()) QTest::qWait(5);
   EXPECT_EQ(dialog.Blad(),
-            QStringLiteral("Il lettore PDF si è interrotto durante la lettura del file %1; forse il file è danneggiato.")
+            QStringLiteral("Il lettore PDF si è interrotto durante la lettura del file %1; il file potrebbe essere danneggiato.")
                 .arg(ksiazka));
   EXPECT_EQ(dialog.findChild<QListWidget*>(QStringLiteral("strony"))->count(), 2);
 }

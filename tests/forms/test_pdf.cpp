@@ -403,6 +403,12 @@ TEST_F(PDF, PodgladPierwszejStrony) {
   const QImage podglad = TPodgladPliku::CzytajObraz(Zrob("ksiazka.pdf", 3));
   ASSERT_EQ(podglad.height(), TPodgladPliku::Bok);
   EXPECT_EQ(ToStrona(podglad, 1, 3), "");
+  // As the dialog shows it: read on a worker thread, the helper waited for there.
+  TPodgladPliku podgladPliku(nullptr);
+  podgladPliku.Pokaz(Sciezka("ksiazka.pdf"));
+  const QDeadlineTimer termin(30000);
+  while (!podgladPliku.Pokazany() && !termin.hasExpired()) QTest::qWait(5);
+  EXPECT_TRUE(podgladPliku.Pokazany());
   TRysownikPDF::Program = PomocnikProb;
   qputenv("PASTELUNDIA_PDF_AWARIA", "upadek");
   EXPECT_TRUE(TPodgladPliku::CzytajObraz(Sciezka("ksiazka.pdf")).isNull());

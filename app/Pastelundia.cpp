@@ -16,6 +16,7 @@
 
 #include "Aplikacja.h"
 #include "KopiaZapasowa.h"
+#include "PlikPDF.h"
 #include "Pomoc.h"
 
 namespace {
@@ -112,6 +113,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("Pastelundia"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/MainIcon.xpm")));
   QApplication::setQuitOnLastWindowClosed(false);
+  TRysownikPDF::Program = FolderPomocnikow() + QStringLiteral("pastelundia-pdf");
   UtworzOkna(TBudowaDialogow::PoPierwszejKlatce);
   PokazGlowna();
   // "Open with" and the desktop entry's %f: the picture to start with.

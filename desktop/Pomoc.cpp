@@ -15,21 +15,32 @@ QString FolderProgramu() {
   return folder;
 }
 
-QString FolderDanych(const QString& folderProgramu) {
-  // The install's own relative path (GNUInstallDirs: bin to share/pastelundia), so that an install
-  // moved to another prefix, or made with --prefix ~/.local, still finds its data. The folder of the
-  // executable must be the install's bin folder too: a build folder never holds share/pastelundia.
-  const QString wzgledna = QStringLiteral(PASTELUNDIA_DANE_WZGLEDEM_BIN);
+namespace {
+// The install's own relative path from bin (GNUInstallDirs), so that an install moved to another
+// prefix, or made with --prefix ~/.local, still finds its folders. The folder of the executable
+// must be the install's bin folder too: a build folder never holds share/pastelundia.
+QString FolderInstalacji(const QString& folderProgramu, const QString& wzgledna) {
   const QString bin = QStringLiteral(PASTELUNDIA_BIN);
-  const QFileInfo dane(folderProgramu + wzgledna);
-  if (QDir(folderProgramu).dirName() == bin && dane.isDir()) {
-    QString folder = QDir::cleanPath(dane.absoluteFilePath());
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+  const QFileInfo folder(folderProgramu + wzgledna);
+  if (QDir(folderProgramu).dirName() == bin && folder.isDir()) {
+    QString sciezka = QDir::cleanPath(folder.absoluteFilePath());
+    return sciezka.endsWith(QLatin1Char('/')) ? sciezka : sciezka + QLatin1Char('/');
   }
   return folderProgramu;
 }
+}  // namespace
+
+QString FolderDanych(const QString& folderProgramu) {
+  return FolderInstalacji(folderProgramu, QStringLiteral(PASTELUNDIA_DANE_WZGLEDEM_BIN));
+}
 
 QString FolderDanych() { return FolderDanych(FolderProgramu()); }
+
+QString FolderPomocnikow(const QString& folderProgramu) {
+  return FolderInstalacji(folderProgramu, QStringLiteral(PASTELUNDIA_POMOCNICY_WZGLEDEM_BIN));
+}
+
+QString FolderPomocnikow() { return FolderPomocnikow(FolderProgramu()); }
 
 namespace {
 TOtwieranieWPowloce otwieranie = nullptr;

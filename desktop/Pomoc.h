@@ -14,6 +14,10 @@ QString FolderProgramu();
 // build folder, or from a folder copied elsewhere, beside the executable.
 QString FolderDanych(const QString& folderProgramu);
 QString FolderDanych();
+// Where the helper programs are (the PDF renderer), with a trailing "/": an installed program's
+// PREFIX/libexec/pastelundia/ (as GNUInstallDirs names it), otherwise beside the executable.
+QString FolderPomocnikow(const QString& folderProgramu);
+QString FolderPomocnikow();
 
 // The shell is asked to open the document when a file (not a folder) of that name is there;
 // otherwise the box shows the missing-help message with its caption. Nothing is reported when

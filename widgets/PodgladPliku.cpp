@@ -7,6 +7,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "PlikPDF.h"
 #include "PlikiObrazow.h"
 
 // Shared with the readers: they never touch the widget, which may be gone when they end.
@@ -21,11 +22,14 @@ TPodgladPliku::TCzytnik TPodgladPliku::Czytnik = TPodgladPliku::CzytajObraz;
 
 QImage TPodgladPliku::CzytajObraz(const QString& plik) {
   // The header alone, through Qt's reader; what it cannot tell, ours will.
-  const QSize rozmiar = QImageReader(plik).size();
+  QSize rozmiar = QImageReader(plik).size();
+  if (!rozmiar.isValid()) rozmiar = RozmiarWebP(plik);
   if (rozmiar.isValid() && qint64(rozmiar.width()) * rozmiar.height() > MaksPikseli) return {};
   try {
-    if (plik.endsWith(QLatin1String(".bmp"))) return WczytajBMP(plik).Piksele;
-    if (plik.endsWith(QLatin1String(".png"))) return WczytajPNG(plik).Piksele;
+    // The kinds the open command reads; a PDF's first page from the same isolated helper.
+    const TRodzajPliku rodzaj = RodzajPliku(plik);
+    if (rodzaj == TRodzajPliku::PDF) return MiniaturaPDF(plik, 0, Bok);
+    if (rodzaj != TRodzajPliku::Nieznany) return WczytajObraz(plik).Piksele;
   } catch (...) {
     // A broken file has no preview; opening it says why.
   }
@@ -62,7 +66,7 @@ void TPodgladPliku::Pokaz(const QString& plik) {
   FZegar.stop();
   const QFileInfo info(plik);
   if (plik.isEmpty() || !info.isFile()) return;
-  if (!plik.endsWith(QLatin1String(".bmp")) && !plik.endsWith(QLatin1String(".png"))) return;
+  // Which reader, if any, is the reader thread's to find out: telling it reads the file's first bytes.
   FZegar.start();
   std::shared_ptr<TStan> stan = FStan;
   const TCzytnik czytnik = Czytnik;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "Harness.h"
+#include "wspolne/PlikiPDF.h"
 #include "Pasek.h"
 
 namespace {
@@ -45,6 +46,11 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   const QFileInfo program(p + QStringLiteral("/bin/pastelundia"));
   ASSERT_TRUE(program.isFile() && program.isExecutable()) << "no bin/pastelundia";
   EXPECT_FALSE(QFileInfo::exists(p + QStringLiteral("/lib/pastelundia")));
+  // The PDF helper where Debian keeps a program's own executables; the tests' failing one nowhere.
+  const QFileInfo pomocnik(p + QStringLiteral("/libexec/pastelundia/pastelundia-pdf"));
+  EXPECT_TRUE(pomocnik.isFile() && pomocnik.isExecutable()) << "no libexec/pastelundia/pastelundia-pdf";
+  EXPECT_EQ(QDir(pomocnik.absolutePath()).entryList(QDir::Files), QStringList{QStringLiteral("pastelundia-pdf")});
+  EXPECT_FALSE(QFileInfo::exists(p + QStringLiteral("/bin/pastelundia-pdf")));
   for (const char* dokument : {"Pomoc.txt", "Help.txt", "Aiuto.txt"})
     EXPECT_TRUE(QFileInfo::exists(folder + QLatin1Char('/') + QLatin1String(dokument))) << dokument;
   const QStringList strony = Strony(folder + QStringLiteral("/Obrazki"));
@@ -53,7 +59,7 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   for (const QString& strona : strony)
     EXPECT_FALSE(QImage(folder + QStringLiteral("/Obrazki/") + strona).isNull()) << strona.toStdString();
   const QString wpis = Tresc(p + QStringLiteral("/share/applications/org.example.pastelundia.desktop"));
-  for (const char* wiersz : {"[Desktop Entry]\n", "\nExec=pastelundia %f\n", "\nMimeType=image/png;image/bmp;\n",
+  for (const char* wiersz : {"[Desktop Entry]\n", "\nExec=pastelundia %f\n", "\nMimeType=image/png;image/bmp;image/jpeg;image/webp;application/pdf;\n",
                              "\nIcon=org.example.pastelundia\n", "\nTerminal=false\n"})
     EXPECT_TRUE(wpis.contains(QLatin1String(wiersz))) << wiersz;
   EXPECT_TRUE(
@@ -76,9 +82,13 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
 
   SesjaX x(QSize(1280, 1024));
   QTemporaryDir konfiguracja;
+  // A one-page PDF to start with: the installed program finds its helper and opens the page at once.
+  const QString pdf = powloka.filePath(QStringLiteral("strona.pdf"));
+  ASSERT_TRUE(ZapiszPDF(pdf.toStdString(), 1, 100, 120));
   x.UruchomProgram(program.filePath(), QStringLiteral("pl_PL.UTF-8"),
                    {QStringLiteral("PATH=") + powloka.path() + QLatin1Char(':') + qEnvironmentVariable("PATH"),
-                    QStringLiteral("XDG_CONFIG_HOME=") + konfiguracja.path()});
+                    QStringLiteral("XDG_CONFIG_HOME=") + konfiguracja.path()},
+                   {pdf});
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Pastelundia")).Id.isEmpty()) << "toolbar window never shown";
   ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty()) << "picture window never shown";
   // The toolbar is moved once more when the pair is centred: wait until the pair stands together
@@ -90,8 +100,9 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
     const QPoint poprzedni = pasek;
     pasek = g.Klient.topLeft();
     stoi = !g.Id.isEmpty() && !o.Id.isEmpty() && ParaRazem(o, g) && pasek == poprzedni ? stoi + 1 : 0;
-    return stoi >= 4;
-  }));
+    // 100 x 120 points at 150 dpi.
+    return stoi >= 4 && o.Klient.size() == QSize(208, 250);
+  })) << "the PDF page did not open; " << x.ZapiszZrzut("pdf").toStdString();
 
   // Help: the Polish document from share/pastelundia goes to the shell; no error box.
   x.Kliknij(SrodekNaPasku(pasek, PasekWzorcowy::Pomoc));

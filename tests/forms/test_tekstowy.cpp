@@ -772,9 +772,21 @@ TEST(MiejsceUstawien, ZainstalowanyPoUkladzieBinShare) {
   }
 }
 
+// The helper programs likewise: PREFIX/libexec/pastelundia when installed, else beside the program.
+TEST(MiejsceUstawien, PomocnicyWLibexec) {
+  QTemporaryDir tmp;
+  const QString t = tmp.path() + QLatin1Char('/');
+  for (const char* f : {"usr/bin", "usr/libexec/pastelundia", "pusty/bin", "build/libexec/pastelundia"})
+    ASSERT_TRUE(QDir().mkpath(t + QLatin1String(f))) << f;
+  EXPECT_EQ(FolderPomocnikow(t + QStringLiteral("usr/bin/")), t + QStringLiteral("usr/libexec/pastelundia/"));
+  EXPECT_EQ(FolderPomocnikow(t + QStringLiteral("pusty/bin/")), t + QStringLiteral("pusty/bin/"));
+  EXPECT_EQ(FolderPomocnikow(t + QStringLiteral("build/")), t + QStringLiteral("build/"));
+}
+
 // The running test binary is in a build folder: its data is beside it.
 TEST(MiejsceUstawien, ZBudowyDaneObokProgramu) {
   EXPECT_EQ(FolderDanych(), FolderProgramu());
+  EXPECT_EQ(FolderPomocnikow(), FolderProgramu());
   EXPECT_FALSE(ProgramZainstalowany(FolderProgramu()));
 }
 

@@ -16,6 +16,14 @@ using Okienkowy::Okienko;
 
 namespace {
 
+// The side bar's names of the colouring pages and of the child's own folder.
+void NazwijMiejsca(TOpenDialog* dialog) {
+  static const char* const Strony[] = {"Kolorowanki", "Colouring pages", "Disegni da colorare"};
+  static const char* const Dziecka[] = {"Moje obrazki", "My pictures", "I miei disegni"};
+  dialog->NazwaStron = QString::fromUtf8(Strony[Jezyk]);
+  dialog->NazwaFolderuDziecka = QString::fromUtf8(Dziecka[Jezyk]);
+}
+
 // The dialogs are made when first needed, with the file types of the interface language.
 TOpenDialog* Otwieranie(TGlowna* glowna) {
   if (glowna->Otwieranie) return glowna->Otwieranie;
@@ -27,15 +35,19 @@ TOpenDialog* Otwieranie(TGlowna* glowna) {
     case jzPolski:
       dialog->Filter = QStringLiteral(
           "Wszystkie obrazki (*.bmp, *.png)|*.bmp;*.png|Bitmapy (*.bmp)|*.bmp|Pliki PNG (*.png)|*.png");
+      dialog->PodpowiedzSiatki = QStringLiteral("Duże obrazki");
       break;
     case jzAngielski:
       dialog->Filter = QStringLiteral("All pictures (*.bmp, *.png)|*.bmp;*.png|Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png");
+      dialog->PodpowiedzSiatki = QStringLiteral("Large pictures");
       break;
     case jzWloski:
       dialog->Filter = QStringLiteral(
           "Tutte le immagini (*.bmp, *.png)|*.bmp;*.png|Bitmaps (*.bmp)|*.bmp|files PNG (*.png)|*.png");
+      dialog->PodpowiedzSiatki = QStringLiteral("Immagini grandi");
       break;
   }
+  NazwijMiejsca(dialog);
   return glowna->Otwieranie = dialog;
 }
 
@@ -47,6 +59,7 @@ TSaveDialog* Zapisywanie(TGlowna* glowna) {
   dialog->DefaultExt = QStringLiteral("bmp");
   dialog->Filter = Jezyk == jzPolski ? QStringLiteral("Bitmapa (*.bmp)|*.bmp|Plik PNG (*.png)|*.png")
                                      : QStringLiteral("Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png");
+  NazwijMiejsca(dialog);
   return glowna->Zapisywanie = dialog;
 }
 

@@ -32,6 +32,10 @@ QImage TPodgladPliku::CzytajObraz(const QString& plik) {
   return {};
 }
 
+bool TPodgladPliku::Czytelny(const QString& plik) {
+  return plik.endsWith(QLatin1String(".bmp")) || plik.endsWith(QLatin1String(".png"));
+}
+
 QImage TPodgladPliku::Dopasuj(const QImage& obraz) {
   if (obraz.isNull()) return {};
   if (obraz.width() > Bok || obraz.height() > Bok)
@@ -62,7 +66,7 @@ void TPodgladPliku::Pokaz(const QString& plik) {
   FZegar.stop();
   const QFileInfo info(plik);
   if (plik.isEmpty() || !info.isFile()) return;
-  if (!plik.endsWith(QLatin1String(".bmp")) && !plik.endsWith(QLatin1String(".png"))) return;
+  if (!Czytelny(plik)) return;
   FZegar.start();
   std::shared_ptr<TStan> stan = FStan;
   const TCzytnik czytnik = Czytnik;

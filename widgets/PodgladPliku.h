@@ -32,6 +32,10 @@ class TPodgladPliku : public QLabel {
   static QImage CzytajObraz(const QString& plik);
   static TCzytnik Czytnik;
 
+  // Whether the file is of a type the readers take, by the exact extension as the open command
+  // chooses them (the previews and the thumbnails ask for no other).
+  static bool Czytelny(const QString& plik);
+
   // The picture fitted into the square: reduced smoothly, or enlarged by whole pixels.
   static QImage Dopasuj(const QImage& obraz);
 

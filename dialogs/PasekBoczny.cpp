@@ -22,6 +22,13 @@ class TDelegatPaska : public QStyledItemDelegate {
  public:
   TDelegatPaska(QObject* wlasciciel, const QList<TMiejscePaska>& miejsca) : QStyledItemDelegate(wlasciciel), FMiejsca(miejsca) {}
 
+  // The row as it is drawn.
+  QStyleOptionViewItem Opcje(const QModelIndex& indeks) const {
+    QStyleOptionViewItem opcje;
+    initStyleOption(&opcje, indeks);
+    return opcje;
+  }
+
  protected:
   void initStyleOption(QStyleOptionViewItem* opcje, const QModelIndex& indeks) const override {
     QStyledItemDelegate::initStyleOption(opcje, indeks);
@@ -56,6 +63,24 @@ void UstawPasekBoczny(QFileDialog* dialog, const QList<TMiejscePaska>& miejsca, 
   widok->setItemDelegate(new TDelegatPaska(widok, miejsca));
   // Wide enough for the longest name, so that no place is cut short.
   widok->setMinimumWidth(widok->sizeHintForColumn(0) + 2 * widok->frameWidth() + 8);
+}
+
+QList<TWierszPaska> WierszePaska(QFileDialog* dialog) {
+  QList<TWierszPaska> wiersze;
+  auto* widok = dialog->findChild<QAbstractItemView*>(QStringLiteral("sidebar"));
+  if (!widok || !widok->model()) return wiersze;
+  auto* delegat = dynamic_cast<TDelegatPaska*>(widok->itemDelegate());
+  for (int i = 0; i < widok->model()->rowCount(); ++i) {
+    const QModelIndex indeks = widok->model()->index(i, 0);
+    TWierszPaska w{indeks.data(RolaAdresu).toUrl(), indeks.data().toString(), qvariant_cast<QIcon>(indeks.data(Qt::DecorationRole))};
+    if (delegat) {
+      const QStyleOptionViewItem opcje = delegat->Opcje(indeks);
+      w.Nazwa = opcje.text;
+      w.Ikona = opcje.icon;
+    }
+    wiersze << w;
+  }
+  return wiersze;
 }
 
 void OznaczPrzyciski(QFileDialog* dialog) {

@@ -18,5 +18,13 @@ struct TMiejscePaska {
 // Adds the folders that exist to the end of the dialog's side bar (each once, whatever Qt carried
 // over from the last dialog), removes those given in bez, and shows each under its own name and icon.
 void UstawPasekBoczny(QFileDialog* dialog, const QList<TMiejscePaska>& miejsca, const QStringList& bez = {});
+// What a row of the side bar shows: its name and its icon (tests read it; Qt writes the folder's
+// own name into the side bar's model).
+struct TWierszPaska {
+  QUrl Adres;
+  QString Nazwa;
+  QIcon Ikona;
+};
+QList<TWierszPaska> WierszePaska(QFileDialog* dialog);
 // The tick on the Open or Save button and the cross on Cancel.
 void OznaczPrzyciski(QFileDialog* dialog);

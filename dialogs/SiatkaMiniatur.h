@@ -13,6 +13,8 @@ class QListView;
 class TMiniatury;
 
 class TModelMiniatur : public QIdentityProxyModel {
+  Q_OBJECT
+
  public:
   explicit TModelMiniatur(QObject* wlasciciel);
 

@@ -58,11 +58,12 @@ QImage CzytajAktualna(const QString& sciezka, const QString& plik) {
   // A thumbnail is small; a huge "thumbnail" is not one.
   const QSize rozmiar = czytnik.size();
   if (!rozmiar.isValid() || rozmiar.width() > 4 * BokDuzej || rozmiar.height() > 4 * BokDuzej) return {};
-  if (czytnik.text(QString::fromLatin1(KluczAdresu)).toLatin1() != AdresPliku(plik)) return {};
-  const QByteArray czas = CzasPliku(plik);
-  if (czas.isEmpty() || czytnik.text(QString::fromLatin1(KluczCzasu)).toLatin1() != czas) return {};
+  // Qt writes the keys after the pixels, so they are known only once the picture is read.
   QImage obraz = czytnik.read();
-  return obraz.isNull() ? QImage() : obraz.convertToFormat(QImage::Format_RGB32);
+  if (obraz.isNull() || obraz.text(QString::fromLatin1(KluczAdresu)).toLatin1() != AdresPliku(plik)) return {};
+  const QByteArray czas = CzasPliku(plik);
+  if (czas.isEmpty() || obraz.text(QString::fromLatin1(KluczCzasu)).toLatin1() != czas) return {};
+  return obraz.convertToFormat(QImage::Format_RGB32);
 }
 
 }  // namespace

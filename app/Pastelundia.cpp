@@ -15,6 +15,7 @@
 #endif
 
 #include "Aplikacja.h"
+#include "KopiaZapasowa.h"
 #include "Pomoc.h"
 
 namespace {
@@ -116,6 +117,11 @@ int main(int argc, char* argv[]) {
   // "Open with" and the desktop entry's %f: the picture to start with.
   const QStringList argumenty = QApplication::arguments();
   if (argumenty.size() > 1) OtworzPlikPoStarcie(argumenty[1]);
+  // The picture kept on the disk after each change, and what an earlier run left of its own.
+  const QString kopie = TKopiaZapasowa::Folder();
+  TKopiaZapasowa::PrzerwijKopie = qEnvironmentVariableIntValue("PASTELUNDIA_TEST_PRZERWIJ_KOPIE");
+  WlaczKopieZapasowa(kopie);
+  ZaproponujOdzyskaniePoStarcie(kopie);
   const int wynik = QApplication::exec();
   ZniszczOkna();
   return wynik;

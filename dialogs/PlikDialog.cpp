@@ -13,9 +13,72 @@
 
 #include "Pamiec.h"
 #include "PasekBoczny.h"
+#include "PlikiObrazow.h"
 #include "PodgladPliku.h"
 #include "Pomoc.h"
+#include "PytanieZObrazkami.h"
 #include "SiatkaMiniatur.h"
+#include "WolnaNazwa.h"
+
+namespace {
+
+// Qt's dialog, with the program's own question before an existing file is replaced.
+class TOknoPlikow : public QFileDialog {
+ public:
+  TOknoPlikow(QWidget* wlasciciel, const TOpenDialog& wlasny) : QFileDialog(wlasciciel), FWlasny(wlasny) {}
+
+  void accept() override {
+    if (acceptMode() == AcceptSave) {
+      // As Qt would save it: the default suffix added to a name typed without one.
+      const QString plik = selectedFiles().value(0);
+      const QFileInfo info(plik);
+      if (!plik.isEmpty() && info.exists() && !info.isDir() &&
+          !TOpenDialog::PytanieOZastapienie(FWlasny, this, plik))
+        return;
+    }
+    QFileDialog::accept();
+  }
+
+ private:
+  const TOpenDialog& FWlasny;
+};
+
+// ".png" from "*.png" (the first pattern of a type).
+QString RozszerzenieTypu(const QString& wzorce) {
+  const QString pierwszy = wzorce.section(QLatin1Char(';'), 0, 0);
+  return pierwszy.startsWith(QLatin1Char('*')) ? pierwszy.mid(1) : QString();
+}
+
+QString NazwaWolnaW(const QString& folder, const QString& podstawa, const QString& rozszerzenie) {
+  std::vector<std::string> nazwy;
+  const QStringList lista =
+      QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  nazwy.reserve(static_cast<std::size_t>(lista.size()));
+  for (const QString& n : lista) nazwy.push_back(n.toStdString());
+  return QString::fromStdString(WolnaNazwa(podstawa.toStdString(), rozszerzenie.toStdString(), nazwy));
+}
+
+}  // namespace
+
+TOpenDialog::TPytanieOZastapienie TOpenDialog::PytanieOZastapienie = TOpenDialog::ZapytajOZastapienie;
+
+bool TOpenDialog::ZapytajOZastapienie(const TOpenDialog& dialog, QWidget* nad, const QString& plik) {
+  const TTekstyZastapienia& t = dialog.Zastapienie;
+  // The file's picture as the open command would read it; a file of another kind under a
+  // picture's name still shows, read by the other reader.
+  QImage obecny = TPodgladPliku::CzytajObraz(plik);
+  for (auto czytnik : {WczytajBMP, WczytajPNG}) {
+    if (!obecny.isNull()) break;
+    try {
+      obecny = czytnik(plik).Piksele;
+    } catch (...) {
+      // Not a picture of this kind: the frame stays empty, the question is asked all the same.
+    }
+  }
+  TPytanieZObrazkami pytanie(nad, t.Tytul, t.Pytanie.arg(QFileInfo(plik).fileName()),
+                             {{obecny, t.WPliku}, {dialog.Obraz, t.Nowy}}, t.Tak, t.Nie, false);
+  return pytanie.Zapytaj();
+}
 
 void TOpenDialog::RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStringList& wzorce) {
   nazwy.clear();
@@ -49,12 +112,21 @@ QString TOpenDialog::FolderDoZapisu(const QString& folder) {
   return SprawdzanieZapisu(folder) ? folder : FolderObrazowUzytkownika();
 }
 
+QString TOpenDialog::FolderZapisu() const {
+  if (!FileName.isEmpty()) return FolderDoZapisu(QFileInfo(FileName).absolutePath());
+  // The child's pictures get a home of their own the first time a save is asked for; should it
+  // fail (a read-only home), the rule for unwritable folders picks another.
+  const QString dziecka = FolderObrazkowDziecka();
+  QDir().mkpath(dziecka);
+  return FolderDoZapisu(dziecka);
+}
+
 TOpenDialog::TOpenDialog(QWidget* wlasciciel) : QObject(wlasciciel), FWlasciciel(wlasciciel) {}
 
 TOpenDialog::~TOpenDialog() = default;
 
 bool TOpenDialog::Execute() {
-  auto dialog = std::make_unique<QFileDialog>(FWlasciciel);
+  auto dialog = std::make_unique<TOknoPlikow>(FWlasciciel, *this);
   dialog->setOption(QFileDialog::DontUseNativeDialog);
   // The list shows our names only; Qt matches the patterns given in the trailing parentheses.
   dialog->setOption(QFileDialog::HideNameFilterDetails);
@@ -85,13 +157,19 @@ bool TOpenDialog::Execute() {
     dialog->setNameFilters(filtryQt);
     dialog->selectNameFilter(filtryQt.value(FilterIndex - 1, filtryQt.first()));
   }
-  // The folder the dialog opens in: the last file's, else where Qt's dialogs were last. A save
-  // that starts where this user cannot write (the shipped pages' folder) could only fail.
+  // The folder the dialog opens in: the last file's, else where Qt's dialogs were last; a save's
+  // as FolderZapisu says.
   const QFileInfo plik(FileName);
-  QString folder = FileName.isEmpty() ? dialog->directory().absolutePath() : plik.absolutePath();
-  if (Zapis()) folder = FolderDoZapisu(folder);
+  const QString folder = Zapis()            ? FolderZapisu()
+                         : FileName.isEmpty() ? dialog->directory().absolutePath()
+                                              : plik.absolutePath();
   if (!FileName.isEmpty() || folder != dialog->directory().absolutePath()) dialog->setDirectory(folder);
-  if (!FileName.isEmpty()) dialog->selectFile(plik.fileName());
+  // A save offers a name no file has yet, so Enter never replaces a picture; the last name is
+  // not offered again.
+  if (Zapis() && !NazwaPodstawowa.isEmpty())
+    dialog->selectFile(NazwaWolnaW(folder, NazwaPodstawowa, RozszerzenieTypu(wzorce.value(FilterIndex - 1))));
+  else if (!FileName.isEmpty())
+    dialog->selectFile(plik.fileName());
 
   // Pages by their picture: a grid of thumbnails first, and the one under the cursor larger beside it.
   if (!Zapis()) {

@@ -3,6 +3,7 @@
 // appended to a name typed without one, and Execute() that is true when the user confirmed.
 // Qt's own (non-native) dialog is used so that it behaves the same on every desktop.
 #pragma once
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -50,12 +51,30 @@ class TOpenDialog : public QObject {
 
   bool Execute();
 
+  // Save dialogs only. The name offered: this stem with the next free number in the folder the
+  // dialog opens in ("Kot 3.png"); none when empty.
+  QString NazwaPodstawowa;
+  // The picture to be saved, shown beside the file's own when an existing file is chosen, with
+  // these texts (Pytanie holds %1 for the file's name). The default answer is no.
+  QImage Obraz;
+  struct TTekstyZastapienia {
+    QString Tytul, Pytanie, WPliku, Nowy, Tak, Nie;
+  } Zastapienie;
+
   // The Qt dialog while Execute() runs (tests answer it); null otherwise.
   QFileDialog* Dialog() const { return FDialog; }
 
   // The save dialog's folder: the one given when this user can write there, else the user's
   // pictures folder. The check is FolderZapisywalny; tests replace it (root can write anywhere).
   static QString FolderDoZapisu(const QString& folder);
+  // The folder a save dialog opens in: the last save's, or the child's folder (made here) the
+  // first time; FolderDoZapisu's rule on top.
+  QString FolderZapisu() const;
+  // Whether the user lets `plik` be replaced: the question with both pictures (the file's as our
+  // readers read it). Tests replace it.
+  using TPytanieOZastapienie = bool (*)(const TOpenDialog& dialog, QWidget* nad, const QString& plik);
+  static bool ZapytajOZastapienie(const TOpenDialog& dialog, QWidget* nad, const QString& plik);
+  static TPytanieOZastapienie PytanieOZastapienie;
   static TSprawdzanieFolderu SprawdzanieZapisu;
 
   // "Name|pattern|..." split into names and patterns; a pattern list is separated by ";".

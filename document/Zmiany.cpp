@@ -6,6 +6,15 @@
 #include "Migawka.h"
 #include "Wypelnianie.h"
 
+QRect TOdzyskanyObraz::Wykonaj(TBitmapa& obraz, TMigawka& migawka) {
+  const QRect stary = obraz.Piksele.rect();
+  // The snapshot takes the old picture whole; once the picture is replaced it holds it alone.
+  migawka.Zresetuj(obraz);
+  obraz = std::move(FObraz);
+  obraz.Widok();
+  return stary.united(obraz.Piksele.rect());
+}
+
 QRect TNowyObraz::Wykonaj(TBitmapa& obraz, TMigawka& migawka) {
   obraz = std::move(FObraz);
   // A pasted image may still share its pixels with the clipboard's: they are copied now, as part

@@ -31,6 +31,17 @@ class TNowyObraz : public TZmianaObrazu {
   TBitmapa FObraz;
 };
 
+// The picture replaced as a whole by one brought back (the recovery copy): one step, so that an
+// undo gives back the picture it replaced, of whatever size.
+class TOdzyskanyObraz : public TZmianaObrazu {
+ public:
+  explicit TOdzyskanyObraz(TBitmapa obraz) : FObraz(std::move(obraz)) {}
+  QRect Wykonaj(TBitmapa& obraz, TMigawka& migawka) override;
+
+ private:
+  TBitmapa FObraz;
+};
+
 // A press of the fill tool: the area of pixel (x, y) in a colour and style.
 class TWypelnienieObrazu : public TZmianaObrazu {
  public:

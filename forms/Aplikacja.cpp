@@ -14,7 +14,11 @@
 #include <QWindowStateChangeEvent>
 #include <memory>
 
+#include "Bledy.h"
 #include "ErrorBox.h"
+#include "KopiaZapasowa.h"
+#include "PlikiObrazow.h"
+#include "PytanieZObrazkami.h"
 #include "GrupaOkien.h"
 #include "Glowny.h"
 #include "Informacyjny.h"
@@ -176,7 +180,70 @@ void OtworzPlikPoStarcie(const QString& argument) {
   zegar->start();
 }
 
+void WlaczKopieZapasowa(const QString& folder) {
+  TOkienko* okienko = Okienkowy::Okienko;
+  if (!okienko || okienko->Kopia) return;
+  okienko->Kopia = new TKopiaZapasowa(okienko->Dokument(), folder, okienko);
+}
+
+namespace {
+
+struct TTekstyOdzyskania {
+  const char *Pytanie, *Tak, *Nie;
+};
+// Said to a child: what the picture is and what yes does.
+const TTekstyOdzyskania TekstyOdzyskania[] = {
+    {"Ten obrazek nie był zapisany, kiedy program ostatnio się zamknął. Przywrócić go?", "Tak", "Nie"},
+    {"This picture was not saved when the program last closed. Bring it back?", "Yes", "No"},
+    {"Questo disegno non era stato salvato quando il programma si è chiuso. Vuoi riaverlo?", "Sì", "No"},
+};
+
+}  // namespace
+
+void ZaproponujOdzyskanie(const QString& folder) {
+  const TTekstyOdzyskania& t = TekstyOdzyskania[Glowny::Jezyk];
+  for (TKopiaZapasowa::TPorzucona& porzucona : TKopiaZapasowa::Porzucone(folder)) {
+    TBitmapa obraz;
+    try {
+      obraz = WczytajPNG(porzucona.Plik);
+    } catch (const std::exception&) {
+      // Not whole (cut off before its first write ended): nothing to give back.
+      porzucona.Usun();
+      continue;
+    }
+    TPytanieZObrazkami pytanie(Glowny::Glowna, QStringLiteral("Pastelundia"), QString::fromUtf8(t.Pytanie),
+                               {{obraz.Piksele, QString()}}, QString::fromUtf8(t.Tak), QString::fromUtf8(t.Nie), true);
+    pytanie.setObjectName(QStringLiteral("Odzyskanie"));
+    const bool biore = pytanie.Zapytaj();
+    if (biore) {
+      Okienkowy::Okienko->PrzyjmijOdzyskany(std::move(obraz));
+      // Kept again at once, under this program's lock, before the old copy goes.
+      if (Okienkowy::Okienko->Kopia) Okienkowy::Okienko->Kopia->ZapiszTeraz();
+    }
+    porzucona.Usun();
+    if (biore) return;  // the rest wait for the next start
+  }
+}
+
+void ZaproponujOdzyskaniePoStarcie(const QString& folder) {
+  auto* zegar = new QTimer(Glowny::Glowna);
+  zegar->setObjectName(QStringLiteral("OdzyskaniePoStarcie"));
+  zegar->setInterval(20);
+  auto czas = std::make_shared<QElapsedTimer>();
+  czas->start();
+  QObject::connect(zegar, &QTimer::timeout, zegar, [zegar, czas, folder] {
+    const auto widoczne = [](QWidget* okno) { return okno->windowHandle() && okno->windowHandle()->isExposed(); };
+    const bool otwiera = Glowny::Glowna->findChild<QTimer*>(QStringLiteral("OtwarciePoStarcie")) != nullptr;
+    if ((otwiera || !(widoczne(Glowny::Glowna) && widoczne(Okienkowy::Okienko))) && czas->elapsed() < 10000) return;
+    zegar->stop();
+    zegar->deleteLater();
+    Chronione([&] { ZaproponujOdzyskanie(folder); });
+  });
+  zegar->start();
+}
+
 void ZniszczOkna() {
+  if (Okienkowy::Okienko && Okienkowy::Okienko->Kopia) Okienkowy::Okienko->Kopia->Usun();
   delete Glowny::Glowna;  // owns the other three
   Glowny::Glowna = nullptr;
   Okienkowy::Okienko = nullptr;

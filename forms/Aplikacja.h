@@ -27,5 +27,16 @@ void PokazGlowna();
 // exactly as the open command opens a file chosen in its dialog, failures in the error box. Until
 // then the toolbar holds a timer named "OtwarciePoStarcie".
 void OtworzPlikPoStarcie(const QString& argument);
-// Destroys the windows and clears the window variables (tests build them again).
+// Turns the recovery copy on: the picture window's every change is kept in `folder` (the state
+// folder's Pastelundia by default). The program turns it on; tests do where they test it.
+void WlaczKopieZapasowa(const QString& folder);
+// Once both windows are shown (and after a picture named on the command line): offers, by its
+// picture, each copy left by a program that did not end normally, newest first; taking one opens
+// it as one undo step and ends the offers, declining removes it. Until then the toolbar holds a
+// timer named "OdzyskaniePoStarcie".
+void ZaproponujOdzyskaniePoStarcie(const QString& folder);
+// The offer itself, at once.
+void ZaproponujOdzyskanie(const QString& folder);
+// Destroys the windows and clears the window variables (tests build them again). A normal end:
+// the recovery copy is removed.
 void ZniszczOkna();

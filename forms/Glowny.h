@@ -137,6 +137,10 @@ class TGlowna : public QWidget {
   void Drukuj1Click();
   void PomocClick();
 
+  // The name of the page last opened, without its extension ("Kot"): a save offers it numbered.
+  // Empty before the first open and after a paste (the picture came from elsewhere).
+  QString NazwaStrony;
+
   // The file dialogs, built the first time they are needed.
   TOpenDialog* Otwieranie = nullptr;
   TSaveDialog* Zapisywanie = nullptr;

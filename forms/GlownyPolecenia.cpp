@@ -1,5 +1,6 @@
 // The toolbar's commands that act on the picture as a whole: files, clipboard, printing, undo, help.
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -10,6 +11,7 @@
 #include "PlikDialog.h"
 #include "PlikiObrazow.h"
 #include "Pomoc.h"
+#include "WolnaNazwa.h"
 
 using namespace Glowny;
 using Okienkowy::Okienko;
@@ -60,6 +62,27 @@ TSaveDialog* Zapisywanie(TGlowna* glowna) {
   dialog->Filter = Jezyk == jzPolski ? QStringLiteral("Bitmapa (*.bmp)|*.bmp|Plik PNG (*.png)|*.png")
                                      : QStringLiteral("Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png");
   NazwijMiejsca(dialog);
+  // Asked before an existing file is replaced, with both pictures shown.
+  switch (Jezyk) {
+    case jzPolski:
+      dialog->Zastapienie = {QStringLiteral("Pastelundia"),
+                             QStringLiteral("Obrazek „%1” już jest w tym folderze. Zastąpić go nowym?"),
+                             QStringLiteral("Teraz w pliku"), QStringLiteral("Nowy obrazek"), QStringLiteral("Tak"),
+                             QStringLiteral("Nie")};
+      break;
+    case jzAngielski:
+      dialog->Zastapienie = {QStringLiteral("Pastelundia"),
+                             QStringLiteral("The picture “%1” is already in this folder. Replace it with the new one?"),
+                             QStringLiteral("In the file now"), QStringLiteral("The new picture"), QStringLiteral("Yes"),
+                             QStringLiteral("No")};
+      break;
+    case jzWloski:
+      dialog->Zastapienie = {QStringLiteral("Pastelundia"),
+                             QStringLiteral("Il disegno «%1» è già in questa cartella. Sostituirlo con quello nuovo?"),
+                             QStringLiteral("Ora nel file"), QStringLiteral("Il disegno nuovo"), QStringLiteral("Sì"),
+                             QStringLiteral("No")};
+      break;
+  }
   return glowna->Zapisywanie = dialog;
 }
 
@@ -71,6 +94,16 @@ QString Rozszerzenie(const QString& nazwaPliku) {
   if (reszta.contains(QLatin1Char('\\')) || reszta.contains(QLatin1Char(':')) || reszta.contains(QLatin1Char('/')))
     return {};
   return reszta;
+}
+
+// What a save offers when no page was opened: "picture" as a child would say it.
+QString SlowoObrazek() {
+  switch (Jezyk) {
+    case jzPolski: return QStringLiteral("Obrazek");
+    case jzWloski: return QStringLiteral("Disegno");
+    case jzAngielski: break;
+  }
+  return QStringLiteral("Picture");
 }
 
 }  // namespace
@@ -93,6 +126,9 @@ void TGlowna::OtworzPlik(const QString& nazwa) {
     Okienko->PrzyjmijObraz(WczytajBMP(nazwa));
   else if (rozszerzenie == QLatin1String(".png"))
     Okienko->PrzyjmijObraz(WczytajPNG(nazwa));
+  else
+    return;
+  NazwaStrony = QFileInfo(nazwa).completeBaseName();
 }
 
 void TGlowna::ZapiszClick() {
@@ -100,7 +136,12 @@ void TGlowna::ZapiszClick() {
   // An empty picture has nothing worth a file.
   if (obraz.Pusta()) return;
   TSaveDialog* dialog = ::Zapisywanie(this);
-  if (!dialog->Execute()) return;
+  dialog->NazwaPodstawowa = NazwaStrony.isEmpty() ? SlowoObrazek() : QString::fromStdString(PodstawaNazwy(NazwaStrony.toStdString()));
+  dialog->Obraz = obraz.Piksele;
+  const bool potwierdzony = dialog->Execute();
+  // Shared only while the dialog runs: the next press must not copy the picture.
+  dialog->Obraz = QImage();
+  if (!potwierdzony) return;
   if (dialog->FilterIndex == 1) {
     dialog->DefaultExt = QStringLiteral("bmp");
     ZapiszBMP(obraz, dialog->FileName);
@@ -130,6 +171,8 @@ void TGlowna::Wklej1Click() {
   // Only the pixels are replaced; the transparency setting stays with the picture.
   nowa.Przezroczystosc = Okienko->Bitmapa().Przezroczystosc;
   Okienko->PrzyjmijObraz(std::move(nowa));
+  // No longer the page: a save offers the picture word.
+  NazwaStrony.clear();
 }
 
 // Prints a copy; the picture, the snapshot and the settings stay as they are.

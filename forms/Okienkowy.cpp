@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "ErrorBox.h"
+#include "KopiaZapasowa.h"
 #include "Pamiec.h"
 #include "Glowny.h"
 #include "Obraz.h"
@@ -97,9 +98,15 @@ void TOkienko::Pokaz(QSize przed, const QRect& zmienione) {
     Obraz->Odswiez(zmienione, FDokument.ObszarZmiany());
 }
 
+// Only a timer restarted: the copy is made once the picture rests, off this thread.
+void TOkienko::PoZmianie() {
+  if (Kopia) Kopia->Zmieniony();
+}
+
 void TOkienko::Zmien(TZmianaObrazu& zmiana) {
   const QSize przed = Bitmapa().Piksele.size();
   Pokaz(przed, FDokument.Zmien(zmiana));
+  PoZmianie();
 }
 
 void TOkienko::PrzyjmijObraz(TBitmapa bitmapa) {
@@ -110,11 +117,23 @@ void TOkienko::PrzyjmijObraz(TBitmapa bitmapa) {
   WysrodkujGlowna();
   // The reader's buffers and the old picture are gone by now.
   OddajWolnaPamiec();
+  PoZmianie();
+}
+
+void TOkienko::PrzyjmijOdzyskany(TBitmapa bitmapa) {
+  TOdzyskanyObraz zmiana(std::move(bitmapa));
+  FDokument.Zmien(zmiana);
+  Odswiez();
+  DopasujRozmiar();
+  WysrodkujGlowna();
+  OddajWolnaPamiec();
+  PoZmianie();
 }
 
 void TOkienko::Cofnij() {
   const QSize przed = Bitmapa().Piksele.size();
   Pokaz(przed, FDokument.Cofnij());
+  PoZmianie();
 }
 
 void TOkienko::Odswiez(const QRect& obszar) { Obraz->Odswiez(obszar); }
@@ -130,6 +149,7 @@ void TOkienko::ObrazMouseDown(Qt::MouseButton przycisk, int x, int y) {
   const QSize przed = Bitmapa().Piksele.size();
   Pokaz(przed, FDokument.Wypelnij(x, y, lewy ? glowna->KolorLewy : glowna->KolorPrawy,
                                   lewy ? glowna->StylLewy : glowna->StylPrawy));
+  PoZmianie();
 }
 
 namespace {

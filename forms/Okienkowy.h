@@ -7,6 +7,7 @@
 #include "Dokument.h"
 
 class QCursor;
+class TKopiaZapasowa;
 class TObraz;
 class TOkienko;
 
@@ -34,8 +35,14 @@ class TOkienko : public QWidget {
   // A new picture (open, paste, a test's picture): it becomes the snapshot, the window takes
   // its size and the toolbar its place.
   void PrzyjmijObraz(TBitmapa bitmapa);
+  // A picture brought back from a recovery copy: one change, undone like any other; the window
+  // takes its size and the toolbar its place.
+  void PrzyjmijOdzyskany(TBitmapa bitmapa);
   // Undo: the picture becomes the snapshot again, and what changed is repainted.
   void Cofnij();
+
+  // The recovery copy, told of every change; none until the program turns it on.
+  TKopiaZapasowa* Kopia = nullptr;
 
   // Repaints a part of the picture (picture pixels), or all of it.
   void Odswiez(const QRect& obszar);
@@ -59,6 +66,7 @@ class TOkienko : public QWidget {
 
   // Repaints what a change of the document says changed; all of it when the size changed.
   void Pokaz(QSize przed, const QRect& zmienione);
+  void PoZmianie();
 
   TDokument FDokument;
 };

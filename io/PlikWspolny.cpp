@@ -74,6 +74,15 @@ TCalyPlik::~TCalyPlik() {
   if (FMapa) FPlik.unmap(FMapa);
 }
 
+namespace {
+thread_local TPoKawalkuZapisu PoKawalkuZapisu = nullptr;
+}  // namespace
+
+void TZapisBezpieczny::PoKawalku(std::size_t ile) {
+  FZapisane += ile;
+  if (PoKawalkuZapisu) PoKawalkuZapisu(FZapisane);
+}
+
 TZapisBezpieczny::TZapisBezpieczny(const QString& nazwaPliku) : FZastepujacy(nazwaPliku), FNowy(nazwaPliku) {
   // NewOnly fails if the name appeared meanwhile (or is a dangling link): then it is a replacement.
   if (!QFileInfo::exists(nazwaPliku) && FNowy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
@@ -115,6 +124,7 @@ void TZapisBezpieczny::Pisz(const void* dane, std::size_t ile) {
     if (zapisane <= 0) break;
     p += zapisane;
     ile -= static_cast<std::size_t>(zapisane);
+    PoKawalku(static_cast<std::size_t>(zapisane));
   }
   if (ile > 0) Blad();
 }
@@ -137,6 +147,7 @@ void TZapisBezpieczny::Pisz(const TKawalek* kawalki, std::size_t ile) {
         if (zapisane <= 0) Blad();
         // Skip what was written; a piece written in part goes on from where it stopped.
         auto reszta = static_cast<std::size_t>(zapisane);
+        PoKawalku(reszta);
         while (zostalo > 0 && reszta >= od->iov_len) reszta -= od->iov_len, ++od, --zostalo;
         if (zostalo > 0) od->iov_base = static_cast<char*>(od->iov_base) + reszta, od->iov_len -= reszta;
       }
@@ -162,6 +173,8 @@ void TZapisBezpieczny::Zatwierdz() {
 }
 
 }  // namespace PlikiObrazowWewn
+
+void UstawPoKawalkuZapisu(TPoKawalkuZapisu obserwator) { PlikiObrazowWewn::PoKawalkuZapisu = obserwator; }
 
 void SprawdzRozmiarObrazu(std::int64_t szerokosc, std::int64_t wysokosc) {
   if (szerokosc <= MaksPikseliObrazu && wysokosc <= MaksPikseliObrazu && szerokosc * wysokosc <= MaksPikseliObrazu)

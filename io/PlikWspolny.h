@@ -68,6 +68,8 @@ class TZapisBezpieczny {
   QFile FNowy;
   QFileDevice* FPlik = nullptr;
   bool FZakonczony = false;
+  std::uint64_t FZapisane = 0;
+  void PoKawalku(std::size_t ile);
 };
 
 }  // namespace PlikiObrazowWewn

@@ -30,3 +30,9 @@ void ZapiszPNG(const TBitmapa& bitmapa, const QString& nazwaPliku);
 
 // The picture as 32-bit pixels (Format_RGB32); a picture already in that form is shared, not copied.
 QImage Do32Bitow(const QImage& obraz);
+
+// Tests only: called on this thread after each piece a file write puts on the disk, with the
+// bytes written so far; it may throw to stop the write there (as a crash part-way would, but
+// with the old file kept). None by default, and every other thread is untouched.
+using TPoKawalkuZapisu = void (*)(std::uint64_t zapisane);
+void UstawPoKawalkuZapisu(TPoKawalkuZapisu obserwator);

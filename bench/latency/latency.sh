@@ -116,7 +116,8 @@ declare -A ours peer_ms mem peer_mem small_ms
 ours_run() {  # file width height
   local file=$1 w=$2 h=$3 bar ok bx by bw bh ox oy ow oh
   start_x
-  XDG_CONFIG_HOME=$work/config LC_ALL=C.UTF-8 "$build/pastelundia" >/dev/null 2>&1 &
+  # A state folder of its own each time: the copy a stopped run leaves is not offered to the next.
+  XDG_STATE_HOME=$(mktemp -d -p "$work") XDG_CONFIG_HOME=$work/config LC_ALL=C.UTF-8 "$build/pastelundia" >/dev/null 2>&1 &
   app=$!
   wait_window "$app" Pastelundia && wait_window "$app" Okienko
   sleep 0.5

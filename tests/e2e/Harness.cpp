@@ -466,6 +466,10 @@ void SesjaX::UruchomProgram(const QString& program, const QString& lokal, const 
   for (const char* nazwa : {"LANG", "LC_ALL", "LC_MESSAGES", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP"})
     env.remove(QString::fromLatin1(nazwa));
   env.insert(QStringLiteral("LC_ALL"), lokal);
+  QDir().mkpath(FolderDomowy());
+  QDir().mkpath(FolderStanu());
+  env.insert(QStringLiteral("HOME"), FolderDomowy());
+  env.insert(QStringLiteral("XDG_STATE_HOME"), FolderStanu());
   // The program learns its desktop as in a real session of it.
   if (!PulpitMenedzera(FMenedzer).isEmpty())
     env.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), PulpitMenedzera(FMenedzer));

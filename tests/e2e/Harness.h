@@ -86,6 +86,10 @@ class SesjaX {
   // Folder where the program's copy lives (its settings file goes there).
   QString FolderProgramu() const { return FProgram.path(); }
   QString FolderRoboczy() const { return FRoboczy.path(); }
+  // The program's home and state folder unless a test names its own (HOME=, XDG_STATE_HOME=):
+  // the child's pictures folder and the recovery copies of one session stay out of the tester's.
+  QString FolderDomowy() const { return FDom.filePath(QStringLiteral("dom")); }
+  QString FolderStanu() const { return FDom.filePath(QStringLiteral("stan")); }
   // The test's own folder for screenshots and logs; kept when the test failed (or with
   // PASTELUNDIA_E2E_KEEP=1), removed otherwise.
   QString FolderPlikow() const { return FPliki.path(); }
@@ -178,7 +182,7 @@ class SesjaX {
   QSize FEkran;
   TMenedzerOkien FMenedzer;
   std::unique_ptr<QProcess> FXvfb, FMenedzerProces, FProces, FSchowek, FSzynaSystemowa;
-  QTemporaryDir FProgram, FRoboczy, FPliki;
+  QTemporaryDir FProgram, FRoboczy, FPliki, FDom;
   // The shell's runtime folder and private system bus: a short path, as a socket's must be.
   std::unique_ptr<QTemporaryDir> FSesjaGnome;
   struct _XDisplay* FX = nullptr;

@@ -227,10 +227,11 @@ TEST_F(Pliki, ZapisWedlugTypuIDomyslneRozszerzenie) {
   EXPECT_EQ(RoznicaPikseli(png.Piksele, obraz.Piksele), "");
   EXPECT_EQ(png.Przezroczystosc, obraz.Przezroczystosc);
 
-  // The next save offers the last type and name, and adds "png" to a name typed without one.
+  // The next save offers the last type and, instead of the last name, the page's with the next
+  // free number; and adds "png" to a name typed without one.
   Zapisz(Sciezka("bez"), 0, &w);
   EXPECT_EQ(w.Typ, 2);
-  EXPECT_EQ(w.Nazwa, "obraz.bmp");
+  EXPECT_EQ(w.Nazwa, "a 1.png");
   EXPECT_EQ(w.Przyrostek, "png");
   EXPECT_EQ(Zawartosc(Sciezka("bez.png")).left(4), "\x89PNG");
   EXPECT_EQ(Glowna->Zapisywanie->FilterIndex, 2);
@@ -253,6 +254,11 @@ TEST_F(Pliki, NieudanyZapisZostawiaStaryPlik) {
     for (int x = 0; x < 512; ++x) duzy.Piksele.setPixel(x, y, 0xFF000000u | static_cast<uint>(los()));
   ZapiszBMP(duzy, Sciezka("duzy.bmp"));
   Otworz(Sciezka("duzy.bmp"));
+  // Replacing is what this test is about: the question says yes.
+  struct TPrzywrocenie {
+    ~TPrzywrocenie() { TOpenDialog::PytanieOZastapienie = TOpenDialog::ZapytajOZastapienie; }
+  } przywrocenie;
+  TOpenDialog::PytanieOZastapienie = [](const TOpenDialog&, QWidget*, const QString&) { return true; };
   const QByteArray stary("the old picture");
   for (int typ : {1, 2}) {
     ASSERT_TRUE(::Zapisz(Sciezka("stary.bmp"), stary));
@@ -444,9 +450,10 @@ TEST(PlikDialog, FiltrRozbityNaNazwyIWzorce) {
   EXPECT_EQ(wzorce, QStringList({"*.png;*.bmp", "*.b"}));
 }
 
-// The save dialog opens where the open dialog last was, unless this user cannot write there: then
-// in the pictures folder, or the home folder when there is none. The folder check is replaced,
-// since root, who runs these tests in CI, can write anywhere.
+// The save dialog opens in the child's folder (Pastelundia in the pictures folder, made by the
+// first save) or where the last save went, unless this user cannot write there: then in the
+// pictures folder, or the home folder when there is none. The folder check is replaced, since root,
+// who runs these tests in CI, can write anywhere.
 TEST_F(Pliki, ZapisTamGdzieWolnoPisac) {
   // Whatever fails below, the environment and the folder check are put back.
   struct TPrzywrocenie {
@@ -460,37 +467,48 @@ TEST_F(Pliki, ZapisTamGdzieWolnoPisac) {
     }
   } przywrocenie;
   const QString strony = Sciezka(QStringLiteral("strony")), domowy = Sciezka(QStringLiteral("dom"));
-  ASSERT_TRUE(QDir().mkpath(strony) && QDir().mkpath(domowy + "/.config"));
+  const QString obrazy = domowy + "/Pictures", dziecka = obrazy + "/Pastelundia", inny = Sciezka("inny");
+  ASSERT_TRUE(QDir().mkpath(strony) && QDir().mkpath(domowy + "/.config") && QDir().mkpath(inny));
   qputenv("HOME", QFile::encodeName(domowy));
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(domowy + "/.config"));
+  EXPECT_EQ(FolderObrazkowDziecka(), dziecka);
   ZapiszBMP(ObrazZTekstu(ObrazB), strony + "/b.bmp");
   static QString Zablokowany;
-  Zablokowany = strony;
   TOpenDialog::SprawdzanieZapisu = [](const QString& f) { return QDir(f) != QDir(Zablokowany) && FolderZapisywalny(f); };
   const struct {
     const char* opis;
-    bool zablokowany, obrazy;
+    QString zablokowany;   // the folder this user may not write in
+    bool obrazy;           // whether the pictures folder is there before the save
+    QString gdzie;         // where the previous save went (empty: none yet)
     QString oczekiwany;
   } przypadki[] = {
-      {"pages folder writable", false, true, strony},
-      {"pages folder locked, pictures folder there", true, true, domowy + "/Pictures"},
-      {"pages folder locked, no pictures folder", true, false, domowy},
+      {"first save, no pictures folder yet: both made", QString(), false, QString(), dziecka},
+      {"first save, pictures folder there", QString(), true, QString(), dziecka},
+      {"first save, the child's folder locked", dziecka, true, QString(), obrazy},
+      {"first save, locked, no pictures folder: the one made on the way", dziecka, false, QString(), obrazy},
+      {"saved elsewhere last time", QString(), true, inny, inny},
+      {"saved in the child's folder last time", QString(), true, dziecka, dziecka},
+      {"saved in a folder locked since", inny, true, inny, obrazy},
   };
   int numer = 0;
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.opis);
-    Zablokowany = p.zablokowany ? strony : QString();
-    if (p.obrazy) QDir().mkpath(domowy + "/Pictures");
-    else QDir(domowy + "/Pictures").removeRecursively();
-    // Through the open dialog into the pages folder, as the side bar leads there (the second
-    // time the dialog opens in the folder of the file it remembers).
+    Zablokowany = QString();
+    if (p.obrazy) QDir().mkpath(obrazy);
+    else QDir(obrazy).removeRecursively();
+    // The open dialog's folder is the pages' (as its side bar leads there): it has no say.
     delete Glowna->Zapisywanie;
     Glowna->Zapisywanie = nullptr;
     Otworz(strony + "/b.bmp");
-    TWidziany otwarcie;
-    Otworz(strony + "/b.bmp", 0, &otwarcie);
-    ASSERT_EQ(QDir(otwarcie.Folder).canonicalPath(), QDir(strony).canonicalPath());
     ASSERT_EQ(Okienko->Bitmapa().Szerokosc(), 3);
+    if (!p.gdzie.isEmpty()) {
+      QDir().mkpath(p.gdzie);
+      Zapisz(p.gdzie + QStringLiteral("/poprzedni%1.bmp").arg(++numer), 1);
+      ASSERT_TRUE(QFileInfo::exists(p.gdzie + QStringLiteral("/poprzedni%1.bmp").arg(numer)));
+    }
+    if (p.obrazy) QDir().mkpath(obrazy);
+    else QDir(obrazy).removeRecursively();
+    Zablokowany = p.zablokowany;
     TWidziany w;
     const QString nazwa = QStringLiteral("kot%1.bmp").arg(++numer);
     Zapisz(nazwa, 1, &w);

@@ -14,6 +14,7 @@
 #include "../io/ObrazZTekstu.h"
 #include "Glowny.h"
 #include "Okienkowy.h"
+#include "PlikDialog.h"
 #include "PlikiObrazow.h"
 #include "Srodowisko.h"
 #include "Tekstowy.h"
@@ -113,8 +114,15 @@ TEST_F(PomocRodzicow, WielkieLiteryITypZapisu) {
   ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
   EXPECT_EQ(plik.read(2), "BM") << "the chosen type decides the format, not the name";
   plik.close();
-  // Saved again onto the same name: replaced without a question (no dialog is left waiting).
+  // Saved again onto the same name: replaced once the question says yes (a question left
+  // unanswered would hang here; its own tests answer it by hand).
+  struct TPrzywrocenie {
+    ~TPrzywrocenie() { TOpenDialog::PytanieOZastapienie = TOpenDialog::ZapytajOZastapienie; }
+  } przywrocenie;
+  static int Pytania = 0;
+  TOpenDialog::PytanieOZastapienie = [](const TOpenDialog&, QWidget*, const QString&) { return ++Pytania > 0; };
   Zapisz(kot, 2);
+  EXPECT_EQ(Pytania, 1);
   ASSERT_TRUE(plik.open(QIODevice::ReadOnly));
   EXPECT_EQ(plik.read(4), "\x89PNG");
   plik.close();

@@ -1,0 +1,210 @@
+#include "KopiaZapasowa.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+#include "Bledy.h"
+#include "Dokument.h"
+#include "PlikiObrazow.h"
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+#endif
+
+TBlokadaKopii::TBlokadaKopii(const QString& plik) : FPlik(plik) {
+#ifdef Q_OS_UNIX
+  const QByteArray nazwa = QFile::encodeName(plik);
+  const int uchwyt = ::open(nazwa.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (uchwyt < 0) return;
+  if (::flock(uchwyt, LOCK_EX | LOCK_NB) != 0) {
+    ::close(uchwyt);
+    return;
+  }
+  FUchwyt = uchwyt;
+#endif
+}
+
+TBlokadaKopii::~TBlokadaKopii() {
+#ifdef Q_OS_UNIX
+  if (FUchwyt >= 0) ::close(FUchwyt);
+#endif
+}
+
+void TBlokadaKopii::Usun() {
+  if (FUchwyt < 0) return;
+  QFile::remove(FPlik);
+#ifdef Q_OS_UNIX
+  ::close(FUchwyt);
+#endif
+  FUchwyt = -1;
+}
+
+int TKopiaZapasowa::PrzerwijKopie = 0;
+
+// Shared by the window's thread and the writer's.
+struct TKopiaZapasowa::TStan {
+  std::mutex Zamek;
+  std::condition_variable Zmiana;
+  std::optional<TBitmapa> Czeka;  // the picture handed over, not yet taken by the writer
+  bool Koniec = false;
+  int Zapisane = 0;
+  std::unique_ptr<TBlokadaKopii> Blokada;
+  std::thread Watek;
+};
+
+namespace {
+
+// The writer thread's own state for the test hook.
+thread_local TKopiaZapasowa::TStan* StanWatku = nullptr;
+thread_local QString PlikWatku;
+
+void Przerwij(std::uint64_t zapisane) {
+  // Past the header, inside the picture's data.
+  if (zapisane < 40 || !StanWatku) return;
+  QFile znak(PlikWatku + QStringLiteral(".przerwana"));
+  if (znak.open(QIODevice::WriteOnly)) znak.close();
+  std::unique_lock<std::mutex> zamek(StanWatku->Zamek);
+  StanWatku->Zmiana.wait(zamek, [] { return StanWatku->Koniec; });
+  throw EBlad("stopped");
+}
+
+void Pisarz(TKopiaZapasowa::TStan* stan, QString folder, QString plik, int przerwij) {
+  StanWatku = stan;
+  PlikWatku = plik;
+  for (int numer = 1;; ++numer) {
+    TBitmapa obraz;
+    {
+      std::unique_lock<std::mutex> zamek(stan->Zamek);
+      stan->Zmiana.wait(zamek, [stan] { return stan->Koniec || stan->Czeka; });
+      if (stan->Koniec) return;
+      obraz = std::move(*stan->Czeka);
+      stan->Czeka.reset();
+    }
+    // Pixels of its own at once: while the picture is shared, the window's next press would
+    // have to copy it.
+    TBitmapa wlasny;
+    wlasny.Przezroczystosc = obraz.Przezroczystosc;
+    wlasny.Piksele = obraz.Piksele.copy();
+    obraz = {};
+    try {
+      if (!stan->Blokada) {
+        QDir().mkpath(folder);
+        auto blokada = std::make_unique<TBlokadaKopii>(plik + QStringLiteral(".lock"));
+        if (blokada->Zajeta()) stan->Blokada = std::move(blokada);
+      }
+      if (stan->Blokada) {
+        // Nothing to keep: an old copy would bring back what the child has undone.
+        if (wlasny.Pusta()) {
+          QFile::remove(plik);
+        } else {
+          UstawPoKawalkuZapisu(numer == przerwij ? Przerwij : nullptr);
+          ZapiszPNG(wlasny, plik);
+        }
+      }
+    } catch (...) {
+      // A full disk: the copy is a help, not a command; the last whole one stays.
+    }
+    UstawPoKawalkuZapisu(nullptr);
+    {
+      std::lock_guard<std::mutex> zamek(stan->Zamek);
+      ++stan->Zapisane;
+    }
+    stan->Zmiana.notify_all();
+  }
+}
+
+}  // namespace
+
+QString TKopiaZapasowa::Folder() {
+  QString stan = qEnvironmentVariable("XDG_STATE_HOME");
+  if (stan.isEmpty() || QDir::isRelativePath(stan)) stan = QDir::homePath() + QStringLiteral("/.local/state");
+  return QDir::cleanPath(stan + QStringLiteral("/Pastelundia"));
+}
+
+TKopiaZapasowa::TKopiaZapasowa(const TDokument& dokument, QString folder, QObject* wlasciciel)
+    : QObject(wlasciciel), FDokument(dokument), FFolder(std::move(folder)), FStan(std::make_shared<TStan>()) {
+  // The pid names it for people; the lock, not the name, tells a living program's copy.
+  FPlik = QDir(FFolder).filePath(QStringLiteral("kopia-%1-%2.png")
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(QDateTime::currentMSecsSinceEpoch(), 0, 36));
+  FZegar.setSingleShot(true);
+  FZegar.setInterval(CiszaMs);
+  connect(&FZegar, &QTimer::timeout, this, &TKopiaZapasowa::Oddaj);
+  FStan->Watek = std::thread(Pisarz, FStan.get(), FFolder, FPlik, PrzerwijKopie);
+}
+
+TKopiaZapasowa::~TKopiaZapasowa() {
+  {
+    std::lock_guard<std::mutex> zamek(FStan->Zamek);
+    FStan->Koniec = true;
+  }
+  FStan->Zmiana.notify_all();
+  if (FStan->Watek.joinable()) FStan->Watek.join();
+}
+
+void TKopiaZapasowa::Zmieniony() { FZegar.start(); }
+
+void TKopiaZapasowa::ZapiszTeraz() {
+  FZegar.stop();
+  Oddaj();
+}
+
+void TKopiaZapasowa::Oddaj() {
+  {
+    std::lock_guard<std::mutex> zamek(FStan->Zamek);
+    if (FStan->Koniec) return;
+    // Shared, not copied: the writer takes its own copy at once.
+    FStan->Czeka = FDokument.Bitmapa();
+  }
+  FStan->Zmiana.notify_all();
+}
+
+int TKopiaZapasowa::Zapisane() const {
+  std::lock_guard<std::mutex> zamek(FStan->Zamek);
+  return FStan->Zapisane;
+}
+
+void TKopiaZapasowa::Usun() {
+  FZegar.stop();
+  {
+    std::lock_guard<std::mutex> zamek(FStan->Zamek);
+    FStan->Koniec = true;
+    FStan->Czeka.reset();
+  }
+  FStan->Zmiana.notify_all();
+  if (FStan->Watek.joinable()) FStan->Watek.join();
+  if (FStan->Blokada) {
+    QFile::remove(FPlik);
+    FStan->Blokada->Usun();
+    FStan->Blokada.reset();
+  }
+  QDir().rmdir(FFolder);  // only when empty: other programs' copies stay
+}
+
+void TKopiaZapasowa::TPorzucona::Usun() {
+  QFile::remove(Plik);
+  QFile::remove(Plik + QStringLiteral(".przerwana"));
+  if (Blokada) Blokada->Usun();
+  Blokada.reset();
+}
+
+std::vector<TKopiaZapasowa::TPorzucona> TKopiaZapasowa::Porzucone(const QString& folder) {
+  std::vector<TPorzucona> wynik;
+  const QFileInfoList pliki =
+      QDir(folder).entryInfoList({QStringLiteral("kopia-*.png")}, QDir::Files, QDir::Time);  // newest first
+  for (const QFileInfo& info : pliki) {
+    auto blokada = std::make_unique<TBlokadaKopii>(info.absoluteFilePath() + QStringLiteral(".lock"));
+    if (!blokada->Zajeta()) continue;  // its program lives
+    wynik.push_back({info.absoluteFilePath(), info.lastModified(), std::move(blokada)});
+  }
+  return wynik;
+}

@@ -11,7 +11,6 @@
 #include <QToolButton>
 
 #include "Miniatury.h"
-#include "PodgladPliku.h"
 
 namespace {
 
@@ -46,7 +45,8 @@ QVariant TModelMiniatur::data(const QModelIndex& indeks, int rola) const {
     if (auto* pliki = qobject_cast<QFileSystemModel*>(sourceModel())) {
       const QModelIndex zrodlo = mapToSource(indeks);
       const QString plik = pliki->filePath(zrodlo);
-      if (!pliki->isDir(zrodlo) && TPodgladPliku::Czytelny(plik)) {
+      // Which files are pictures is the workers' to find out: telling reads the file's first bytes.
+      if (!pliki->isDir(zrodlo)) {
         const QPixmap miniatura = FMiniatury->Miniatura(plik);
         if (!miniatura.isNull()) return QIcon(miniatura);
         // A file that gives none keeps the dialog's own icon, so it does not look like a page to come.

@@ -117,8 +117,10 @@ void UtworzOkna(TBudowaDialogow budowa) {
     UtworzDialogi();
   else
     new TPoPierwszejKlatce(Glowny::Glowna);
-  // A picture dropped on either window opens as the open command opens it.
-  auto* upuszczanie = new TUpuszczanie(Glowny::Glowna, &TGlowna::PlikObrazu, OtworzPlikPrzezPolecenie);
+  // A file dropped on either window opens as the open command opens it: one it cannot read is
+  // taken too, so that the box says why instead of the drop just bouncing off.
+  auto* upuszczanie = new TUpuszczanie(
+      Glowny::Glowna, [](const QString& plik) { return QFileInfo(plik).isFile(); }, OtworzPlikPrzezPolecenie);
   upuszczanie->Obserwuj(Glowny::Glowna);
   upuszczanie->Obserwuj(okienko);
 }

@@ -126,10 +126,9 @@ class TGlowna : public QWidget {
   // Commands on the picture (GlownyPolecenia.cpp).
   void OtworzClick();
   // The open command after its dialog: a file named on the command line or dropped on a window
-  // opens exactly as one chosen in the dialog (a name other than *.bmp or *.png does nothing).
+  // opens exactly as one chosen in the dialog, through the one reader door (io/PlikiObrazow.h);
+  // a file it cannot read says why and leaves the picture as it was.
   void OtworzPlik(const QString& nazwa);
-  // Whether OtworzPlik would read the file (its extension is exactly ".bmp" or ".png").
-  static bool PlikObrazu(const QString& nazwa);
   void ZapiszClick();
   void CofnijClick();
   void Kopiuj1Click();

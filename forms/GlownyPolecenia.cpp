@@ -32,20 +32,30 @@ TOpenDialog* Otwieranie(TGlowna* glowna) {
   auto* dialog = new TOpenDialog(glowna);
   dialog->Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist | ofEnableSizing;
   dialog->FilterIndex = 1;
-  // Every picture first: the shipped pages are BMP and PNG, and so are the child's own saves.
+  // Every picture first: the shipped pages are BMP and PNG, and so are the child's own saves; pages
+  // from the web come as JPEG, WebP and PDF, and cameras name their photos in capitals.
+  const QString wszystkie = QStringLiteral(
+      " (*.bmp, *.png, *.jpg, *.webp, *.pdf)|*.bmp;*.png;*.jpg;*.jpeg;*.jpe;*.JPG;*.JPEG;*.JPE;*.webp;*.WEBP;*.pdf;*.PDF");
+  const QString jpeg = QStringLiteral(" (*.jpg, *.jpeg)|*.jpg;*.jpeg;*.jpe;*.JPG;*.JPEG;*.JPE");
+  const QString webp = QStringLiteral(" (*.webp)|*.webp;*.WEBP");
+  const QString pdf = QStringLiteral(" (*.pdf)|*.pdf;*.PDF");
   switch (Jezyk) {
     case jzPolski:
-      dialog->Filter = QStringLiteral(
-          "Wszystkie obrazki (*.bmp, *.png)|*.bmp;*.png|Bitmapy (*.bmp)|*.bmp|Pliki PNG (*.png)|*.png");
+      dialog->Filter = QStringLiteral("Wszystkie obrazki") + wszystkie +
+                       QStringLiteral("|Bitmapy (*.bmp)|*.bmp|Pliki PNG (*.png)|*.png|Zdjęcia i obrazki JPEG") + jpeg +
+                       QStringLiteral("|Obrazki WebP") + webp + QStringLiteral("|Dokumenty PDF") + pdf;
       dialog->PodpowiedzSiatki = QStringLiteral("Duże obrazki");
       break;
     case jzAngielski:
-      dialog->Filter = QStringLiteral("All pictures (*.bmp, *.png)|*.bmp;*.png|Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png");
+      dialog->Filter = QStringLiteral("All pictures") + wszystkie +
+                       QStringLiteral("|Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png|JPEG pictures and photos") + jpeg +
+                       QStringLiteral("|WebP pictures") + webp + QStringLiteral("|PDF documents") + pdf;
       dialog->PodpowiedzSiatki = QStringLiteral("Large pictures");
       break;
     case jzWloski:
-      dialog->Filter = QStringLiteral(
-          "Tutte le immagini (*.bmp, *.png)|*.bmp;*.png|Bitmaps (*.bmp)|*.bmp|files PNG (*.png)|*.png");
+      dialog->Filter = QStringLiteral("Tutte le immagini") + wszystkie +
+                       QStringLiteral("|Bitmaps (*.bmp)|*.bmp|files PNG (*.png)|*.png|Immagini e foto JPEG") + jpeg +
+                       QStringLiteral("|Immagini WebP") + webp + QStringLiteral("|Documenti PDF") + pdf;
       dialog->PodpowiedzSiatki = QStringLiteral("Immagini grandi");
       break;
   }
@@ -86,16 +96,6 @@ TSaveDialog* Zapisywanie(TGlowna* glowna) {
   return glowna->Zapisywanie = dialog;
 }
 
-// From the last "." to the end, provided no folder separator or drive colon follows it.
-QString Rozszerzenie(const QString& nazwaPliku) {
-  const qsizetype kropka = nazwaPliku.lastIndexOf(QLatin1Char('.'));
-  if (kropka < 0) return {};
-  const QString reszta = nazwaPliku.mid(kropka);
-  if (reszta.contains(QLatin1Char('\\')) || reszta.contains(QLatin1Char(':')) || reszta.contains(QLatin1Char('/')))
-    return {};
-  return reszta;
-}
-
 // What a save offers when no page was opened: "picture" as a child would say it.
 QString SlowoObrazek() {
   switch (Jezyk) {
@@ -114,20 +114,9 @@ void TGlowna::OtworzClick() {
   OtworzPlik(dialog->FileName);
 }
 
-bool TGlowna::PlikObrazu(const QString& nazwa) {
-  const QString rozszerzenie = Rozszerzenie(nazwa);
-  return rozszerzenie == QLatin1String(".bmp") || rozszerzenie == QLatin1String(".png");
-}
-
 void TGlowna::OtworzPlik(const QString& nazwa) {
-  const QString rozszerzenie = Rozszerzenie(nazwa);
   // Read completely first: a failure leaves the picture as it was.
-  if (rozszerzenie == QLatin1String(".bmp"))
-    Okienko->PrzyjmijObraz(WczytajBMP(nazwa));
-  else if (rozszerzenie == QLatin1String(".png"))
-    Okienko->PrzyjmijObraz(WczytajPNG(nazwa));
-  else
-    return;
+  Okienko->PrzyjmijObraz(WczytajObraz(nazwa));
   NazwaStrony = QFileInfo(nazwa).completeBaseName();
 }
 

@@ -2,6 +2,7 @@
 // a failed read never hands back a partly read picture.
 #pragma once
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 #include "Bitmapa.h"
@@ -15,12 +16,31 @@ constexpr std::uint32_t MaksBokPNG = 65535;
 // Throws the size message when a w x h picture is not allowed (empty or above the limit).
 void SprawdzRozmiarObrazu(std::int64_t szerokosc, std::int64_t wysokosc);
 
+// What a file holds, as the open path tells it: BMP and PNG by the name's extension (exactly
+// ".bmp" or ".png"), JPEG, WebP and PDF by their first bytes whatever the name is.
+enum class TRodzajPliku { Nieznany, BMP, PNG, JPEG, WebP, PDF };
+// Reads at most the first kilobyte. Nieznany for a file that cannot be read, too.
+TRodzajPliku RodzajPliku(const QString& nazwa);
+// The same from the first bytes alone (JPEG, WebP, PDF; Nieznany otherwise).
+TRodzajPliku RodzajZTresci(const std::uint8_t* dane, std::size_t rozmiar);
+
+// The one door for pictures coming in: the reader that RodzajPliku picks. A file of no kind read
+// here throws a message naming the file, and its kind where it can be told, and saying that it
+// cannot be opened (PDF included: it is not read here).
+TBitmapa WczytajObraz(const QString& nazwa);
+
 // Reads a Windows bitmap of any common kind (core, INFO, V4, V5 headers; 1, 4, 8, 16, 24, 32 bits;
 // BI_RGB, RLE4, RLE8, BITFIELDS; top-down) into 32 bits. Transparency setting off.
 TBitmapa WczytajBMP(const QString& nazwaPliku);
 // Reads a PNG of any standard kind into 32 bits: alpha dropped, 16-bit samples scaled to 8; a single
 // transparent colour (tRNS) switches the transparency setting on.
 TBitmapa WczytajPNG(const QString& nazwaPliku);
+
+// Reads a JPEG (baseline, progressive, greyscale, RGB, CMYK and YCCK, Adobe's inverted inks too)
+// and turns it upright as its EXIF orientation says. Transparency setting off.
+TBitmapa WczytajJPEG(const QString& nazwaPliku);
+// Reads a still WebP (lossy or lossless); alpha is laid on white. Transparency setting off.
+TBitmapa WczytajWebP(const QString& nazwaPliku);
 
 // Writes the picture as a 32 bpp BI_RGB bitmap (fourth byte 0xFF). An existing target is replaced
 // only by a complete file.

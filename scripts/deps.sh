@@ -7,14 +7,15 @@
 #   windows  also the cross compiler, GoogleTest's source and Wine for the Windows build of the core
 set -euo pipefail
 what=${1:-test}
-# Building: compiler, CMake, Qt, libpng, libxcb (with MIT-SHM). Running: the fonts the program's faces map to,
+# Building: compiler, CMake, Qt, libpng, libxcb (with MIT-SHM), libjpeg-turbo and libwebp for pages from outside. Running: the fonts the program's faces map to,
 # Qt's translations of its dialogs, xdg-open for the help documents.
 run=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libxcb-shm0-dev libpng-dev
+     libjpeg62-turbo-dev libwebp-dev
      fonts-dejavu-core fonts-liberation2 qt6-translations-l10n xdg-utils)
 package=(debhelper dpkg-dev)
 test=(libgtest-dev libbenchmark-dev libx11-dev libxfixes-dev
       xvfb xauth xdotool xclip x11-utils x11-apps imagemagick openbox xfwm4 mutter gnome-shell dbus
-      clang libclang-rt-14-dev poppler-utils
+      clang libclang-rt-14-dev poppler-utils libjpeg-turbo-progs libglib2.0-bin
       lintian devscripts desktop-file-utils appstream file)
 windows=(g++-mingw-w64-x86-64-posix googletest wine64)
 case "$what" in

@@ -5,6 +5,7 @@
 #include <mutex>
 
 #include "MiniaturyPulpitu.h"
+#include "PlikiObrazow.h"
 #include "PodgladPliku.h"
 
 // Shared with the workers: a worker ending after the dialog has closed finds no one to tell.
@@ -35,13 +36,17 @@ TMiniatury::~TMiniatury() {
 
 QImage TMiniatury::Zrob(const QString& plik) {
   using namespace MiniaturyPulpitu;
+  // A file of no kind read here is no broken picture: no thumbnail, and nothing noted.
+  const TRodzajPliku rodzaj = RodzajPliku(plik);
+  if (rodzaj == TRodzajPliku::Nieznany) return {};
   QImage duza = CzytajMiniature(plik, BokDuzej);
   if (duza.isNull()) {
     if (NieudanaAktualna(plik)) return {};
     // Read as the open command reads it, so a page that opens has a thumbnail and one that does not has none.
     const QImage obraz = TPodgladPliku::Czytnik(plik);
     if (obraz.isNull()) {
-      ZapiszNieudana(plik);
+      // A PDF the preview's reader does not take is not broken either.
+      if (rodzaj != TRodzajPliku::PDF) ZapiszNieudana(plik);
       return {};
     }
     duza = Zmniejsz(obraz, BokDuzej);

@@ -24,16 +24,13 @@ QImage TPodgladPliku::CzytajObraz(const QString& plik) {
   const QSize rozmiar = QImageReader(plik).size();
   if (rozmiar.isValid() && qint64(rozmiar.width()) * rozmiar.height() > MaksPikseli) return {};
   try {
-    if (plik.endsWith(QLatin1String(".bmp"))) return WczytajBMP(plik).Piksele;
-    if (plik.endsWith(QLatin1String(".png"))) return WczytajPNG(plik).Piksele;
+    // The kinds the open command reads here; a PDF's preview is not this reader's.
+    const TRodzajPliku rodzaj = RodzajPliku(plik);
+    if (rodzaj != TRodzajPliku::Nieznany && rodzaj != TRodzajPliku::PDF) return WczytajObraz(plik).Piksele;
   } catch (...) {
     // A broken file has no preview; opening it says why.
   }
   return {};
-}
-
-bool TPodgladPliku::Czytelny(const QString& plik) {
-  return plik.endsWith(QLatin1String(".bmp")) || plik.endsWith(QLatin1String(".png"));
 }
 
 QImage TPodgladPliku::Dopasuj(const QImage& obraz) {
@@ -66,7 +63,7 @@ void TPodgladPliku::Pokaz(const QString& plik) {
   FZegar.stop();
   const QFileInfo info(plik);
   if (plik.isEmpty() || !info.isFile()) return;
-  if (!Czytelny(plik)) return;
+  // Which reader, if any, is the reader thread's to find out: telling it reads the file's first bytes.
   FZegar.start();
   std::shared_ptr<TStan> stan = FStan;
   const TCzytnik czytnik = Czytnik;

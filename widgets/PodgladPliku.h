@@ -22,8 +22,7 @@ class TPodgladPliku : public QLabel {
   // Whether a file is being read for it.
   bool Czyta() const { return FZegar.isActive(); }
 
-  // Reads the picture for a preview: our readers, by the exact extension as the open command
-  // chooses them; a null image for anything they refuse or anything above MaksPikseli. Runs off the GUI thread; tests replace it.
+  // Reads the picture for a preview: our readers, chosen as the open command chooses them; a null image for anything they refuse or anything above MaksPikseli. Runs off the GUI thread; tests replace it.
   // Pictures of more pixels than this (as their header says) get no preview: reading one would take
   // memory a family's computer may not spare for a glance. Tests lower it.
   static inline qint64 MaksPikseli = 64ll * 1024 * 1024;
@@ -31,10 +30,6 @@ class TPodgladPliku : public QLabel {
   using TCzytnik = QImage (*)(const QString& plik);
   static QImage CzytajObraz(const QString& plik);
   static TCzytnik Czytnik;
-
-  // Whether the file is of a type the readers take, by the exact extension as the open command
-  // chooses them (the previews and the thumbnails ask for no other).
-  static bool Czytelny(const QString& plik);
 
   // The picture fitted into the square: reduced smoothly, or enlarged by whole pixels.
   static QImage Dopasuj(const QImage& obraz);

@@ -75,3 +75,37 @@ TEST(Komunikaty, ArgumentyPrzeniesione) {
     EXPECT_EQ(KomunikatWJezyku(p.angielski, jzAngielski), p.angielski);
   }
 }
+
+// The messages of a file that cannot be opened, as the open path writes them: the kind's name and
+// the extension stay as they are, a reason inside a reason is translated too.
+TEST(Komunikaty, PlikNieDoOtwarcia) {
+  const struct {
+    std::string angielski, polski, wloski;
+  } przypadki[] = {
+      {Format("Cannot open the file %s: ", "/tmp/unknown.xyz") +
+           "the program does not know this kind of file; it opens BMP, PNG, JPEG, WebP and PDF pictures",
+       "Nie można otworzyć pliku /tmp/unknown.xyz: program nie zna tego rodzaju plików; otwiera obrazki BMP, PNG, "
+       "JPEG, WebP i PDF",
+       "Impossibile aprire il file /tmp/unknown.xyz: il programma non conosce questo tipo di file; apre immagini BMP, "
+       "PNG, JPEG, WebP e PDF"},
+      {Format("Cannot open the file %s: ", "/tmp/a: b.gif") + Format("it is a %s file, which the program cannot read", "GIF"),
+       "Nie można otworzyć pliku /tmp/a: b.gif: to plik GIF, którego program nie umie odczytać",
+       "Impossibile aprire il file /tmp/a: b.gif: è un file GIF, che il programma non sa leggere"},
+      {Format("Cannot open the file %s: ", "/tmp/KOT.PNG") +
+           Format(Format("a %s picture opens only when its name ends in %s", "PNG"), ".png"),
+       "Nie można otworzyć pliku /tmp/KOT.PNG: obrazek PNG otwiera się tylko wtedy, gdy nazwa pliku kończy się na .png",
+       "Impossibile aprire il file /tmp/KOT.PNG: un'immagine PNG si apre solo se il nome del file finisce con .png"},
+      {Format("Cannot open the JPEG picture %s: ", "/tmp/kot.jpg") + "the file is cut short (Premature end of JPEG file)",
+       "Nie można otworzyć obrazka JPEG /tmp/kot.jpg: plik jest urwany (Premature end of JPEG file)",
+       "Impossibile aprire l'immagine JPEG /tmp/kot.jpg: il file è troncato (Premature end of JPEG file)"},
+      {Format("Cannot open the WebP picture %s: ", "/tmp/kot.webp") + "its picture data is damaged",
+       "Nie można otworzyć obrazka WebP /tmp/kot.webp: dane obrazu są uszkodzone",
+       "Impossibile aprire l'immagine WebP /tmp/kot.webp: i dati dell'immagine sono danneggiati"},
+  };
+  for (const auto& p : przypadki) {
+    SCOPED_TRACE(p.angielski);
+    EXPECT_EQ(KomunikatWJezyku(p.angielski, jzPolski), p.polski);
+    EXPECT_EQ(KomunikatWJezyku(p.angielski, jzWloski), p.wloski);
+    EXPECT_EQ(KomunikatWJezyku(p.angielski, jzAngielski), p.angielski);
+  }
+}

@@ -53,7 +53,7 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   for (const QString& strona : strony)
     EXPECT_FALSE(QImage(folder + QStringLiteral("/Obrazki/") + strona).isNull()) << strona.toStdString();
   const QString wpis = Tresc(p + QStringLiteral("/share/applications/org.example.pastelundia.desktop"));
-  for (const char* wiersz : {"[Desktop Entry]\n", "\nExec=pastelundia %f\n", "\nMimeType=image/png;image/bmp;\n",
+  for (const char* wiersz : {"[Desktop Entry]\n", "\nExec=pastelundia %f\n", "\nMimeType=image/png;image/bmp;image/jpeg;image/webp;application/pdf;\n",
                              "\nIcon=org.example.pastelundia\n", "\nTerminal=false\n"})
     EXPECT_TRUE(wpis.contains(QLatin1String(wiersz))) << wiersz;
   EXPECT_TRUE(

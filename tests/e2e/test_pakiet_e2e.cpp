@@ -237,9 +237,16 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
   EXPECT_EQ(wpis.Kod, 0) << wpis.Wyjscie.toStdString();
   EXPECT_EQ(wpis.Wyjscie, QString()) << "not even a hint";
   const QByteArray tekstWpisu = Tresc(Wpis);
-  for (const char* wiersz : {"\nExec=pastelundia %f\n", "\nMimeType=image/png;image/bmp;\n",
+  for (const char* wiersz : {"\nExec=pastelundia %f\n", "\nMimeType=image/png;image/bmp;image/jpeg;image/webp;application/pdf;\n",
                              "\nIcon=org.example.pastelundia\n", "\nKeywords=", "\nKeywords[pl]=", "\nKeywords[it]="})
     EXPECT_TRUE(tekstWpisu.contains(wiersz)) << wiersz;
+  // "Open with" offers the program for pages from the web too. (It asks to be no default: gio
+  // names it the default only where no other program takes the type.)
+  for (const char* typ : {"image/png", "image/bmp", "image/jpeg", "image/webp", "application/pdf"}) {
+    const TWynik gio = Uruchom(QStringLiteral("gio"), {"mime", typ});
+    EXPECT_TRUE(gio.Wyjscie.contains(QStringLiteral("\torg.example.pastelundia.desktop\n"))) << typ << "\n"
+                                                                                             << gio.Wyjscie.toStdString();
+  }
   const TWynik appstream = Uruchom(QStringLiteral("appstreamcli"), {"validate", "--pedantic", "--no-net", Metainfo});
   EXPECT_EQ(appstream.Kod, 0) << appstream.Wyjscie.toStdString();
   EXPECT_TRUE(appstream.Wyjscie.contains(QStringLiteral("Validation was successful")))
@@ -410,5 +417,7 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
   EXPECT_EQ(NaszeSlady(), QStringList());
   EXPECT_FALSE(Tresc(QStringLiteral("/usr/share/applications/mimeinfo.cache")).contains("org.example.pastelundia"))
       << "\"Open with\" still lists the program";
+  for (const char* typ : {"image/jpeg", "image/webp", "application/pdf"})
+    EXPECT_FALSE(Uruchom(QStringLiteral("gio"), {"mime", typ}).Wyjscie.contains(QStringLiteral("pastelundia"))) << typ;
   EXPECT_TRUE(QFileInfo::exists(ini));
 }

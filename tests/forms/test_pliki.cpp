@@ -25,6 +25,9 @@
 #include "PlikiObrazow.h"
 #include "Srodowisko.h"
 #include "wspolne/DaneTestowe.h"
+#include "wspolne/KoderyTestowe.h"
+
+using KoderyTestowe::KodujJPEG;
 
 // Readable failures for Qt strings.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -146,10 +149,11 @@ TEST_F(Pliki, OtwarcieWedlugRozszerzenia) {
   } const przypadki[] = {
       {"obraz.bmp", false, true, ""},
       {"obraz.png", true, true, ""},
-      {"RYSUNEK.BMP", false, false, ""},
-      {"obraz.Png", true, false, ""},
-      {"kolory.d/rysunek", false, false, ""},
-      {"obraz.bmp.txt", false, false, ""},
+      // BMP and PNG open by their exact extension alone; under another name they say so.
+      {"RYSUNEK.BMP", false, false, ": obrazek BMP otwiera się tylko wtedy, gdy nazwa pliku kończy się na .bmp"},
+      {"obraz.Png", true, false, ": obrazek PNG otwiera się tylko wtedy, gdy nazwa pliku kończy się na .png"},
+      {"kolory.d/rysunek", false, false, ": obrazek BMP otwiera się tylko wtedy"},
+      {"obraz.bmp.txt", false, false, ": obrazek BMP otwiera się tylko wtedy"},
       {"png.bmp", true, false, "Nieprawidłowy obraz bitmapy"},
       {"bmp.png", false, false, ": to nie jest plik PNG (nieprawidłowy nagłówek)"},
   };
@@ -180,6 +184,42 @@ TEST_F(Pliki, OtwarcieWedlugRozszerzenia) {
     } else {
       EXPECT_TRUE(Bledy.isEmpty()) << p.Nazwa << ": " << Bledy.join('\n').toStdString();
     }
+  }
+}
+
+// Pages from outside through the open dialog: a photo turned by its EXIF orientation and a WebP
+// open as the picture (its undo snapshot, the window's size); a damaged one says why and leaves
+// the picture, its snapshot and the window as they were.
+TEST_F(Pliki, JPEGIWebPZDialogu) {
+  using namespace KoderyTestowe;
+  const TBitmapa a = ObrazZTekstu(ObrazA);  // 5 x 4
+  TJPEG obrocony;
+  obrocony.Orientacja = 6;
+  obrocony.Jakosc = 100;
+  ASSERT_TRUE(::Zapisz(Sciezka("IMG_0001.JPG"), KodujJPEG(a.Piksele, obrocony)));
+  ASSERT_TRUE(::Zapisz(Sciezka("strona.webp"), KodujWebP(a.Piksele, TWebP::Bezstratny)));
+  const QByteArray jpeg = KodujJPEG(a.Piksele);
+  ASSERT_TRUE(::Zapisz(Sciezka("uciety.jpg"), jpeg.left(jpeg.size() - 40)));
+  ASSERT_TRUE(::Zapisz(Sciezka("uciety.webp"), KodujWebP(a.Piksele, TWebP::Bezstratny).left(30)));
+
+  Otworz(Sciezka("IMG_0001.JPG"));
+  EXPECT_EQ(Okienko->Bitmapa().Piksele.size(), QSize(4, 5)) << "turned clockwise";
+  EXPECT_EQ(Okienko->size(), QSize(4, 5));
+  EXPECT_EQ(RoznicaPikseli(Okienko->Dokument().Migawka().Piksele, Okienko->Bitmapa().Piksele), "");
+  Otworz(Sciezka("strona.webp"));
+  EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, a.Piksele), "");
+  EXPECT_EQ(Okienko->size(), QSize(5, 4));
+  EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
+  const TStan przed = Stan();
+  for (const char* nazwa : {"uciety.jpg", "uciety.webp"}) {
+    Bledy.clear();
+    Otworz(Sciezka(nazwa));
+    ASSERT_EQ(Bledy.size(), 1) << nazwa;
+    EXPECT_TRUE(Bledy[0].startsWith(QStringLiteral("Nie można otworzyć obrazka ") +
+                                    (std::string(nazwa).find("jpg") != std::string::npos ? "JPEG " : "WebP ") +
+                                    Sciezka(nazwa) + ": plik jest urwany"))
+        << Bledy[0].toStdString();
+    OczekujStanu(przed, Stan(), nazwa);
   }
 }
 
@@ -429,17 +469,28 @@ TEST_P(DialogiJezyka, FiltryIOpcje) {
   EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
 }
 
+// Cameras write capitals: every new type in both cases.
+#define WSZYSTKIE_WZORCE "*.bmp;*.png;*.jpg;*.jpeg;*.jpe;*.JPG;*.JPEG;*.JPE;*.webp;*.WEBP;*.pdf;*.PDF"
+#define JPEG_WZORCE " (*.jpg, *.jpeg)|*.jpg;*.jpeg;*.jpe;*.JPG;*.JPEG;*.JPE"
+#define WEBP_WZORCE " (*.webp)|*.webp;*.WEBP"
+#define PDF_WZORCE " (*.pdf)|*.pdf;*.PDF"
 INSTANTIATE_TEST_SUITE_P(
     Jezyki, DialogiJezyka,
     ::testing::Values(
         std::make_tuple("pl_PL.UTF-8",
-                        "Wszystkie obrazki (*.bmp, *.png)|*.bmp;*.png|Bitmapy (*.bmp)|*.bmp|Pliki PNG (*.png)|*.png",
+                        "Wszystkie obrazki (*.bmp, *.png, *.jpg, *.webp, *.pdf)|" WSZYSTKIE_WZORCE
+                        "|Bitmapy (*.bmp)|*.bmp|Pliki PNG (*.png)|*.png|Zdjęcia i obrazki JPEG" JPEG_WZORCE
+                        "|Obrazki WebP" WEBP_WZORCE "|Dokumenty PDF" PDF_WZORCE,
                         "Bitmapa (*.bmp)|*.bmp|Plik PNG (*.png)|*.png"),
         std::make_tuple("en_US.UTF-8",
-                        "All pictures (*.bmp, *.png)|*.bmp;*.png|Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png",
+                        "All pictures (*.bmp, *.png, *.jpg, *.webp, *.pdf)|" WSZYSTKIE_WZORCE
+                        "|Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png|JPEG pictures and photos" JPEG_WZORCE
+                        "|WebP pictures" WEBP_WZORCE "|PDF documents" PDF_WZORCE,
                         "Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png"),
         std::make_tuple("it_IT.UTF-8",
-                        "Tutte le immagini (*.bmp, *.png)|*.bmp;*.png|Bitmaps (*.bmp)|*.bmp|files PNG (*.png)|*.png",
+                        "Tutte le immagini (*.bmp, *.png, *.jpg, *.webp, *.pdf)|" WSZYSTKIE_WZORCE
+                        "|Bitmaps (*.bmp)|*.bmp|files PNG (*.png)|*.png|Immagini e foto JPEG" JPEG_WZORCE
+                        "|Immagini WebP" WEBP_WZORCE "|Documenti PDF" PDF_WZORCE,
                         "Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png")));
 
 // The file list shows our names and Qt matches our patterns, not the text inside the name.
@@ -536,7 +587,7 @@ TEST(PlikDialog, FolderZapisywalny) {
 }
 
 // The boxes speak the toolbar's language; English keeps its texts exactly.
-class KomunikatyJezyka : public Pliki, public ::testing::WithParamInterface<std::array<const char*, 4>> {
+class KomunikatyJezyka : public Pliki, public ::testing::WithParamInterface<std::array<const char*, 6>> {
  protected:
   QByteArray Lokal() const override { return GetParam()[0]; }
 };
@@ -552,22 +603,39 @@ TEST_P(KomunikatyJezyka, BledyWJezykuProgramu) {
   Chronione([] { throw EBlad(Format("Cannot create file %s", "/usr/share/pastelundia/Obrazki/kot.bmp")); });
   Chronione([] { throw EBlad("Stream write error"); });
   EXPECT_EQ(Bledy, (QStringList{QString::fromUtf8(GetParam()[2]), QString::fromUtf8(GetParam()[3])}));
+  // A file of no kind the program reads, and a JPEG cut short: what the file is, that it cannot be opened.
+  Bledy.clear();
+  ASSERT_TRUE(::Zapisz(Sciezka("unknown.xyz"), "not a picture\n"));
+  ASSERT_TRUE(::Zapisz(Sciezka("kot.jpg"), KodujJPEG(ObrazZTekstu(ObrazA).Piksele).left(200)));
+  Otworz(Sciezka("unknown.xyz"));
+  Otworz(Sciezka("kot.jpg"));
+  EXPECT_EQ(Bledy, (QStringList{QString::fromUtf8(GetParam()[4]).arg(Sciezka("unknown.xyz")),
+                                QString::fromUtf8(GetParam()[5]).arg(Sciezka("kot.jpg"))}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Jezyki, KomunikatyJezyka,
-    ::testing::Values(std::array<const char*, 4>{"pl_PL.UTF-8", "Nieprawidłowy obraz bitmapy.",
-                                                 "Nie można utworzyć pliku /usr/share/pastelundia/Obrazki/kot.bmp.",
-                                                 "Błąd zapisu pliku."},
-                      std::array<const char*, 4>{"en_US.UTF-8", "Bitmap image is not valid.",
-                                                 "Cannot create file /usr/share/pastelundia/Obrazki/kot.bmp.",
-                                                 "Stream write error."},
-                      std::array<const char*, 4>{"it_IT.UTF-8", "L'immagine bitmap non è valida.",
-                                                 "Impossibile creare il file /usr/share/pastelundia/Obrazki/kot.bmp.",
-                                                 "Errore di scrittura del file."}));
+    ::testing::Values(
+        std::array<const char*, 6>{
+            "pl_PL.UTF-8", "Nieprawidłowy obraz bitmapy.", "Nie można utworzyć pliku /usr/share/pastelundia/Obrazki/kot.bmp.",
+            "Błąd zapisu pliku.",
+            "Nie można otworzyć pliku %1: program nie zna tego rodzaju plików; otwiera obrazki BMP, PNG, JPEG, WebP i PDF.",
+            "Nie można otworzyć obrazka JPEG %1: plik jest urwany (Premature end of JPEG file)"},
+        std::array<const char*, 6>{
+            "en_US.UTF-8", "Bitmap image is not valid.", "Cannot create file /usr/share/pastelundia/Obrazki/kot.bmp.",
+            "Stream write error.",
+            "Cannot open the file %1: the program does not know this kind of file; it opens BMP, PNG, JPEG, WebP and PDF "
+            "pictures.",
+            "Cannot open the JPEG picture %1: the file is cut short (Premature end of JPEG file)"},
+        std::array<const char*, 6>{
+            "it_IT.UTF-8", "L'immagine bitmap non è valida.",
+            "Impossibile creare il file /usr/share/pastelundia/Obrazki/kot.bmp.", "Errore di scrittura del file.",
+            "Impossibile aprire il file %1: il programma non conosce questo tipo di file; apre immagini BMP, PNG, JPEG, "
+            "WebP e PDF.",
+            "Impossibile aprire l'immagine JPEG %1: il file è troncato (Premature end of JPEG file)"}));
 
-// At its first opening the open dialog lists every picture of a folder, BMP and PNG alike: the
-// shipped pages and a picture the child saved as PNG, and nothing else.
+// At its first opening the open dialog lists every picture of a folder, every kind alike: the
+// shipped pages, a picture the child saved as PNG, pages from the web, and nothing else.
 TEST_F(Pliki, PierwszeOtwarcieWidziWszystkieObrazki) {
   const QDir strony(QStringLiteral(PASTELUNDIA_OBRAZKI));
   QStringList oczekiwane;
@@ -578,6 +646,11 @@ TEST_F(Pliki, PierwszeOtwarcieWidziWszystkieObrazki) {
   ASSERT_GE(oczekiwane.size(), 12);
   ZapiszPNG(ObrazZTekstu(ObrazB), Sciezka("moj kot.png"));
   oczekiwane << QStringLiteral("moj kot.png");
+  // Pages from the web and a phone's photo, whatever the case of their names.
+  for (const char* nazwa : {"kot.jpg", "IMG_0001.JPG", "pies.jpeg", "strona.webp", "ksiazka.pdf", "KSIAZKA.PDF"}) {
+    ASSERT_TRUE(::Zapisz(Sciezka(nazwa), KodujJPEG(ObrazZTekstu(ObrazB).Piksele)));
+    oczekiwane << QString::fromLatin1(nazwa);
+  }
   ASSERT_TRUE(::Zapisz(Sciezka("notatka.txt"), "not a picture\n"));
   oczekiwane.sort();
   ASSERT_EQ(Glowna->Otwieranie, nullptr) << "the dialog's first opening";

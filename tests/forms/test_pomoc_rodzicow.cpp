@@ -91,7 +91,7 @@ TEST(DokumentyPomocy, OdpowiadajaNaPytaniaRodzicow) {
   }
 }
 
-// RYSUNEK.BMP and obraz.Png open nothing, and nothing is said; a picture saved as kot.png with the
+// RYSUNEK.BMP and obraz.Png open nothing, and a message says why; a picture saved as kot.png with the
 // bitmap type holds bitmap data and is refused when opened again, with a message.
 TEST_F(PomocRodzicow, WielkieLiteryITypZapisu) {
   const TBitmapa wzor = ObrazZTekstu({"RGB", "KWY"});
@@ -99,10 +99,13 @@ TEST_F(PomocRodzicow, WielkieLiteryITypZapisu) {
   ZapiszPNG(wzor, Tmp.filePath(QStringLiteral("obraz.Png")));
   Okienko->PrzyjmijObraz(ObrazZTekstu({"W"}));
   for (const char* nazwa : {"RYSUNEK.BMP", "obraz.Png"}) {
+    Bledy.clear();
     Otworz(Tmp.filePath(QString::fromLatin1(nazwa)));
     EXPECT_EQ(Okienko->Bitmapa().Szerokosc(), 1) << nazwa << " was opened";
-    EXPECT_TRUE(Bledy.isEmpty()) << nazwa;
+    ASSERT_EQ(Bledy.size(), 1) << nazwa;
+    EXPECT_TRUE(Bledy[0].contains(QStringLiteral("only when its name ends in"))) << Bledy[0].toStdString();
   }
+  Bledy.clear();
   // Opened under a name in small letters, the same file opens.
   QFile::rename(Tmp.filePath(QStringLiteral("RYSUNEK.BMP")), Tmp.filePath(QStringLiteral("rysunek.bmp")));
   Otworz(Tmp.filePath(QStringLiteral("rysunek.bmp")));

@@ -1,5 +1,6 @@
 // A picture given on the command line or dropped on a window opens as the open command opens it;
-// anything else dropped is refused and changes nothing.
+// any other file says why it cannot be opened and changes nothing; several files or a remote one
+// are refused.
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QDropEvent>
@@ -77,7 +78,9 @@ TEST_F(Upuszczanie, ObrazNaKazdymOknieOtwieraInneNie) {
   } przypadki[] = {
       {"kot.bmp", true, QSize(4, 3), nullptr},
       {"pies.png", true, QSize(2, 5), nullptr},
-      {"list.txt", false, QSize(), nullptr},
+      // Any one file is taken: what cannot be read says why.
+      {"list.txt", true, QSize(),
+       "Nie można otworzyć pliku %1: program nie zna tego rodzaju plików; otwiera obrazki BMP, PNG, JPEG, WebP i PDF."},
       {"zly.bmp", true, QSize(), "Nieprawidłowy obraz bitmapy."},
   };
   for (QWidget* okno : {static_cast<QWidget*>(Glowna), static_cast<QWidget*>(Okienko)}) {
@@ -100,7 +103,8 @@ TEST_F(Upuszczanie, ObrazNaKazdymOknieOtwieraInneNie) {
         EXPECT_EQ(RoznicaPikseli(Okienko->Dokument().Migawka().Piksele, oczekiwany.Piksele), "");
         EXPECT_EQ(Okienko->size(), p.rozmiar);
       }
-      EXPECT_EQ(Bledy, p.blad ? QStringList{QString::fromUtf8(p.blad)} : QStringList());
+      EXPECT_EQ(Bledy, p.blad ? QStringList{QString::fromUtf8(p.blad).replace(QStringLiteral("%1"), Sciezka(p.plik))}
+                              : QStringList());
     }
   }
 }
@@ -128,7 +132,10 @@ TEST_F(Upuszczanie, PlikZWierszaPolecen) {
       {Sciezka("pies.png"), true, {}},
       {QUrl::fromLocalFile(Sciezka("kot.bmp")).toString(), true, {}},
       {Sciezka("brak.bmp"), false, QStringLiteral("Nie można otworzyć pliku %1.").arg(Sciezka("brak.bmp"))},
-      {Sciezka("list.txt"), false, {}},
+      {Sciezka("list.txt"), false,
+       QStringLiteral("Nie można otworzyć pliku %1: program nie zna tego rodzaju plików; otwiera obrazki BMP, PNG, JPEG, "
+                      "WebP i PDF.")
+           .arg(Sciezka("list.txt"))},
   };
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.argument.toStdString());

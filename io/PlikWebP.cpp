@@ -1,0 +1,69 @@
+// WebP through libwebp: lossy, lossless, with or without alpha. Decoded straight into the picture;
+// alpha is laid on white paper, as a page printed from the file would look.
+#include <webp/decode.h>
+
+#include <QImage>
+#include <QtGlobal>
+
+#include "Bledy.h"
+#include "PlikWspolny.h"
+#include "PlikiObrazow.h"
+
+using namespace PlikiObrazowWewn;
+
+static_assert(Q_BYTE_ORDER == Q_LITTLE_ENDIAN, "RGB32 pixels are written as B, G, R, A bytes");
+
+namespace {
+
+[[noreturn]] void BladOdczytu(const QString& nazwa, const std::string& opis) {
+  throw EBlad(Format("Cannot open the WebP picture %s: ", Nazwa(nazwa)) + opis);
+}
+
+[[noreturn]] void BladStanu(const QString& nazwa, VP8StatusCode stan) {
+  switch (stan) {
+    case VP8_STATUS_OUT_OF_MEMORY: throw EBlad("Not enough memory for the picture");
+    case VP8_STATUS_NOT_ENOUGH_DATA: BladOdczytu(nazwa, "the file is cut short");
+    case VP8_STATUS_UNSUPPORTED_FEATURE: BladOdczytu(nazwa, "it uses a feature the program cannot read");
+    case VP8_STATUS_BITSTREAM_ERROR: BladOdczytu(nazwa, "its picture data is damaged");
+    default: BladOdczytu(nazwa, "its header is invalid");
+  }
+}
+
+}  // namespace
+
+TBitmapa WczytajWebP(const QString& nazwaPliku) {
+  const TCalyPlik plik(nazwaPliku);
+  WebPDecoderConfig config;
+  if (!WebPInitDecoderConfig(&config)) throw EBlad("Not enough memory for the picture");
+  const VP8StatusCode naglowek = WebPGetFeatures(plik.Dane(), plik.Rozmiar(), &config.input);
+  if (naglowek != VP8_STATUS_OK) BladStanu(nazwaPliku, naglowek);
+  if (config.input.has_animation) BladOdczytu(nazwaPliku, "it is an animation; only still pictures open");
+  const int w = config.input.width, h = config.input.height;
+  SprawdzRozmiarObrazu(w, h);
+
+  QImage obraz = NowyObraz32(w, h);
+  if (obraz.isNull()) throw EBlad("Not enough memory for the picture");
+  // Premultiplied: laying a pixel on white is then one addition a channel.
+  config.output.colorspace = config.input.has_alpha ? MODE_bgrA : MODE_BGRA;
+  config.output.is_external_memory = 1;
+  config.output.u.RGBA.rgba = obraz.bits();
+  config.output.u.RGBA.stride = static_cast<int>(obraz.bytesPerLine());
+  config.output.u.RGBA.size = static_cast<std::size_t>(obraz.sizeInBytes());
+  const VP8StatusCode stan = WebPDecode(plik.Dane(), plik.Rozmiar(), &config);
+  WebPFreeDecBuffer(&config.output);
+  if (stan != VP8_STATUS_OK) BladStanu(nazwaPliku, stan);
+
+  if (config.input.has_alpha) {
+    for (int y = 0; y < h; ++y) {
+      auto* p = reinterpret_cast<std::uint32_t*>(obraz.scanLine(y));
+      for (int x = 0; x < w; ++x) {
+        const std::uint32_t piksel = p[x], biel = 255u - (piksel >> 24);
+        p[x] = 0xFF000000u | ((((piksel >> 16) & 0xFF) + biel) << 16) | ((((piksel >> 8) & 0xFF) + biel) << 8) |
+               ((piksel & 0xFF) + biel);
+      }
+    }
+  }
+  TBitmapa bitmapa;
+  bitmapa.Piksele = std::move(obraz);
+  return bitmapa;
+}

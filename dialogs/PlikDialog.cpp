@@ -181,7 +181,7 @@ bool TOpenDialog::Execute() {
     // Room for three thumbnails in a row beside the side bar and the preview, within the screen.
     QSize rozmiar(dialog->sizeHint().expandedTo(QSize(1040, 680)));
     if (const QScreen* ekran = FWlasciciel ? FWlasciciel->screen() : nullptr)
-      rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size() * 9 / 10);
+      rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size() * 17 / 20);
     dialog->resize(rozmiar);
   }
 

@@ -250,6 +250,18 @@ TEST_F(Miniatury, PamiecPodrecznaWedlugStandardu) {
   ASSERT_TRUE(z.setFileTime(QDateTime::currentDateTime().addSecs(120), QFileDevice::FileModificationTime));
   z.close();
   EXPECT_EQ(TMiniatury::Zrob(zly).size(), QSize(40, 30)) << "a small page is not enlarged";
+
+  // No picture at all (no picture's name, no picture's first bytes): nothing read, nothing noted.
+  const QString notatka = Sciezka("notatka.txt");
+  {
+    QFile n(notatka);
+    ASSERT_TRUE(n.open(QIODevice::WriteOnly) && n.write("not a picture\n") > 0);
+  }
+  const int przedNotatka = Odczyty;
+  EXPECT_TRUE(TMiniatury::Zrob(notatka).isNull());
+  EXPECT_EQ(Odczyty, przedNotatka);
+  EXPECT_FALSE(QFileInfo::exists(MP::SciezkaNieudanej(notatka)));
+  EXPECT_FALSE(QFileInfo::exists(MP::SciezkaMiniatury(notatka)));
 }
 
 // The dialog opens on the grid: the list view in icon mode with 160-pixel thumbnails from the cache;

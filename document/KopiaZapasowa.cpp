@@ -5,7 +5,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <algorithm>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -89,12 +91,7 @@ void Pisarz(TKopiaZapasowa::TStan* stan, QString folder, QString plik, int przer
       obraz = std::move(*stan->Czeka);
       stan->Czeka.reset();
     }
-    // Pixels of its own at once: while the picture is shared, the window's next press would
-    // have to copy it.
-    TBitmapa wlasny;
-    wlasny.Przezroczystosc = obraz.Przezroczystosc;
-    wlasny.Piksele = obraz.Piksele.copy();
-    obraz = {};
+    TBitmapa wlasny = std::move(obraz);
     try {
       if (!stan->Blokada) {
         QDir().mkpath(folder);
@@ -138,7 +135,9 @@ TKopiaZapasowa::TKopiaZapasowa(const TDokument& dokument, QString folder, QObjec
                                      .arg(QDateTime::currentMSecsSinceEpoch(), 0, 36));
   FZegar.setSingleShot(true);
   FZegar.setInterval(CiszaMs);
-  connect(&FZegar, &QTimer::timeout, this, &TKopiaZapasowa::Oddaj);
+  connect(&FZegar, &QTimer::timeout, this, &TKopiaZapasowa::Kopiuj);
+  FKrok.setInterval(0);
+  connect(&FKrok, &QTimer::timeout, this, &TKopiaZapasowa::KopiujKrok);
   FStan->Watek = std::thread(Pisarz, FStan.get(), FFolder, FPlik, PrzerwijKopie);
 }
 
@@ -151,10 +150,49 @@ TKopiaZapasowa::~TKopiaZapasowa() {
   if (FStan->Watek.joinable()) FStan->Watek.join();
 }
 
-void TKopiaZapasowa::Zmieniony() { FZegar.start(); }
+void TKopiaZapasowa::Zmieniony() {
+  // A copy under way is of a picture that is no more.
+  FKrok.stop();
+  FKopia = {};
+  FZegar.start();
+}
 
 void TKopiaZapasowa::ZapiszTeraz() {
   FZegar.stop();
+  Kopiuj();
+  while (FKrok.isActive()) KopiujKrok();
+}
+
+void TKopiaZapasowa::Kopiuj() {
+  const TBitmapa& obraz = FDokument.Bitmapa();
+  FKopia = {};
+  FKopia.Przezroczystosc = obraz.Przezroczystosc;
+  FWiersz = 0;
+  if (!obraz.Pusta()) {
+    FKopia.Piksele = QImage(obraz.Piksele.size(), obraz.Piksele.format());
+    // No memory for a copy: this one is skipped; the last whole copy stays.
+    if (FKopia.Piksele.isNull()) return;
+  }
+  FKrok.start();
+  KopiujKrok();
+}
+
+void TKopiaZapasowa::KopiujKrok() {
+  const QImage& zrodlo = FDokument.Bitmapa().Piksele;
+  QImage& cel = FKopia.Piksele;
+  if (!cel.isNull() && (zrodlo.size() != cel.size() || zrodlo.format() != cel.format())) {
+    Zmieniony();  // changed behind our back: start again once it rests
+    return;
+  }
+  if (!cel.isNull()) {
+    const qsizetype wiersz = std::min(zrodlo.bytesPerLine(), cel.bytesPerLine());
+    const int ile = static_cast<int>(std::max<qsizetype>(1, BajtyNaKrok / std::max<qsizetype>(wiersz, 1)));
+    const int koniec = std::min(cel.height(), FWiersz + ile);
+    for (; FWiersz < koniec; ++FWiersz)
+      std::memcpy(cel.scanLine(FWiersz), zrodlo.constScanLine(FWiersz), static_cast<std::size_t>(wiersz));
+    if (FWiersz < cel.height()) return;
+  }
+  FKrok.stop();
   Oddaj();
 }
 
@@ -162,9 +200,9 @@ void TKopiaZapasowa::Oddaj() {
   {
     std::lock_guard<std::mutex> zamek(FStan->Zamek);
     if (FStan->Koniec) return;
-    // Shared, not copied: the writer takes its own copy at once.
-    FStan->Czeka = FDokument.Bitmapa();
+    FStan->Czeka = std::move(FKopia);
   }
+  FKopia = {};
   FStan->Zmiana.notify_all();
 }
 
@@ -175,6 +213,7 @@ int TKopiaZapasowa::Zapisane() const {
 
 void TKopiaZapasowa::Usun() {
   FZegar.stop();
+  FKrok.stop();
   {
     std::lock_guard<std::mutex> zamek(FStan->Zamek);
     FStan->Koniec = true;
@@ -199,6 +238,13 @@ void TKopiaZapasowa::TPorzucona::Usun() {
 
 std::vector<TKopiaZapasowa::TPorzucona> TKopiaZapasowa::Porzucone(const QString& folder) {
   std::vector<TPorzucona> wynik;
+  // Locks of dead programs that left no copy (ended with an empty picture) are tidied away.
+  for (const QFileInfo& blokada : QDir(folder).entryInfoList({QStringLiteral("kopia-*.png.lock")}, QDir::Files)) {
+    const QString kopia = blokada.absoluteFilePath().chopped(5);
+    if (QFileInfo::exists(kopia)) continue;
+    TBlokadaKopii wolna(blokada.absoluteFilePath());
+    if (wolna.Zajeta()) wolna.Usun();
+  }
   const QFileInfoList pliki =
       QDir(folder).entryInfoList({QStringLiteral("kopia-*.png")}, QDir::Files, QDir::Time);  // newest first
   for (const QFileInfo& info : pliki) {

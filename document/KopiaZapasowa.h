@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+#include "Bitmapa.h"
+
 class TDokument;
 
 // A lock on a file, held while the object lives (flock: the system drops it when the holder ends,
@@ -76,12 +78,22 @@ class TKopiaZapasowa : public QObject {
   // there until the program ends; 0: none. The program reads it from PASTELUNDIA_TEST_PRZERWIJ_KOPIE.
   static int PrzerwijKopie;
 
+  // Bytes copied per turn of the message loop while the picture is copied for the writer: a press
+  // that comes meanwhile waits for one piece at most.
+  static constexpr qsizetype BajtyNaKrok = qsizetype{4} << 20;
+
   struct TStan;
 
  private:
+  void Kopiuj();
+  void KopiujKrok();
   void Oddaj();
   const TDokument& FDokument;
   QString FFolder, FPlik;
-  QTimer FZegar;
+  QTimer FZegar, FKrok;
+  // The copy being made for the writer, row by row; never shares the picture's pixels, so no
+  // press ever has to copy the picture because the writer holds it.
+  TBitmapa FKopia;
+  int FWiersz = 0;
   std::shared_ptr<TStan> FStan;
 };

@@ -10,7 +10,9 @@
 # Usage: bench/latency/latency.sh [build dir] [presses]
 #   SHOT=/tmp/x keeps screenshots as /tmp/x.*.png; ONLY=FILE runs one page; PEER=0 leaves KolourPaint
 #   out; PERF=/tmp/p records Pastelundia's presses on each page with perf as /tmp/p.FILE.data;
-#   WM=mutter runs both programs under mutter instead of openbox.
+#   WM=mutter runs both programs under mutter instead of openbox. SETTLE_MS=1100 waits that long
+#   between Pastelundia's presses (300 ms by default), so that each lands while the recovery copy of
+#   the last one is being written.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -169,7 +171,7 @@ ours_run() {  # file width height
     perf record -q ${PERF_OPTS:--g} -p "$app" -o "$PERF.$file.data" >/dev/null 2>&1 &
     perf=$!; sleep 1
   fi
-  "$probe" time --clip "$ox,$oy,$ow,$oh" --presses "$presses" >"$work/ours_$file" 2>"$work/ours_$file.log" || true
+  "$probe" time --clip "$ox,$oy,$ow,$oh" --presses "$presses" --settle "${SETTLE_MS:-300}" >"$work/ours_$file" 2>"$work/ours_$file.log" || true
   [ -n "$perf" ] && kill -INT "$perf" && wait "$perf" || true
   echo "pastelundia $file: $(cat "$work/ours_$file.log")" >&2
   [ -n "${SHOT:-}" ] && import -window root "$SHOT.pastelundia.$file.png"

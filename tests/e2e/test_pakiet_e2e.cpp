@@ -289,8 +289,9 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
   EXPECT_FALSE(QFileInfo::exists(Dane + QStringLiteral("/Pastelundia.ini")));
 
   // A Polish child's afternoon: a shipped page opened from the program's folder, an area filled,
-  // saved with Enter as PNG. The program folder is root's, so the save dialog opens in the child's
-  // pictures folder (Obrazy, as xdg-user-dirs names it in a Polish home) and no error box shows.
+  // saved with Enter as PNG. The save dialog opens in the child's own folder, Pastelundia inside
+  // the pictures folder (Obrazy, as xdg-user-dirs names it in a Polish home), made by this first
+  // save, and no error box shows.
   QTemporaryDir dziecko;
   ASSERT_TRUE(dziecko.isValid());
   const QString obrazy = dziecko.path() + QStringLiteral("/Obrazy");
@@ -305,7 +306,7 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
     ASSERT_TRUE(Uzytkownik::DomNobody(f)) << f.toStdString();
   const QStringList srodowiskoDziecka = {QStringLiteral("HOME=") + dziecko.path(), QStringLiteral("XDG_CONFIG_HOME="),
                                          QStringLiteral("XDG_RUNTIME_DIR="), QStringLiteral("USER=nobody")};
-  const QString zapis = obrazy + QStringLiteral("/moj kot.png");
+  const QString zapis = obrazy + QStringLiteral("/Pastelundia/moj kot.png");
   const QPoint brzuch(400, 390);  // inside the cat's belly on Kot.png (800 x 600, shown 1:1 here)
   QRgb kolor = 0;
   {

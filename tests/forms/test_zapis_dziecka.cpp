@@ -244,11 +244,18 @@ TEST_F(KopiaZapasowa, ZapisanaPoZmianieIUsunietaPrzyZwyklymKoncu) {
   Otworz(Strony() + "/Kot.png");
   Glowna->KolorLewy = RGB(0, 0, 255);
   Okienko->ObrazMouseDown(Qt::LeftButton, 1, 1);
-  const TBitmapa wypelniony = Okienko->Bitmapa();
+  TBitmapa wypelniony;
+  wypelniony.Piksele = Okienko->Bitmapa().Piksele.copy();  // not shared, so that sharing shows below
   ASSERT_NE(RoznicaPikseli(wypelniony.Piksele, ObrazZTekstu(ObrazA).Piksele), "");
   // Not at once: the picture rests first.
   EXPECT_EQ(Okienko->Kopia->Zapisane(), 0);
-  ASSERT_TRUE(CzekajNa([] { return Okienko->Kopia->Zapisane() >= 1; }));
+  // And the picture's pixels are never shared with the writer (a press would have to copy them).
+  bool dzielony = false;
+  ASSERT_TRUE(CzekajNa([&] {
+    dzielony = dzielony || !Okienko->Bitmapa().Piksele.isDetached();
+    return Okienko->Kopia->Zapisane() >= 1;
+  }));
+  EXPECT_FALSE(dzielony);
   const QString plik = Okienko->Kopia->Plik();
   EXPECT_TRUE(plik.contains(QString::number(QCoreApplication::applicationPid())));
   EXPECT_EQ(RoznicaPikseli(WczytajPNG(plik).Piksele, wypelniony.Piksele), "");
@@ -310,9 +317,12 @@ TEST_F(KopiaZapasowa, OdrzuconaUsunietaZywaNieProponowana) {
   EXPECT_FALSE(QFileInfo::exists(odrzucana));
   EXPECT_FALSE(QFileInfo::exists(ucieta));
   EXPECT_TRUE(QFileInfo::exists(zywa));
+  // A dead program's lock with no copy is tidied away; a living one's stays.
+  ASSERT_TRUE(::Zapisz(Folder() + "/kopia-4-d.png.lock", QByteArray()));
   // Nothing left to offer: no question at all (one would hang the test).
   ZaproponujOdzyskanie(Folder());
   EXPECT_EQ(pokazane, 1);
+  EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), (QStringList{"kopia-2-b.png", "kopia-2-b.png.lock"}));
 }
 
 // A write stopped part-way (the test hook) leaves the previous copy whole, and it is what a later

@@ -2,7 +2,12 @@
 //   open PNG       vs a bare libpng decode of the same file into RGB rows,
 //   save PNG       vs ImageMagick's convert writing the same pixels (and the two file sizes),
 //   save BMP       vs writing the same bytes, already laid out, to the same folder (with and
-//                  without the fdatasync that the safe save makes before replacing the target).
+//                  without the fdatasync that the safe save makes before replacing the target);
+// and pages from outside, each against the library's own command-line decoder on the same file:
+//   open JPEG      a 12-megapixel phone photo (4000 x 3000, 4:2:0, quality 92, EXIF) vs djpeg,
+//                  upright and with orientation 6 (turned by us; djpeg does not turn);
+//   open WebP      an A4 colouring page at 200 dpi (1654 x 2339, lossy) vs dwebp.
+// JpegWzgledemDjpeg times both in turn in each iteration and reports the ratio (goal: <= 1.15).
 #include <benchmark/benchmark.h>
 #include <png.h>
 #include <unistd.h>
@@ -11,12 +16,15 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "PlikiObrazow.h"
+#include "wspolne/KoderyTestowe.h"
 
 namespace {
 
@@ -72,6 +80,124 @@ struct TDane {
 TDane& Dane() {
   static TDane dane;
   return dane;
+}
+
+// A phone's photo of a coloured page on a table: smooth light, paper grain, strong edges.
+QImage Zdjecie() {
+  QImage obraz(W, H, QImage::Format_RGB32);
+  std::uint32_t los = 12345;
+  for (int y = 0; y < H; ++y) {
+    auto* w = reinterpret_cast<std::uint32_t*>(obraz.scanLine(y));
+    for (int x = 0; x < W; ++x) {
+      los = los * 1664525u + 1013904223u;
+      const int szum = int(los >> 28) - 8;
+      const int dx = x % 700 - 350, dy = y % 700 - 350;
+      const bool linia = std::abs(dx * dx + dy * dy - 250 * 250) < 3000;
+      int r = 200 - y / 40 + szum, g = 190 - x / 60 + szum, b = 170 + (x + y) / 120 + szum;
+      if (linia) r = g = b = 30 + szum;
+      else if (dx * dx + dy * dy < 250 * 250) r = 230 + szum, g = 120 + x / 100, b = 40;
+      auto c = [](int v) { return std::uint32_t(std::clamp(v, 0, 255)); };
+      w[x] = 0xFF000000u | c(r) << 16 | c(g) << 8 | c(b);
+    }
+  }
+  return obraz;
+}
+
+// A colouring page as web sites serve it: black lines on white, soft edges.
+QImage StronaA4() {
+  QImage obraz(1654, 2339, QImage::Format_RGB32);
+  obraz.fill(Qt::white);
+  for (int y = 0; y < obraz.height(); ++y) {
+    auto* w = reinterpret_cast<std::uint32_t*>(obraz.scanLine(y));
+    for (int x = 0; x < obraz.width(); ++x) {
+      const int dx = x % 400 - 200, dy = y % 400 - 200;
+      const int d = std::abs(dx * dx + dy * dy - 150 * 150);
+      if (d < 1200) w[x] = 0xFF000000u;
+      else if (d < 2000) w[x] = 0xFF808080u;
+    }
+  }
+  return obraz;
+}
+
+struct TStronyZZewnatrz {
+  QString Jpeg, JpegObrocony, Webp;
+  explicit TStronyZZewnatrz(const QTemporaryDir& folder) {
+    const QImage zdjecie = Zdjecie();
+    KoderyTestowe::TJPEG opcje;
+    opcje.Jakosc = 92;
+    opcje.Podprobkowanie = true;
+    opcje.Orientacja = 1;
+    Jpeg = folder.filePath(QStringLiteral("zdjecie.jpg"));
+    JpegObrocony = folder.filePath(QStringLiteral("zdjecie6.jpg"));
+    Webp = folder.filePath(QStringLiteral("strona.webp"));
+    auto zapisz = [](const QString& nazwa, const QByteArray& dane) {
+      QFile f(nazwa);
+      if (f.open(QIODevice::WriteOnly)) f.write(dane);
+    };
+    zapisz(Jpeg, KoderyTestowe::KodujJPEG(zdjecie, opcje));
+    opcje.Orientacja = 6;
+    zapisz(JpegObrocony, KoderyTestowe::KodujJPEG(zdjecie, opcje));
+    zapisz(Webp, KoderyTestowe::KodujWebP(StronaA4(), KoderyTestowe::TWebP::Stratny, false, 80));
+  }
+};
+TStronyZZewnatrz& Strony() {
+  static TStronyZZewnatrz strony(Dane().Folder);
+  return strony;
+}
+
+// The command-line decoder writing its picture to /dev/null; false when it fails.
+bool Dekoder(const QString& program, const QStringList& argumenty) {
+  QProcess p;
+  p.setStandardOutputFile(QProcess::nullDevice());
+  p.start(program, argumenty);
+  return p.waitForFinished(120000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+}
+
+void OtwarcieJPEG(benchmark::State& stan, bool obrocony) {
+  const QString plik = obrocony ? Strony().JpegObrocony : Strony().Jpeg;
+  for (auto _ : stan) benchmark::DoNotOptimize(WczytajObraz(plik));
+}
+
+void Djpeg(benchmark::State& stan) {
+  for (auto _ : stan)
+    if (!Dekoder(QStringLiteral("djpeg"), {QStringLiteral("-outfile"), QProcess::nullDevice(), Strony().Jpeg})) {
+      stan.SkipWithError("djpeg failed (libjpeg-turbo-progs)");
+      break;
+    }
+}
+
+// Ours and djpeg in turn on the same file, each iteration; the time reported is ours.
+void JpegWzgledemDjpeg(benchmark::State& stan) {
+  double nasz = 0, ich = 0;
+  for (auto _ : stan) {
+    const auto t0 = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(WczytajObraz(Strony().Jpeg));
+    const auto t1 = std::chrono::steady_clock::now();
+    if (!Dekoder(QStringLiteral("djpeg"), {QStringLiteral("-outfile"), QProcess::nullDevice(), Strony().Jpeg})) {
+      stan.SkipWithError("djpeg failed (libjpeg-turbo-progs)");
+      break;
+    }
+    const auto t2 = std::chrono::steady_clock::now();
+    nasz += std::chrono::duration<double>(t1 - t0).count();
+    ich += std::chrono::duration<double>(t2 - t1).count();
+    stan.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+  }
+  if (ich > 0) {
+    stan.counters["djpeg_ms"] = 1000 * ich / double(stan.iterations());
+    stan.counters["ratio"] = nasz / ich;
+  }
+}
+
+void OtwarcieWebP(benchmark::State& stan) {
+  for (auto _ : stan) benchmark::DoNotOptimize(WczytajObraz(Strony().Webp));
+}
+
+void Dwebp(benchmark::State& stan) {
+  for (auto _ : stan)
+    if (!Dekoder(QStringLiteral("dwebp"), {Strony().Webp, QStringLiteral("-ppm"), QStringLiteral("-o"), QStringLiteral("-")})) {
+      stan.SkipWithError("dwebp failed (webp)");
+      break;
+    }
 }
 
 void OtwarciePNG(benchmark::State& stan) {
@@ -173,5 +299,12 @@ BENCHMARK_CAPTURE(ZapisBMP, Nowy, false)->Unit(benchmark::kMillisecond)->MinTime
 BENCHMARK_CAPTURE(ZapisBMP, Zastapienie, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_CAPTURE(ZapisSurowy, Zwykly, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK_CAPTURE(ZapisSurowy, Zsynchronizowany, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+BENCHMARK_CAPTURE(OtwarcieJPEG, Zdjecie12MP, false)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK_CAPTURE(OtwarcieJPEG, Zdjecie12MPObrocone, true)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Djpeg)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(JpegWzgledemDjpeg)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(4.0);
+BENCHMARK(OtwarcieWebP)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(Dwebp)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 BENCHMARK_MAIN();

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <cstdio>
 
 #include "Bledy.h"
 #include "Komunikaty.h"
@@ -24,6 +25,9 @@ void PokazBladOkna(QWidget* wlasciciel, const QString& tekst, const QString& tyt
     Pokazywanie()(tekst, tytul, wlasciciel);
     return;
   }
+  // Also on standard error: a program started from a terminal, or a report of what went wrong,
+  // keeps the words of the box.
+  std::fprintf(stderr, "%s: %s\n", tytul.toUtf8().constData(), tekst.toUtf8().constData());
   QMessageBox box(QMessageBox::Critical, tytul, tekst, QMessageBox::Ok, wlasciciel);
   box.exec();
 }

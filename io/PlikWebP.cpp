@@ -2,7 +2,9 @@
 // alpha is laid on white paper, as a page printed from the file would look.
 #include <webp/decode.h>
 
+#include <QFile>
 #include <QImage>
+#include <QSize>
 #include <QtGlobal>
 
 #include "Bledy.h"
@@ -31,6 +33,17 @@ namespace {
 
 }  // namespace
 
+QSize RozmiarWebP(const QString& nazwaPliku) {
+  QFile plik(nazwaPliku);
+  if (!plik.open(QIODevice::ReadOnly)) return {};
+  // The size lies in the first chunk's header, within the first few dozen bytes.
+  const QByteArray poczatek = plik.read(4096);
+  int w = 0, h = 0;
+  if (!WebPGetInfo(reinterpret_cast<const std::uint8_t*>(poczatek.constData()), std::size_t(poczatek.size()), &w, &h))
+    return {};
+  return QSize(w, h);
+}
+
 TBitmapa WczytajWebP(const QString& nazwaPliku) {
   const TCalyPlik plik(nazwaPliku);
   WebPDecoderConfig config;
@@ -43,8 +56,10 @@ TBitmapa WczytajWebP(const QString& nazwaPliku) {
 
   QImage obraz = NowyObraz32(w, h);
   if (obraz.isNull()) throw EBlad("Not enough memory for the picture");
-  // Premultiplied: laying a pixel on white is then one addition a channel.
-  config.output.colorspace = config.input.has_alpha ? MODE_bgrA : MODE_BGRA;
+  // A lossless stream may carry alpha whatever its header's hint says; a lossy one without an
+  // alpha chunk has none. Premultiplied: laying a pixel on white is then one addition a channel.
+  const bool alfa = config.input.has_alpha || config.input.format == 2;
+  config.output.colorspace = alfa ? MODE_bgrA : MODE_BGRA;
   config.output.is_external_memory = 1;
   config.output.u.RGBA.rgba = obraz.bits();
   config.output.u.RGBA.stride = static_cast<int>(obraz.bytesPerLine());
@@ -53,7 +68,7 @@ TBitmapa WczytajWebP(const QString& nazwaPliku) {
   WebPFreeDecBuffer(&config.output);
   if (stan != VP8_STATUS_OK) BladStanu(nazwaPliku, stan);
 
-  if (config.input.has_alpha) {
+  if (alfa) {
     for (int y = 0; y < h; ++y) {
       auto* p = reinterpret_cast<std::uint32_t*>(obraz.scanLine(y));
       for (int x = 0; x < w; ++x) {

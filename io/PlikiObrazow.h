@@ -1,6 +1,7 @@
 // Reading and writing picture files. Every failure throws EBlad with the message the user sees;
 // a failed read never hands back a partly read picture.
 #pragma once
+#include <QSize>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -41,6 +42,9 @@ TBitmapa WczytajPNG(const QString& nazwaPliku);
 TBitmapa WczytajJPEG(const QString& nazwaPliku);
 // Reads a still WebP (lossy or lossless); alpha is laid on white. Transparency setting off.
 TBitmapa WczytajWebP(const QString& nazwaPliku);
+// A WebP's size from its first bytes alone (Qt has no WebP reader here); invalid for anything
+// else or a header that cannot be read.
+QSize RozmiarWebP(const QString& nazwaPliku);
 
 // Writes the picture as a 32 bpp BI_RGB bitmap (fourth byte 0xFF). An existing target is replaced
 // only by a complete file.

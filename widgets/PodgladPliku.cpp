@@ -21,7 +21,8 @@ TPodgladPliku::TCzytnik TPodgladPliku::Czytnik = TPodgladPliku::CzytajObraz;
 
 QImage TPodgladPliku::CzytajObraz(const QString& plik) {
   // The header alone, through Qt's reader; what it cannot tell, ours will.
-  const QSize rozmiar = QImageReader(plik).size();
+  QSize rozmiar = QImageReader(plik).size();
+  if (!rozmiar.isValid()) rozmiar = RozmiarWebP(plik);
   if (rozmiar.isValid() && qint64(rozmiar.width()) * rozmiar.height() > MaksPikseli) return {};
   try {
     // The kinds the open command reads here; a PDF's preview is not this reader's.

@@ -420,6 +420,7 @@ SesjaX::~SesjaX() {
   if (FMenedzerProces && FMenedzerProces->state() != QProcess::NotRunning) WstrzymajMenedzera(false);
   Zatrzymaj(FSchowek);
   Zatrzymaj(FProces);
+  if (FZapisujBledy) std::fputs(qPrintable(WyjscieBledow()), stderr);
   Zatrzymaj(FMenedzerProces);
   Zatrzymaj(FSzynaSystemowa);
   if (FX) XCloseDisplay(FX);
@@ -449,7 +450,7 @@ QRect SesjaX::ObszarRoboczy() const {
                static_cast<int>(obszar[3]));
 }
 
-void SesjaX::Uruchom(const QString& lokal, const QStringList& srodowisko) {
+void SesjaX::Uruchom(const QString& lokal, const QStringList& srodowisko, const QStringList& argumenty) {
   const QFileInfo binarka(QStringLiteral(PASTELUNDIA_BINARY));
   if (!binarka.exists()) Blad(QStringLiteral("the program is not built: ") + binarka.absoluteFilePath());
   const QString cel = FProgram.filePath(QStringLiteral("pastelundia"));
@@ -457,10 +458,11 @@ void SesjaX::Uruchom(const QString& lokal, const QStringList& srodowisko) {
   QFile::setPermissions(cel, QFile::permissions(cel) | QFileDevice::ExeOwner);
   for (const QString& nazwa : QDir(binarka.absolutePath()).entryList({QStringLiteral("*.txt")}, QDir::Files))
     QFile::copy(binarka.absolutePath() + QLatin1Char('/') + nazwa, FProgram.filePath(nazwa));
-  UruchomProgram(cel, lokal, srodowisko);
+  UruchomProgram(cel, lokal, srodowisko, argumenty);
 }
 
-void SesjaX::UruchomProgram(const QString& program, const QString& lokal, const QStringList& srodowisko) {
+void SesjaX::UruchomProgram(const QString& program, const QString& lokal, const QStringList& srodowisko,
+                            const QStringList& argumenty) {
   auto env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("DISPLAY"), FWyswietlacz);
   for (const char* nazwa : {"LANG", "LC_ALL", "LC_MESSAGES", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_CURRENT_DESKTOP"})
@@ -480,9 +482,16 @@ void SesjaX::UruchomProgram(const QString& program, const QString& lokal, const 
   FProces = std::make_unique<QProcess>();
   FProces->setProcessEnvironment(env);
   FProces->setWorkingDirectory(FRoboczy.path());
-  FProces->setProcessChannelMode(QProcess::ForwardedChannels);
-  FProces->start(program, {});
+  FProces->setProcessChannelMode(FZapisujBledy ? QProcess::ForwardedOutputChannel : QProcess::ForwardedChannels);
+  // A file, not a pipe: a program that writes much never waits for the test to read.
+  if (FZapisujBledy) FProces->setStandardErrorFile(FPliki.filePath(QStringLiteral("stderr.txt")), QIODevice::Append);
+  FProces->start(program, argumenty);
   if (!FProces->waitForStarted(10000)) Blad(QStringLiteral("cannot start pastelundia: ") + FProces->errorString());
+}
+
+QString SesjaX::WyjscieBledow() const {
+  QFile plik(FPliki.filePath(QStringLiteral("stderr.txt")));
+  return plik.open(QIODevice::ReadOnly) ? QString::fromUtf8(plik.readAll()) : QString();
 }
 
 bool SesjaX::Czekaj(const std::function<bool()>& warunek, int milisekundy) {

@@ -79,10 +79,18 @@ class SesjaX {
   SesjaX& operator=(const SesjaX&) = delete;
 
   // Copies the binary (and the help documents beside it) into a fresh folder and starts it there
-  // with the locale given, from another working folder.
-  void Uruchom(const QString& lokal = QStringLiteral("pl_PL.UTF-8"), const QStringList& srodowisko = {});
+  // with the locale given, from another working folder, with the arguments given.
+  void Uruchom(const QString& lokal = QStringLiteral("pl_PL.UTF-8"), const QStringList& srodowisko = {},
+               const QStringList& argumenty = {});
   // Starts a program already laid out somewhere (an installed one) as it stands, the same way.
-  void UruchomProgram(const QString& program, const QString& lokal, const QStringList& srodowisko = {});
+  void UruchomProgram(const QString& program, const QString& lokal, const QStringList& srodowisko = {},
+                      const QStringList& argumenty = {});
+  // From the next start on, the program's standard error goes to a file in the test's folder
+  // (passed on to the test's own standard error when the session ends), so that a test can read
+  // what it wrote there: the error box's messages among it.
+  void ZapisujBledy() { FZapisujBledy = true; }
+  // What the program has written to its standard error so far; empty unless ZapisujBledy.
+  QString WyjscieBledow() const;
   // Folder where the program's copy lives (its settings file goes there).
   QString FolderProgramu() const { return FProgram.path(); }
   QString FolderRoboczy() const { return FRoboczy.path(); }
@@ -179,6 +187,7 @@ class SesjaX {
   QImage ObrazOkna(unsigned long okno, QSize rozmiar) const;
 
   QString FWyswietlacz;
+  bool FZapisujBledy = false;
   QSize FEkran;
   TMenedzerOkien FMenedzer;
   std::unique_ptr<QProcess> FXvfb, FMenedzerProces, FProces, FSchowek, FSzynaSystemowa;

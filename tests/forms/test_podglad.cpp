@@ -16,6 +16,7 @@
 #include "PlikiObrazow.h"
 #include "PodgladPliku.h"
 #include "Srodowisko.h"
+#include "wspolne/KoderyTestowe.h"
 
 using Glowny::Glowna;
 
@@ -193,5 +194,37 @@ TEST(PodgladPliku, ZaDuzyObrazBezPodgladu) {
       EXPECT_EQ(!TPodgladPliku::CzytajObraz(tmp.filePath(QString::fromLatin1(nazwa))).isNull(), p.pokazany)
           << nazwa << " at most " << p.maks;
   }
+  TPodgladPliku::MaksPikseli = dawne;
+}
+
+// Pages from outside show as the open command reads them: a camera's JPEG in capitals, turned
+// upright; a WebP; a text file and a PDF (not this reader's) show nothing. A WebP above the
+// preview's limit is refused from its header, as the others are.
+TEST_F(Podglad, JPEGIWebP) {
+  using namespace KoderyTestowe;
+  const QImage obraz = ObrazZTekstu({"KWKWKW", "WKWKWK", "KWKWKW", "WKWKWK"}).Piksele;  // 6 x 4
+  TJPEG obrocony;
+  obrocony.Orientacja = 6;
+  ASSERT_TRUE(Zapisz(Tmp.filePath(QStringLiteral("IMG_0001.JPG")), KodujJPEG(obraz, obrocony)));
+  ASSERT_TRUE(Zapisz(Tmp.filePath(QStringLiteral("strona.webp")), KodujWebP(obraz, TWebP::Bezstratny)));
+  ASSERT_TRUE(Zapisz(Tmp.filePath(QStringLiteral("list.txt")), "not a picture\n"));
+  ASSERT_TRUE(Zapisz(Tmp.filePath(QStringLiteral("ksiazka.pdf")), "%PDF-1.4\n"));
+  const struct {
+    const char* plik;
+    QSize rozmiar;  // 0 x 0: nothing shown
+  } przypadki[] = {
+      {"IMG_0001.JPG", QSize(4, 6)},
+      {"strona.webp", QSize(6, 4)},
+      {"list.txt", QSize(0, 0)},
+      {"ksiazka.pdf", QSize(0, 0)},
+  };
+  for (const auto& p : przypadki) {
+    const QImage wynik = TPodgladPliku::CzytajObraz(Tmp.filePath(QString::fromLatin1(p.plik)));
+    EXPECT_EQ(wynik.size(), p.rozmiar) << p.plik;
+  }
+  const qint64 dawne = TPodgladPliku::MaksPikseli;
+  TPodgladPliku::MaksPikseli = 23;
+  EXPECT_TRUE(TPodgladPliku::CzytajObraz(Tmp.filePath(QStringLiteral("strona.webp"))).isNull());
+  EXPECT_TRUE(TPodgladPliku::CzytajObraz(Tmp.filePath(QStringLiteral("IMG_0001.JPG"))).isNull());
   TPodgladPliku::MaksPikseli = dawne;
 }

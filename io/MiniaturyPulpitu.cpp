@@ -34,6 +34,8 @@ bool ZrobFolder(const QString& folder) {
 }
 
 bool Zapisz(const QString& cel, QImage obraz, const QString& plik) {
+  // The standard: no thumbnails of the cache's own files.
+  if (QDir::cleanPath(QFileInfo(plik).absoluteFilePath()).startsWith(QDir::cleanPath(Folder()) + QLatin1Char('/'))) return false;
   if (!ZrobFolder(QFileInfo(cel).absolutePath())) return false;
   obraz.setText(QString::fromLatin1(KluczAdresu), QString::fromLatin1(AdresPliku(plik)));
   obraz.setText(QString::fromLatin1(KluczCzasu), QString::fromLatin1(CzasPliku(plik)));

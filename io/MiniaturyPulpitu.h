@@ -35,7 +35,8 @@ bool NieudanaAktualna(const QString& plik);
 QImage Zmniejsz(const QImage& obraz, int bok = BokDuzej);
 // Writes the thumbnail of the file (the picture reduced as above) with its URI, modification time,
 // size and this program's name; written beside and renamed, readable by the user alone. False
-// when it could not be written (a read-only cache: the thumbnail is then only shown).
+// when it could not be written (a read-only cache: the thumbnail is then only shown) or when the
+// file is one of the cache's own, which the standard leaves without thumbnails.
 bool ZapiszMiniature(const QString& plik, const QImage& obraz, int bok = BokDuzej);
 // Notes that the file could not be made into a thumbnail, so that it is not read again until it changes.
 bool ZapiszNieudana(const QString& plik);

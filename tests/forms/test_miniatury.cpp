@@ -262,6 +262,11 @@ TEST_F(Miniatury, PamiecPodrecznaWedlugStandardu) {
   EXPECT_EQ(Odczyty, przedNotatka);
   EXPECT_FALSE(QFileInfo::exists(MP::SciezkaNieudanej(notatka)));
   EXPECT_FALSE(QFileInfo::exists(MP::SciezkaMiniatury(notatka)));
+
+  // The cache's own files are shown, never given thumbnails of their own.
+  const QString wlasna = MP::SciezkaMiniatury(strona);
+  EXPECT_FALSE(TMiniatury::Zrob(wlasna).isNull());
+  EXPECT_FALSE(QFileInfo::exists(MP::SciezkaMiniatury(wlasna)));
 }
 
 // The dialog opens on the grid: the list view in icon mode with 160-pixel thumbnails from the cache;

@@ -406,7 +406,8 @@ TEST_F(Miniatury, DuzyIUszkodzonyNieWstrzymujaDialogu) {
     qint64 ostatni = 0;
     int zdarzenia = 0;
     QTimer tik;
-    tik.setInterval(5);
+    tik.setTimerType(Qt::PreciseTimer);
+    tik.setInterval(1);
     QObject::connect(&tik, &QTimer::timeout, [&] {
       const qint64 teraz = zegar.elapsed();
       najdluzej = std::max(najdluzej, teraz - ostatni);
@@ -429,8 +430,18 @@ TEST_F(Miniatury, DuzyIUszkodzonyNieWstrzymujaDialogu) {
   });
   EXPECT_FALSE(NaWatkuGlownym) << "a picture was read on the GUI thread";
   EXPECT_EQ(Odczyty, 30);
+  NaWatkuGlownym = false;
+  // The peer: the big file's thumbnail made where the dialog runs, as a blocking icon would make it.
+  QFile::remove(MP::SciezkaMiniatury(duzy));
+  QElapsedTimer naMiejscu;
+  naMiejscu.start();
+  EXPECT_FALSE(TMiniatury::Zrob(duzy).isNull());
+  const qint64 blokujaco = naMiejscu.elapsed();
   RecordProperty("longest_event_loop_wait_ms", static_cast<int>(najdluzej));
-  std::printf("longest wait of the event loop while 30 thumbnails were made: %lld ms\n", static_cast<long long>(najdluzej));
+  RecordProperty("big_thumbnail_on_gui_thread_ms", static_cast<int>(blokujaco));
+  std::printf("longest wait of the event loop while 30 thumbnails were made: %lld ms; the 24-megapixel one made on "
+              "the GUI thread would hold it %lld ms\n",
+              static_cast<long long>(najdluzej), static_cast<long long>(blokujaco));
   EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
 }
 

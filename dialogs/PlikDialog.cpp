@@ -138,15 +138,6 @@ bool TOpenDialog::Execute() {
   // The grid's model goes in before the folder and the file are chosen, which its views then show.
   if (!Zapis()) PokazSiatkeMiniatur(dialog.get(), PodpowiedzSiatki);
   if (!Title.isEmpty()) dialog->setWindowTitle(Title);
-  // The colouring pages shipped with the program and the child's own pictures, one click away in
-  // the side bar (the pages not in the save dialog's: an installed program's folder is no place to
-  // save in). Qt carries the side bar from one dialog to the next, so it is set each time.
-  const QString strony = QFileInfo(FolderDanych() + QStringLiteral("Obrazki")).absoluteFilePath();
-  QList<TMiejscePaska> miejsca;
-  if (!Zapis()) miejsca << TMiejscePaska{strony, NazwaStron, QIcon(QPixmap(QStringLiteral(":/Kolorowanki.xpm")))};
-  miejsca << TMiejscePaska{FolderObrazkowDziecka(), NazwaFolderuDziecka, QIcon(QPixmap(QStringLiteral(":/MojeObrazki.xpm")))};
-  UstawPasekBoczny(dialog.get(), miejsca, Zapis() ? QStringList{QDir::cleanPath(strony)} : QStringList{});
-  OznaczPrzyciski(dialog.get());
 
   QStringList nazwy, wzorce, filtryQt;
   RozbierzFiltr(Filter, nazwy, wzorce);
@@ -170,6 +161,17 @@ bool TOpenDialog::Execute() {
     dialog->selectFile(NazwaWolnaW(folder, NazwaPodstawowa, RozszerzenieTypu(wzorce.value(FilterIndex - 1))));
   else if (!FileName.isEmpty())
     dialog->selectFile(plik.fileName());
+
+  // The colouring pages shipped with the program and the child's own pictures, one click away in
+  // the side bar (the pages not in the save dialog's: an installed program's folder is no place to
+  // save in). Qt carries the side bar from one dialog to the next, so it is set each time, and
+  // after the folder is chosen, which makes the child's folder at the first save.
+  const QString strony = QFileInfo(FolderDanych() + QStringLiteral("Obrazki")).absoluteFilePath();
+  QList<TMiejscePaska> miejsca;
+  if (!Zapis()) miejsca << TMiejscePaska{strony, NazwaStron, QIcon(QPixmap(QStringLiteral(":/Kolorowanki.xpm")))};
+  miejsca << TMiejscePaska{FolderObrazkowDziecka(), NazwaFolderuDziecka, QIcon(QPixmap(QStringLiteral(":/MojeObrazki.xpm")))};
+  UstawPasekBoczny(dialog.get(), miejsca, Zapis() ? QStringList{QDir::cleanPath(strony)} : QStringList{});
+  OznaczPrzyciski(dialog.get());
 
   // Pages by their picture: a grid of thumbnails first, and the one under the cursor larger beside it.
   if (!Zapis()) {

@@ -173,6 +173,9 @@ TEST(GaleriaE2E, MyszaSamaOtworzPokolorujZapiszZnajdz) {
     x.Kliknij(SrodekNaPasku(pasek2.Klient.topLeft(), PasekWzorcowy::Zapisz));
     const TOknoX zapis = CzekajNaJedno(x, TytulyZapisu);
     ASSERT_FALSE(zapis.Id.isEmpty()) << x.ZapiszZrzut("bez-zapisu").toStdString();
+    // The child's folder, where it saves, is in its side bar from the first save on.
+    EXPECT_TRUE(CzekajNaObrazek(x, moich, zapis)) << "no child's folder in the save dialog's side bar; "
+                                                  << x.ZapiszZrzut("zapis-pasek").toStdString();
     const auto zapisz = CzekajNaObrazek(x, tak, zapis);
     ASSERT_TRUE(zapisz) << "the Save button's tick never showed; " << x.ZapiszZrzut("zapisz").toStdString();
     x.Kliknij(*zapisz);

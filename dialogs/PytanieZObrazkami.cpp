@@ -1,6 +1,5 @@
 #include "PytanieZObrazkami.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -9,7 +8,6 @@
 #include <algorithm>
 
 #include "Czcionka.h"
-#include "WskazowkiOkien.h"
 
 QImage TPytanieZObrazkami::Dopasuj(const QImage& obraz) {
   if (obraz.isNull()) return {};
@@ -69,10 +67,6 @@ TPytanieZObrazkami::TPytanieZObrazkami(QWidget* wlasciciel, const QString& tytul
   connect(FNie, &QPushButton::clicked, this, &QDialog::reject);
   tekst->setMaximumWidth(std::max(static_cast<int>(obrazki.size()), 1) * (Bok + 16));
   setFixedSize(sizeHint());
-  // A question is answered, not minimised or maximised: a title to move it by, and a frame.
-  if (QGuiApplication::platformName() == QLatin1String("xcb"))
-    WskazowkiOkien::UstawMotif(this, WskazowkiOkien::FunkcjaPrzesun,
-                               WskazowkiOkien::DekoracjaRamka | WskazowkiOkien::DekoracjaTytul);
 }
 
 bool TPytanieZObrazkami::Zapytaj() { return exec() == QDialog::Accepted; }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -57,7 +58,8 @@ struct TKopiaZapasowa::TStan {
   std::mutex Zamek;
   std::condition_variable Zmiana;
   std::optional<TBitmapa> Czeka;  // the picture handed over, not yet taken by the writer
-  bool Koniec = false;
+  // Written under Zamek; read without it by the writer between the pieces of a file.
+  std::atomic<bool> Koniec{false};
   int Zapisane = 0;
   std::unique_ptr<TBlokadaKopii> Blokada;
   std::thread Watek;
@@ -69,13 +71,20 @@ namespace {
 thread_local TKopiaZapasowa::TStan* StanWatku = nullptr;
 thread_local QString PlikWatku;
 
+// Between the pieces of a copy: the program's end stops a write under way at once (the copy
+// before it stays whole), so quitting never waits for a large picture's copy.
+void PrzyKoncu(std::uint64_t) {
+  if (StanWatku && StanWatku->Koniec) throw EBlad("stopped");
+}
+
 void Przerwij(std::uint64_t zapisane) {
+  PrzyKoncu(zapisane);
   // Past the header, inside the picture's data.
   if (zapisane < 40 || !StanWatku) return;
   QFile znak(PlikWatku + QStringLiteral(".przerwana"));
   if (znak.open(QIODevice::WriteOnly)) znak.close();
   std::unique_lock<std::mutex> zamek(StanWatku->Zamek);
-  StanWatku->Zmiana.wait(zamek, [] { return StanWatku->Koniec; });
+  StanWatku->Zmiana.wait(zamek, [] { return StanWatku->Koniec.load(); });
   throw EBlad("stopped");
 }
 
@@ -83,15 +92,15 @@ void Pisarz(TKopiaZapasowa::TStan* stan, QString folder, QString plik, int przer
   StanWatku = stan;
   PlikWatku = plik;
   for (int numer = 1;; ++numer) {
-    TBitmapa obraz;
+    // The writer's own pixels: the window's thread made this copy, nothing shares it.
+    TBitmapa wlasny;
     {
       std::unique_lock<std::mutex> zamek(stan->Zamek);
-      stan->Zmiana.wait(zamek, [stan] { return stan->Koniec || stan->Czeka; });
+      stan->Zmiana.wait(zamek, [stan] { return stan->Koniec.load() || stan->Czeka.has_value(); });
       if (stan->Koniec) return;
-      obraz = std::move(*stan->Czeka);
+      wlasny = std::move(*stan->Czeka);
       stan->Czeka.reset();
     }
-    TBitmapa wlasny = std::move(obraz);
     try {
       if (!stan->Blokada) {
         QDir().mkpath(folder);
@@ -103,7 +112,7 @@ void Pisarz(TKopiaZapasowa::TStan* stan, QString folder, QString plik, int przer
         if (wlasny.Pusta()) {
           QFile::remove(plik);
         } else {
-          UstawPoKawalkuZapisu(numer == przerwij ? Przerwij : nullptr);
+          UstawPoKawalkuZapisu(numer == przerwij ? Przerwij : PrzyKoncu);
           ZapiszPNG(wlasny, plik);
         }
       }
@@ -130,9 +139,11 @@ QString TKopiaZapasowa::Folder() {
 TKopiaZapasowa::TKopiaZapasowa(const TDokument& dokument, QString folder, QObject* wlasciciel)
     : QObject(wlasciciel), FDokument(dokument), FFolder(std::move(folder)), FStan(std::make_shared<TStan>()) {
   // The pid names it for people; the lock, not the name, tells a living program's copy.
-  FPlik = QDir(FFolder).filePath(QStringLiteral("kopia-%1-%2.png")
+  static std::atomic<int> Numer{0};
+  FPlik = QDir(FFolder).filePath(QStringLiteral("kopia-%1-%2%3.png")
                                      .arg(QCoreApplication::applicationPid())
-                                     .arg(QDateTime::currentMSecsSinceEpoch(), 0, 36));
+                                     .arg(QDateTime::currentMSecsSinceEpoch(), 0, 36)
+                                     .arg(Numer++));
   FZegar.setSingleShot(true);
   FZegar.setInterval(CiszaMs);
   connect(&FZegar, &QTimer::timeout, this, &TKopiaZapasowa::Kopiuj);

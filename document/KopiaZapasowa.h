@@ -1,7 +1,8 @@
 // The recovery copy: the picture kept on the disk after each change, so that a crash, a kill or a
-// power cut loses at most the last press. It is written once the picture has been quiet for a
-// moment, by a thread of its own (the press never waits for it), as a PNG beside the copy and
-// renamed over it like a save. Each running program keeps its own copy, held by a lock the
+// power cut loses at most the last press. Once the picture has been quiet for a moment, the
+// window's thread copies it in small pieces between events (the picture is never shared, so no
+// press has to copy it), and a thread of its own writes it as a PNG beside the copy, renamed over
+// it like a save. Each running program keeps its own copy, held by a lock the
 // system lets go of when the program ends in any way; a normal end removes the copy.
 //
 //   TKopiaZapasowa kopia(dokument, TKopiaZapasowa::Folder());
@@ -45,7 +46,8 @@ class TKopiaZapasowa : public QObject {
 
   // `folder`: where the copies live (made with the first copy).
   TKopiaZapasowa(const TDokument& dokument, QString folder, QObject* wlasciciel = nullptr);
-  // Waits for a write under way; the copy stays (only Usun removes it).
+  // Stops a write under way (the copy before it stays whole) and the writer; the copy stays
+  // (only Usun removes it), as after a crash.
   ~TKopiaZapasowa() override;
 
   // The picture changed: its copy is written CiszaMs after the last such call.

@@ -125,7 +125,8 @@ void TGlowna::ZapiszClick() {
   // An empty picture has nothing worth a file.
   if (obraz.Pusta()) return;
   TSaveDialog* dialog = ::Zapisywanie(this);
-  dialog->NazwaPodstawowa = NazwaStrony.isEmpty() ? SlowoObrazek() : QString::fromStdString(PodstawaNazwy(NazwaStrony.toStdString()));
+  dialog->NazwaPodstawowa =
+      NazwaStrony.isEmpty() ? SlowoObrazek() : QString::fromStdString(PodstawaNazwy(NazwaStrony.toStdString()));
   dialog->Obraz = obraz.Piksele;
   const bool potwierdzony = dialog->Execute();
   // Shared only while the dialog runs: the next press must not copy the picture.

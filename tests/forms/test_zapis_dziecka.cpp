@@ -12,8 +12,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "../io/ObrazZTekstu.h"
+#include "Dokument.h"
 #include "Glowny.h"
 #include "KopiaZapasowa.h"
 #include "Migawka.h"
@@ -323,6 +325,30 @@ TEST_F(KopiaZapasowa, OdrzuconaUsunietaZywaNieProponowana) {
   ZaproponujOdzyskanie(Folder());
   EXPECT_EQ(pokazane, 1);
   EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), (QStringList{"kopia-2-b.png", "kopia-2-b.png.lock"}));
+}
+
+// Two programs at once (here two documents): a copy each, neither offered while both live; the
+// one that ends normally takes only its own copy away.
+TEST_F(KopiaZapasowa, DwaProgramyKazdySwojaKopia) {
+  TDokument a, b;
+  a.NowyObraz(ObrazZTekstu(ObrazA));
+  b.NowyObraz(ObrazZTekstu(ObrazB));
+  auto ka = std::make_unique<TKopiaZapasowa>(a, Folder());
+  TKopiaZapasowa kb(b, Folder());
+  ASSERT_NE(ka->Plik(), kb.Plik());
+  ka->ZapiszTeraz();
+  kb.ZapiszTeraz();
+  ASSERT_TRUE(CzekajNa([&] { return ka->Zapisane() >= 1 && kb.Zapisane() >= 1; }));
+  EXPECT_EQ(RoznicaPikseli(WczytajPNG(ka->Plik()).Piksele, a.Bitmapa().Piksele), "");
+  EXPECT_EQ(RoznicaPikseli(WczytajPNG(kb.Plik()).Piksele, b.Bitmapa().Piksele), "");
+  EXPECT_TRUE(TKopiaZapasowa::Porzucone(Folder()).empty());
+  const QString plikA = ka->Plik();
+  ka->Usun();
+  ka.reset();
+  EXPECT_FALSE(QFileInfo::exists(plikA));
+  EXPECT_TRUE(QFileInfo::exists(kb.Plik()));
+  EXPECT_TRUE(TKopiaZapasowa::Porzucone(Folder()).empty());
+  kb.Usun();
 }
 
 // A write stopped part-way (the test hook) leaves the previous copy whole, and it is what a later

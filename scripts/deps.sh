@@ -15,7 +15,7 @@ run=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libxcb-shm0-dev libpng-dev
 package=(debhelper dpkg-dev)
 test=(libgtest-dev libbenchmark-dev libx11-dev libxfixes-dev
       xvfb xauth xdotool xclip x11-utils x11-apps imagemagick openbox xfwm4 mutter gnome-shell dbus
-      clang libclang-rt-14-dev poppler-utils libjpeg-turbo-progs libglib2.0-bin
+      clang libclang-rt-14-dev poppler-utils libjpeg-turbo-progs webp libglib2.0-bin
       lintian devscripts desktop-file-utils appstream file)
 windows=(g++-mingw-w64-x86-64-posix googletest wine64)
 case "$what" in

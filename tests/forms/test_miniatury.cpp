@@ -467,7 +467,10 @@ TEST_P(PasekJezyka, StronyIFolderDziecka) {
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(Sciezka("dom/.config")));
   const QString dziecka = FolderObrazkowDziecka();
   ASSERT_EQ(dziecka, Sciezka("dom/Pictures/Pastelundia"));
+  // The pages beside the program, as the program's folder holds them. The folder stays: tests run
+  // as processes of their own, side by side, and one must not take it from another.
   const QString strony = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/Obrazki");
+  ASSERT_TRUE(QDir().mkpath(strony));
   const QImage ikonaStron(":/Kolorowanki.xpm"), ikonaDziecka(":/MojeObrazki.xpm");
   ASSERT_FALSE(ikonaStron.isNull() || ikonaDziecka.isNull());
   for (const bool jest : {false, true}) {

@@ -149,9 +149,11 @@ TEST(GaleriaE2E, MyszaSamaOtworzPokolorujZapiszZnajdz) {
       x.Xdotool({"click", "--repeat", "2", "--delay", "120", "1"});
     } else {
       x.Kliknij(*miniatura);
-      EXPECT_FALSE(x.KlientOkna(dialog.Id).isEmpty()) << "one click alone opened the page";
       const auto otworz = CzekajNaObrazek(x, tak, dialog);
       ASSERT_TRUE(otworz) << "the Open button's tick never showed; " << x.ZapiszZrzut("otworz").toStdString();
+      // The click has been taken (Open is enabled by it), and the dialog is still there.
+      EXPECT_FALSE(x.KlientOkna(dialog.Id).isEmpty()) << "one click alone opened the page";
+      EXPECT_FALSE(TakieSame(x.Zrzut().copy(x.Okno("Okienko").Klient), strona)) << "the page opened before Open was pressed";
       x.Kliknij(*otworz);
     }
     ASSERT_TRUE(SesjaX::Czekaj([&] { return TakieSame(x.Zrzut().copy(x.Okno("Okienko").Klient), strona); }))

@@ -88,6 +88,8 @@ void UstawWidokListy(QListView* lista, bool siatka) {
     lista->setMovement(QListView::Static);
     lista->setWordWrap(true);
     lista->setTextElideMode(Qt::ElideMiddle);
+    // Every cell alike: the view asks for the thumbnails it shows, not for the whole folder's.
+    lista->setUniformItemSizes(true);
   } else {
     // As Qt's dialog makes its list: names in columns, wrapping.
     lista->setViewMode(QListView::ListMode);
@@ -96,10 +98,11 @@ void UstawWidokListy(QListView* lista, bool siatka) {
     lista->setGridSize(QSize());
     lista->setWordWrap(false);
     lista->setWrapping(true);
+    lista->setTextElideMode(Qt::ElideRight);
+    lista->setUniformItemSizes(false);
   }
-  // Every cell alike: the view asks for the thumbnails it shows, not for the whole folder's.
-  lista->setUniformItemSizes(true);
   lista->setResizeMode(QListView::Adjust);
+  lista->doItemsLayout();
 }
 
 namespace {

@@ -307,6 +307,11 @@ TEST_F(Miniatury, SiatkaJestPierwszymWidokiem) {
         QTest::mouseClick(przyciskListy, Qt::LeftButton);
         EXPECT_EQ(lista->viewMode(), QListView::ListMode);
         EXPECT_LT(lista->iconSize().width(), 64);
+        // Each name as wide as it is, as Qt's own list lays them out.
+        EXPECT_FALSE(lista->uniformItemSizes());
+        EXPECT_EQ(lista->textElideMode(), Qt::ElideRight);
+        EXPECT_GE(lista->visualRect(Indeks(qt, strony.filePath("Samochod.png"))).width(),
+                  lista->fontMetrics().horizontalAdvance(QStringLiteral("Samochod.png")));
         EXPECT_FALSE(model->Wlaczony());
         EXPECT_NE(Ikona(Indeks(qt, kot)).size(), QSize(160, 120));
         EXPECT_TRUE(przyciskListy->isDown());

@@ -4,15 +4,20 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QIcon>
+#include <QPixmap>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QUrl>
 #include <memory>
 
 #include "Pamiec.h"
+#include "PasekBoczny.h"
 #include "PlikiObrazow.h"
 #include "PodgladPliku.h"
 #include "Pomoc.h"
 #include "PytanieZObrazkami.h"
+#include "SiatkaMiniatur.h"
 #include "WolnaNazwa.h"
 
 namespace {
@@ -130,16 +135,9 @@ bool TOpenDialog::Execute() {
   dialog->setOption(QFileDialog::DontConfirmOverwrite, !(Options & ofOverwritePrompt));
   dialog->setSizeGripEnabled(Options & ofEnableSizing);
   dialog->setDefaultSuffix(DefaultExt);
+  // The grid's model goes in before the folder and the file are chosen, which its views then show.
+  if (!Zapis()) PokazSiatkeMiniatur(dialog.get(), PodpowiedzSiatki);
   if (!Title.isEmpty()) dialog->setWindowTitle(Title);
-  // The colouring pages shipped with the program, one click away in the side bar of the open
-  // dialog (not of the save dialog: an installed program's folder is no place to save in).
-  // Qt carries the side bar from one dialog to the next, so it is set each time.
-  const QFileInfo strony(FolderDanych() + QStringLiteral("Obrazki"));
-  const QUrl adresStron = QUrl::fromLocalFile(strony.absoluteFilePath());
-  QList<QUrl> pasek = dialog->sidebarUrls();
-  pasek.removeAll(adresStron);
-  if (!Zapis() && strony.isDir()) pasek << adresStron;
-  dialog->setSidebarUrls(pasek);
 
   QStringList nazwy, wzorce, filtryQt;
   RozbierzFiltr(Filter, nazwy, wzorce);
@@ -164,15 +162,29 @@ bool TOpenDialog::Execute() {
   else if (!FileName.isEmpty())
     dialog->selectFile(plik.fileName());
 
-  // Pages by their picture: a preview beside the list, fed as the cursor moves.
+  // The colouring pages shipped with the program and the child's own pictures, one click away in
+  // the side bar (the pages not in the save dialog's: an installed program's folder is no place to
+  // save in). Qt carries the side bar from one dialog to the next, so it is set each time, and
+  // after the folder is chosen, which makes the child's folder at the first save.
+  const QString strony = QFileInfo(FolderDanych() + QStringLiteral("Obrazki")).absoluteFilePath();
+  QList<TMiejscePaska> miejsca;
+  if (!Zapis()) miejsca << TMiejscePaska{strony, NazwaStron, QIcon(QPixmap(QStringLiteral(":/Kolorowanki.xpm")))};
+  miejsca << TMiejscePaska{FolderObrazkowDziecka(), NazwaFolderuDziecka, QIcon(QPixmap(QStringLiteral(":/MojeObrazki.xpm")))};
+  UstawPasekBoczny(dialog.get(), miejsca, Zapis() ? QStringList{QDir::cleanPath(strony)} : QStringList{});
+  OznaczPrzyciski(dialog.get());
+
+  // Pages by their picture: a grid of thumbnails first, and the one under the cursor larger beside it.
   if (!Zapis()) {
     if (auto* siatka = qobject_cast<QGridLayout*>(dialog->layout())) {
       auto* podglad = new TPodgladPliku(dialog.get());
       siatka->addWidget(podglad, 1, siatka->columnCount(), Qt::AlignTop);
       QObject::connect(dialog.get(), &QFileDialog::currentChanged, podglad, &TPodgladPliku::Pokaz);
-      // Wider by the preview, so that the list and the name box keep their room.
-      dialog->resize(dialog->width() + podglad->width() + siatka->horizontalSpacing() + 8, dialog->height());
     }
+    // Room for three thumbnails in a row beside the side bar and the preview, within the screen.
+    QSize rozmiar(dialog->sizeHint().expandedTo(QSize(1040, 680)));
+    if (const QScreen* ekran = FWlasciciel ? FWlasciciel->screen() : nullptr)
+      rozmiar = rozmiar.boundedTo(ekran->availableGeometry().size() * 17 / 20);
+    dialog->resize(rozmiar);
   }
 
   FDialog = dialog.get();

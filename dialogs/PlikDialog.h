@@ -43,6 +43,11 @@ class TOpenDialog : public QObject {
   QString DefaultExt;
   QString Title;
   TOpenOptions Options = ofHideReadOnly | ofEnableSizing;
+  // The side bar's names of the colouring pages and of the child's folder, and the tooltip of the
+  // open dialog's grid button, in the interface language (the folders' own names when empty).
+  QString NazwaStron;
+  QString NazwaFolderuDziecka;
+  QString PodpowiedzSiatki;
 
   bool Execute();
 

@@ -20,6 +20,14 @@ using Okienkowy::Okienko;
 
 namespace {
 
+// The side bar's names of the colouring pages and of the child's own folder.
+void NazwijMiejsca(TOpenDialog* dialog) {
+  static const char* const Strony[] = {"Kolorowanki", "Colouring pages", "Disegni da colorare"};
+  static const char* const Dziecka[] = {"Moje obrazki", "My pictures", "I miei disegni"};
+  dialog->NazwaStron = QString::fromUtf8(Strony[Jezyk]);
+  dialog->NazwaFolderuDziecka = QString::fromUtf8(Dziecka[Jezyk]);
+}
+
 // The dialogs are made when first needed, with the file types of the interface language.
 TOpenDialog* Otwieranie(TGlowna* glowna) {
   if (glowna->Otwieranie) return glowna->Otwieranie;
@@ -38,18 +46,22 @@ TOpenDialog* Otwieranie(TGlowna* glowna) {
       dialog->Filter = QStringLiteral("Wszystkie obrazki") + wszystkie +
                        QStringLiteral("|Bitmapy (*.bmp)|*.bmp|Pliki PNG (*.png)|*.png|Zdjęcia i obrazki JPEG") + jpeg +
                        QStringLiteral("|Obrazki WebP") + webp + QStringLiteral("|Dokumenty PDF") + pdf;
+      dialog->PodpowiedzSiatki = QStringLiteral("Duże obrazki");
       break;
     case jzAngielski:
       dialog->Filter = QStringLiteral("All pictures") + wszystkie +
                        QStringLiteral("|Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png|JPEG pictures and photos") + jpeg +
                        QStringLiteral("|WebP pictures") + webp + QStringLiteral("|PDF documents") + pdf;
+      dialog->PodpowiedzSiatki = QStringLiteral("Large pictures");
       break;
     case jzWloski:
       dialog->Filter = QStringLiteral("Tutte le immagini") + wszystkie +
                        QStringLiteral("|Bitmaps (*.bmp)|*.bmp|files PNG (*.png)|*.png|Immagini e foto JPEG") + jpeg +
                        QStringLiteral("|Immagini WebP") + webp + QStringLiteral("|Documenti PDF") + pdf;
+      dialog->PodpowiedzSiatki = QStringLiteral("Immagini grandi");
       break;
   }
+  NazwijMiejsca(dialog);
   return glowna->Otwieranie = dialog;
 }
 
@@ -61,6 +73,7 @@ TSaveDialog* Zapisywanie(TGlowna* glowna) {
   dialog->DefaultExt = QStringLiteral("bmp");
   dialog->Filter = Jezyk == jzPolski ? QStringLiteral("Bitmapa (*.bmp)|*.bmp|Plik PNG (*.png)|*.png")
                                      : QStringLiteral("Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png");
+  NazwijMiejsca(dialog);
   // Asked before an existing file is replaced, with both pictures shown.
   switch (Jezyk) {
     case jzPolski:

@@ -1,11 +1,12 @@
 // A whole session with fresh home and XDG folders: open, save, the font and both colour dialogs,
-// copy, paste, a text stamp, close. Afterwards only the settings file, the saved picture and the
-// child's pictures folder its save dialog made exist; nothing else was written under the home, the
-// XDG folders (the recovery copy of the state folder is gone with a normal end) or the temporary
-// folder.
+// copy, paste, a text stamp, close. Afterwards only the settings file, the saved picture, the
+// child's pictures folder its save dialog made and the open dialog's thumbnails in the desktop's
+// cache exist; nothing else was written under the home, the XDG folders (the recovery copy of the
+// state folder is gone with a normal end) or the temporary folder.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -13,6 +14,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include "Harness.h"
 #include "Pasek.h"
@@ -154,7 +156,25 @@ TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
 
   for (const QString& f : folderyXdg) {
     const QStringList oczekiwane = f == "home" ? QStringList{"Pictures", "Pictures/Pastelundia"} : QStringList();
-    EXPECT_EQ(Zawartosc(dom.filePath(f)), oczekiwane) << f.toStdString();
+    QStringList zawartosc = Zawartosc(dom.filePath(f));
+    // The desktop's thumbnail cache holds the open dialog's thumbnails, each a current one of a
+    // picture that is there, named by its URI; nothing else.
+    if (f == "cache") {
+      const QString duze = dom.filePath("cache/thumbnails/large");
+      QStringList miniatury = QDir(duze).entryList({"*.png"}, QDir::Files);
+      EXPECT_FALSE(miniatury.isEmpty()) << "no thumbnail of the picture opened through the dialog";
+      for (const QString& m : miniatury) {
+        const QImage miniatura(duze + "/" + m);
+        const QString adres = miniatura.text("Thumb::URI");
+        EXPECT_TRUE(QFileInfo::exists(QUrl(adres).toLocalFile())) << adres.toStdString();
+        EXPECT_EQ(m, QString::fromLatin1(QCryptographicHash::hash(adres.toLatin1(), QCryptographicHash::Md5).toHex()) + ".png");
+        EXPECT_LE(std::max(miniatura.width(), miniatura.height()), 256);
+        zawartosc.removeAll("thumbnails/large/" + m);
+      }
+      zawartosc.removeAll("thumbnails/large");
+      zawartosc.removeAll("thumbnails");
+    }
+    EXPECT_EQ(zawartosc, oczekiwane) << f.toStdString();
   }
   // Beside the program: its copy, the text files copied with it, and now the settings file.
   QStringList program = Zawartosc(x.FolderProgramu());

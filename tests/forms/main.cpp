@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  // The open dialog writes thumbnails into the desktop's cache: a private one for the run.
+  QTemporaryDir cache;
+  qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
   ::testing::InitGoogleTest(&argc, argv);
   QApplication aplikacja(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);

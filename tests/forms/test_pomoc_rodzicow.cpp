@@ -74,7 +74,11 @@ TEST(DokumentyPomocy, OdpowiadajaNaPytaniaRodzicow) {
   const struct {
     const char* plik;
     const char* liczbaStron;
-  } dokumenty[] = {{"Pomoc.txt", "czternaście"}, {"Help.txt", "Fourteen"}, {"Aiuto.txt", "quattordici"}};
+    // The open dialog's side bar names, as the program shows them in the document's language.
+    const char *strony, *dziecka;
+  } dokumenty[] = {{"Pomoc.txt", "czternaście", "\"Kolorowanki\"", "\"Moje obrazki\""},
+                   {"Help.txt", "Fourteen", "\"Colouring pages\"", "\"My pictures\""},
+                   {"Aiuto.txt", "quattordici", "\"Disegni da colorare\"", "\"I miei disegni\""}};
   ASSERT_EQ(strony, 14) << "the documents count the pages";
   for (const auto& d : dokumenty) {
     SCOPED_TRACE(d.plik);
@@ -86,6 +90,7 @@ TEST(DokumentyPomocy, OdpowiadajaNaPytaniaRodzicow) {
           wDomu, QStringLiteral("$XDG_CONFIG_HOME/Pastelundia/"), QStringLiteral("Ctrl+Z"), QStringLiteral("Alt+F4"),
           QStringLiteral("Tab")})
       EXPECT_TRUE(tekst.contains(fakt)) << fakt.toStdString();
+    for (const char* nazwa : {d.strony, d.dziecka}) EXPECT_TRUE(tekst.contains(QString::fromUtf8(nazwa))) << nazwa;
     // Every line fits the 78 columns the documents are written in.
     for (const QString& wiersz : tekst.split(QLatin1Char('\n'))) EXPECT_LE(wiersz.size(), 78) << wiersz.toStdString();
   }

@@ -13,6 +13,32 @@ QRect TDokument::NowyObraz(TBitmapa obraz) {
   return Zmien(nowy);
 }
 
+TRodzajObrazu TDokument::PrzyjmijObraz(TBitmapa obraz, bool przygotuj) {
+  // Prepared before the picture is handed in, from the pixels as they came: a clean picture costs
+  // one pass and no copy.
+  QImage przygotowany;
+  TRodzajObrazu rodzaj = rtInny;
+  if (przygotuj && !obraz.Pusta()) {
+    const TWidokPikseli zrodlo = obraz.DoOdczytu();
+    if (ObrazCzysty(zrodlo)) {
+      rodzaj = rtCzysty;
+    } else {
+      przygotowany = QImage(obraz.Piksele.size(), QImage::Format_RGB32);
+      if (!przygotowany.isNull()) {
+        const TWidokPikseli cel{reinterpret_cast<std::uint32_t*>(przygotowany.bits()), przygotowany.width(),
+                                przygotowany.height(), przygotowany.bytesPerLine() / 4, true};
+        rodzaj = PrzygotujStrone(zrodlo, cel);
+      }
+    }
+  }
+  NowyObraz(std::move(obraz));
+  if (rodzaj == rtStrona) {
+    TPrzygotowanieObrazu zmiana(std::move(przygotowany));
+    Zmien(zmiana);
+  }
+  return rodzaj;
+}
+
 QRect TDokument::Wypelnij(int x, int y, TColor kolor, TBrushStyle styl) {
   TColor wcisniety = clWhite;
   FObszarZmiany = {};

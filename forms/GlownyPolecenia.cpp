@@ -1,5 +1,6 @@
 // The toolbar's commands that act on the picture as a whole: files, clipboard, printing, undo, help.
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
 
@@ -10,6 +11,8 @@
 #include "PlikDialog.h"
 #include "PlikiObrazow.h"
 #include "Pomoc.h"
+#include "Tekstowy.h"
+#include "UstawieniaTekstu.h"
 
 using namespace Glowny;
 using Okienkowy::Okienko;
@@ -121,6 +124,12 @@ void TGlowna::Wklej1Click() {
 
 // Prints a copy; the picture, the snapshot and the settings stay as they are.
 void TGlowna::Drukuj1Click() { Drukuj(this, Okienko->Bitmapa(), KomunikatBleduDrukowania); }
+
+void TGlowna::Przygotuj1Click() {
+  const QString folder = MiejsceUstawien().Zapis;
+  QDir().mkpath(folder);
+  ZapiszPrzygotowanie(folder.toUtf8().toStdString(), Przygotuj1->isChecked());
+}
 
 void TGlowna::CofnijClick() {
   // Pixels, size and transparency setting; the snapshot itself stays, so undo again changes nothing.

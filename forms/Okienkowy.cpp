@@ -103,7 +103,8 @@ void TOkienko::Zmien(TZmianaObrazu& zmiana) {
 }
 
 void TOkienko::PrzyjmijObraz(TBitmapa bitmapa) {
-  FDokument.NowyObraz(std::move(bitmapa));
+  const bool przygotuj = !Glowny::Glowna || Glowny::Glowna->Przygotuj1->isChecked();
+  FDokument.PrzyjmijObraz(std::move(bitmapa), przygotuj);
   // The old picture may have been larger: what it covered shows the background now.
   Odswiez();
   DopasujRozmiar();

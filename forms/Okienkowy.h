@@ -33,6 +33,8 @@ class TOkienko : public QWidget {
   void Zmien(TZmianaObrazu& zmiana);
   // A new picture (open, paste, a test's picture): it becomes the snapshot, the window takes
   // its size and the toolbar its place.
+  // A picture from outside is prepared for colouring first while the toolbar's switch is on (one
+  // undo step: undo gives back the picture as it came).
   void PrzyjmijObraz(TBitmapa bitmapa);
   // Undo: the picture becomes the snapshot again, and what changed is repainted.
   void Cofnij();

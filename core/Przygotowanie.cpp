@@ -1,0 +1,713 @@
+#include "Przygotowanie.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t Kolor24 = 0xFFFFFFu;
+inline std::uint32_t Barwa(std::uint32_t p) { return p & Kolor24; }
+
+// Rows [0, wysokosc) split among a few threads for a big picture; the caller's own for a small one.
+template <class F>
+void Rownolegle(int wysokosc, std::int64_t piksele, F&& f) {
+  const unsigned dostepne = std::max(1u, std::thread::hardware_concurrency());
+  const int watki = piksele < (1 << 20) ? 1 : static_cast<int>(std::min(4u, dostepne));
+  if (watki == 1) {
+    f(0, wysokosc);
+    return;
+  }
+  std::vector<std::thread> pula;
+  for (int i = 1; i < watki; ++i)
+    pula.emplace_back([&, i] { f(wysokosc * i / watki, wysokosc * (i + 1) / watki); });
+  f(0, wysokosc / watki);
+  for (std::thread& t : pula) t.join();
+}
+
+// Whether pixel x of row s has a neighbour of its colour (or is pure black).
+inline bool Twardy(const std::uint32_t* g, const std::uint32_t* s, const std::uint32_t* d, int x, int W) {
+  const std::uint32_t p = Barwa(s[x]);
+  if (p == 0) return true;
+  if ((x + 1 < W && Barwa(s[x + 1]) == p) || (x > 0 && Barwa(s[x - 1]) == p)) return true;
+  for (const std::uint32_t* r : {g, d})
+    if (r && (Barwa(r[x]) == p || (x > 0 && Barwa(r[x - 1]) == p) || (x + 1 < W && Barwa(r[x + 1]) == p))) return true;
+  return false;
+}
+
+// Of the pixels without a neighbour of their colour, how many are grey-ish: soft edges of lines
+// and noisy paper are; the stray colours of a picture that is no page are not.
+void Miekkie(const TWidokPikseli& o, std::uint64_t& miekkie, std::uint64_t& szare) {
+  miekkie = szare = 0;
+  const int W = o.Szerokosc, H = o.Wysokosc;
+  for (int y = 0; y < H; ++y) {
+    const std::uint32_t* g = y > 0 ? o.Wiersz(y - 1) : nullptr;
+    const std::uint32_t* s = o.Wiersz(y);
+    const std::uint32_t* d = y + 1 < H ? o.Wiersz(y + 1) : nullptr;
+    for (int x = 0; x < W; ++x) {
+      if (Twardy(g, s, d, x, W)) continue;
+      ++miekkie;
+      const int r = (s[x] >> 16) & 0xFF, gg = (s[x] >> 8) & 0xFF, b = s[x] & 0xFF;
+      szare += std::max({r, gg, b}) - std::min({r, gg, b}) < 64;
+    }
+  }
+}
+
+bool WierszeCzyste(const TWidokPikseli& o, int y0, int y1, const std::atomic<bool>& przerwij) {
+  const int W = o.Szerokosc, H = o.Wysokosc;
+  for (int y = y0; y < y1; ++y) {
+    if (przerwij.load(std::memory_order_relaxed)) return false;
+    const std::uint32_t* g = y > 0 ? o.Wiersz(y - 1) : nullptr;
+    const std::uint32_t* s = o.Wiersz(y);
+    const std::uint32_t* d = y + 1 < H ? o.Wiersz(y + 1) : nullptr;
+    for (int x = 0; x < W; ++x)
+      if (!Twardy(g, s, d, x, W)) return false;
+  }
+  return true;
+}
+
+// The picture with its paper made white: each channel divided by the paper's level around it, so
+// uneven light, shadow and tint go before any threshold.
+struct TSkorygowany {
+  int W = 0, H = 0;
+  std::vector<std::uint32_t> Rgb;   // corrected colour, 0x00RRGGBB
+  std::vector<std::uint8_t> Ciemnosc;  // 255 - luma of the corrected colour
+  std::vector<std::uint8_t> Nasycenie;  // max - min channel of the corrected colour
+  std::vector<std::uint8_t> Papier;     // the paper's own luma there (the light it had)
+  std::size_t Indeks(int x, int y) const { return static_cast<std::size_t>(y) * W + x; }
+};
+
+// The paper's level per channel on a grid of blocks: a high percentile of each block, the highest
+// of the blocks around (a block full of ink or colour takes its neighbours' paper), smoothed.
+void TloSiatki(const TWidokPikseli& o, int bok, int gw, int gh, std::vector<float> (&tlo)[3]) {
+  std::vector<std::uint16_t> poziom[3];
+  for (auto& p : poziom) p.assign(static_cast<std::size_t>(gw) * gh, 255);
+  const int krok = bok >= 32 ? 2 : 1;
+  std::vector<int> hist(3 * 256);
+  for (int by = 0; by < gh; ++by)
+    for (int bx = 0; bx < gw; ++bx) {
+      std::fill(hist.begin(), hist.end(), 0);
+      int n = 0;
+      const int x1 = std::min(o.Szerokosc, (bx + 1) * bok), y1 = std::min(o.Wysokosc, (by + 1) * bok);
+      for (int y = by * bok; y < y1; y += krok) {
+        const std::uint32_t* r = o.Wiersz(y);
+        for (int x = bx * bok; x < x1; x += krok) {
+          const std::uint32_t p = r[x];
+          ++hist[(p >> 16) & 0xFF];
+          ++hist[256 + ((p >> 8) & 0xFF)];
+          ++hist[512 + (p & 0xFF)];
+          ++n;
+        }
+      }
+      const int cel = n - n / 5;  // the 80th percentile
+      for (int k = 0; k < 3; ++k) {
+        int suma = 0, v = 0;
+        for (; v < 256; ++v) {
+          suma += hist[k * 256 + v];
+          if (suma > cel) break;
+        }
+        poziom[k][static_cast<std::size_t>(by) * gw + bx] = static_cast<std::uint16_t>(std::min(v, 255));
+      }
+    }
+  for (int k = 0; k < 3; ++k) {
+    std::vector<float> m(poziom[k].size());
+    for (int by = 0; by < gh; ++by)
+      for (int bx = 0; bx < gw; ++bx) {
+        int najw = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int yy = by + dy, xx = bx + dx;
+            if (yy < 0 || xx < 0 || yy >= gh || xx >= gw) continue;
+            najw = std::max<int>(najw, poziom[k][static_cast<std::size_t>(yy) * gw + xx]);
+          }
+        m[static_cast<std::size_t>(by) * gw + bx] = static_cast<float>(std::max(najw, 16));
+      }
+    for (int przejscie = 0; przejscie < 2; ++przejscie) {
+      std::vector<float> w(m.size());
+      for (int by = 0; by < gh; ++by)
+        for (int bx = 0; bx < gw; ++bx) {
+          float s = 0;
+          int n = 0;
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+              const int yy = by + dy, xx = bx + dx;
+              if (yy < 0 || xx < 0 || yy >= gh || xx >= gw) continue;
+              s += m[static_cast<std::size_t>(yy) * gw + xx];
+              ++n;
+            }
+          w[static_cast<std::size_t>(by) * gw + bx] = s / static_cast<float>(n);
+        }
+      m.swap(w);
+    }
+    tlo[k] = std::move(m);
+  }
+}
+
+void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
+  const int W = o.Szerokosc, H = o.Wysokosc;
+  s.W = W;
+  s.H = H;
+  const std::size_t N = static_cast<std::size_t>(W) * H;
+  s.Rgb.resize(N);
+  s.Ciemnosc.resize(N);
+  s.Nasycenie.resize(N);
+  s.Papier.resize(N);
+  const int bok = std::clamp(std::min(W, H) / 24, 16, 256);
+  const int gw = (W + bok - 1) / bok, gh = (H + bok - 1) / bok;
+  std::vector<float> tlo[3];
+  TloSiatki(o, bok, gw, gh, tlo);
+  // Each pixel's place between the blocks' centres, once per column.
+  std::vector<int> kx(W);
+  std::vector<float> wx(W);
+  for (int x = 0; x < W; ++x) {
+    const float f = std::clamp((static_cast<float>(x) + 0.5f) / static_cast<float>(bok) - 0.5f, 0.f,
+                               static_cast<float>(gw - 1));
+    kx[x] = std::min(static_cast<int>(f), std::max(gw - 2, 0));
+    wx[x] = gw > 1 ? f - static_cast<float>(kx[x]) : 0.f;
+  }
+  Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
+    std::vector<float> wiersz(3 * static_cast<std::size_t>(gw));
+    std::vector<std::uint16_t> zysk(3 * static_cast<std::size_t>(W));
+    std::vector<std::uint8_t> poziomPapieru(W);
+    for (int y = y0; y < y1; ++y) {
+      const float f = std::clamp((static_cast<float>(y) + 0.5f) / static_cast<float>(bok) - 0.5f, 0.f,
+                                 static_cast<float>(gh - 1));
+      const int ky = std::min(static_cast<int>(f), std::max(gh - 2, 0));
+      const float wy = gh > 1 ? f - static_cast<float>(ky) : 0.f;
+      const int ky2 = std::min(ky + 1, gh - 1);
+      for (int k = 0; k < 3; ++k)
+        for (int bx = 0; bx < gw; ++bx)
+          wiersz[k * gw + bx] = tlo[k][static_cast<std::size_t>(ky) * gw + bx] * (1 - wy) +
+                                tlo[k][static_cast<std::size_t>(ky2) * gw + bx] * wy;
+      for (int x = 0; x < W; ++x) {
+        const int b2 = std::min(kx[x] + 1, gw - 1);
+        float t[3];
+        for (int k = 0; k < 3; ++k) {
+          t[k] = wiersz[k * gw + kx[x]] * (1 - wx[x]) + wiersz[k * gw + b2] * wx[x];
+          zysk[3 * x + k] = static_cast<std::uint16_t>(255.f * 256.f / t[k]);
+        }
+        poziomPapieru[x] = static_cast<std::uint8_t>(std::clamp(0.3f * t[0] + 0.59f * t[1] + 0.11f * t[2], 16.f, 255.f));
+      }
+      const std::uint32_t* r = o.Wiersz(y);
+      const std::size_t i0 = s.Indeks(0, y);
+      for (int x = 0; x < W; ++x) {
+        s.Papier[i0 + x] = poziomPapieru[x];
+        const std::uint32_t p = r[x];
+        const std::uint32_t R = std::min<std::uint32_t>(255, (((p >> 16) & 0xFF) * zysk[3 * x]) >> 8);
+        const std::uint32_t G = std::min<std::uint32_t>(255, (((p >> 8) & 0xFF) * zysk[3 * x + 1]) >> 8);
+        const std::uint32_t B = std::min<std::uint32_t>(255, ((p & 0xFF) * zysk[3 * x + 2]) >> 8);
+        s.Rgb[i0 + x] = (R << 16) | (G << 8) | B;
+        s.Ciemnosc[i0 + x] = static_cast<std::uint8_t>(255 - ((R * 77 + G * 150 + B * 29) >> 8));
+        s.Nasycenie[i0 + x] = static_cast<std::uint8_t>(std::max({R, G, B}) - std::min({R, G, B}));
+      }
+    }
+  });
+}
+
+int Percentyl(const std::vector<std::uint64_t>& hist, double ulamek) {
+  std::uint64_t n = 0;
+  for (auto h : hist) n += h;
+  if (n == 0) return 0;
+  const auto cel = static_cast<std::uint64_t>(static_cast<double>(n) * ulamek);
+  std::uint64_t suma = 0;
+  for (std::size_t v = 0; v < hist.size(); ++v) {
+    suma += hist[v];
+    if (suma > cel) return static_cast<int>(v);
+  }
+  return static_cast<int>(hist.size()) - 1;
+}
+
+// Connected parts of the pixels where `nalezy(i)` holds; calls `czesc(piksele)` with each part's
+// pixel indices. 8-connected or 4-connected.
+template <class Nalezy, class Czesc>
+void Czesci(int W, int H, bool osiem, std::vector<std::uint8_t>& odwiedzone, Nalezy&& nalezy, Czesc&& czesc) {
+  std::vector<std::uint32_t> stos, czlonkowie;
+  const std::size_t N = static_cast<std::size_t>(W) * H;
+  for (std::size_t i0 = 0; i0 < N; ++i0) {
+    if (odwiedzone[i0] || !nalezy(i0)) continue;
+    czlonkowie.clear();
+    stos.clear();
+    stos.push_back(static_cast<std::uint32_t>(i0));
+    odwiedzone[i0] = 1;
+    while (!stos.empty()) {
+      const std::uint32_t i = stos.back();
+      stos.pop_back();
+      czlonkowie.push_back(i);
+      const int x = static_cast<int>(i % W), y = static_cast<int>(i / W);
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          if ((dx == 0 && dy == 0) || (!osiem && dx != 0 && dy != 0)) continue;
+          const int xx = x + dx, yy = y + dy;
+          if (xx < 0 || yy < 0 || xx >= W || yy >= H) continue;
+          const std::size_t j = static_cast<std::size_t>(yy) * W + xx;
+          if (odwiedzone[j] || !nalezy(j)) continue;
+          odwiedzone[j] = 1;
+          stos.push_back(static_cast<std::uint32_t>(j));
+        }
+    }
+    czesc(czlonkowie);
+  }
+}
+
+// One-pixel skeleton of the lines (Zhang and Suen's thinning), over the line pixels only.
+std::vector<std::uint8_t> Szkielet(const std::vector<std::uint8_t>& linia, int W, int H) {
+  std::vector<std::uint8_t> s(linia);
+  std::vector<std::uint32_t> zywe, usun;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (s[i]) zywe.push_back(static_cast<std::uint32_t>(i));
+  auto p = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && s[static_cast<std::size_t>(y) * W + x]; };
+  bool zmiana = true;
+  while (zmiana) {
+    zmiana = false;
+    for (int krok = 0; krok < 2; ++krok) {
+      usun.clear();
+      for (std::uint32_t i : zywe) {
+        if (!s[i]) continue;
+        const int x = static_cast<int>(i % W), y = static_cast<int>(i / W);
+        const bool n[8] = {p(x, y - 1), p(x + 1, y - 1), p(x + 1, y), p(x + 1, y + 1),
+                           p(x, y + 1), p(x - 1, y + 1), p(x - 1, y), p(x - 1, y - 1)};
+        int b = 0, a = 0;
+        for (int k = 0; k < 8; ++k) {
+          b += n[k];
+          a += !n[k] && n[(k + 1) % 8];
+        }
+        if (b < 2 || b > 6 || a != 1) continue;
+        if (krok == 0 ? (n[0] && n[2] && n[4]) || (n[2] && n[4] && n[6])
+                      : (n[0] && n[2] && n[6]) || (n[0] && n[4] && n[6]))
+          continue;
+        usun.push_back(i);
+      }
+      for (std::uint32_t i : usun) s[i] = 0;
+      if (!usun.empty()) zmiana = true;
+    }
+    zywe.erase(std::remove_if(zywe.begin(), zywe.end(), [&](std::uint32_t i) { return !s[i]; }), zywe.end());
+  }
+  return s;
+}
+
+struct TKoniec {
+  int X, Y;
+  float DX, DY;  // the way the stroke goes on, out of its end
+};
+
+// Ends of strokes on the skeleton: a pixel with one neighbour whose branch is long enough to be a
+// stroke (not a spur of a bumpy edge), and the stroke's direction there.
+std::vector<TKoniec> Konce(const std::vector<std::uint8_t>& s, int W, int H, float grubosc) {
+  std::vector<TKoniec> konce;
+  auto p = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && s[static_cast<std::size_t>(y) * W + x]; };
+  const int dlugosc = std::max(6, static_cast<int>(3 * grubosc));
+  const int minimum = std::max(4, static_cast<int>(2 * grubosc) + 2);
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      if (!s[static_cast<std::size_t>(y) * W + x]) continue;
+      int n = 0;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) n += (dx || dy) && p(x + dx, y + dy);
+      if (n != 1) continue;
+      // Walk back along the stroke.
+      int cx = x, cy = y, px = -1, py = -1, ppx = -1, ppy = -1, kroki = 0, kx = x, ky = y;
+      bool rozwidlenie = false;
+      while (kroki < dlugosc) {
+        int nx[8], ny[8], ile = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int xx = cx + dx, yy = cy + dy;
+            if ((!dx && !dy) || !p(xx, yy) || (xx == px && yy == py) || (xx == ppx && yy == ppy)) continue;
+            if (px >= 0 && std::abs(xx - px) <= 1 && std::abs(yy - py) <= 1) continue;  // beside the last step
+            nx[ile] = xx;
+            ny[ile] = yy;
+            ++ile;
+          }
+        if (ile == 0) break;
+        int wybor = 0;
+        if (ile > 1) {
+          // A staircase gives two neighbours touching each other: take the straight one.
+          if (ile == 2 && std::abs(nx[0] - nx[1]) + std::abs(ny[0] - ny[1]) == 1) {
+            wybor = (nx[0] == cx || ny[0] == cy) ? 0 : 1;
+          } else {
+            rozwidlenie = true;
+            break;
+          }
+        }
+        ppx = px;
+        ppy = py;
+        px = cx;
+        py = cy;
+        cx = nx[wybor];
+        cy = ny[wybor];
+        ++kroki;
+        if (kroki <= std::max(4, static_cast<int>(2 * grubosc))) {
+          kx = cx;
+          ky = cy;
+        }
+      }
+      if (kroki < minimum && (rozwidlenie || kroki < dlugosc)) continue;
+      const float dx = static_cast<float>(x - kx), dy = static_cast<float>(y - ky);
+      const float d = std::sqrt(dx * dx + dy * dy);
+      if (d < 1) continue;
+      konce.push_back({x, y, dx / d, dy / d});
+    }
+  return konce;
+}
+
+void RysujOdcinek(std::vector<std::uint8_t>& linia, int W, int H, float x0, float y0, float x1, float y1, float r) {
+  const int l = std::max(0, static_cast<int>(std::floor(std::min(x0, x1) - r)));
+  const int p = std::min(W - 1, static_cast<int>(std::ceil(std::max(x0, x1) + r)));
+  const int g = std::max(0, static_cast<int>(std::floor(std::min(y0, y1) - r)));
+  const int d = std::min(H - 1, static_cast<int>(std::ceil(std::max(y0, y1) + r)));
+  const float vx = x1 - x0, vy = y1 - y0, dd = vx * vx + vy * vy;
+  for (int y = g; y <= d; ++y)
+    for (int x = l; x <= p; ++x) {
+      float t = dd > 0 ? ((static_cast<float>(x) - x0) * vx + (static_cast<float>(y) - y0) * vy) / dd : 0.f;
+      t = std::clamp(t, 0.f, 1.f);
+      const float ex = x0 + t * vx - static_cast<float>(x), ey = y0 + t * vy - static_cast<float>(y);
+      if (ex * ex + ey * ey <= r * r) linia[static_cast<std::size_t>(y) * W + x] = 1;
+    }
+}
+
+// Closes each gap between a stroke's end and the line it points at (or another end facing it),
+// when the gap is at most `luka` pixels. Returns how many were closed.
+int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float grubosc, float luka) {
+  const std::vector<std::uint8_t> szkielet = Szkielet(linia, W, H);
+  std::vector<TKoniec> konce = Konce(szkielet, W, H, grubosc);
+  const std::vector<std::uint8_t> przed(linia);
+  auto jest = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && przed[static_cast<std::size_t>(y) * W + x]; };
+  std::vector<bool> uzyty(konce.size(), false);
+  struct TOdcinek {
+    float X0, Y0, X1, Y1;
+  };
+  std::vector<TOdcinek> odcinki;
+  const float zasieg = luka + grubosc + 2;
+  for (std::size_t a = 0; a < konce.size(); ++a) {
+    if (uzyty[a]) continue;
+    const TKoniec& k = konce[a];
+    float najlepszy = 1e9f, bx = 0, by = 0;
+    std::size_t para = konce.size();
+    // Another end facing this one.
+    for (std::size_t b = 0; b < konce.size(); ++b) {
+      if (b == a || uzyty[b]) continue;
+      const TKoniec& m = konce[b];
+      const float ux = static_cast<float>(m.X - k.X), uy = static_cast<float>(m.Y - k.Y);
+      const float d = std::sqrt(ux * ux + uy * uy);
+      if (d < 1 || d > zasieg) continue;
+      if ((k.DX * ux + k.DY * uy) < 0.7f * d || -(m.DX * ux + m.DY * uy) < 0.5f * d) continue;
+      const float wynik = d * 0.9f;
+      if (wynik < najlepszy) {
+        najlepszy = wynik;
+        bx = static_cast<float>(m.X);
+        by = static_cast<float>(m.Y);
+        para = b;
+      }
+    }
+    // The line the stroke points at, within a cone.
+    for (int st = -30; st <= 30; st += 6) {
+      const float kat = static_cast<float>(st) * 3.14159265f / 180.f;
+      const float dx = k.DX * std::cos(kat) - k.DY * std::sin(kat), dy = k.DX * std::sin(kat) + k.DY * std::cos(kat);
+      bool wyszedl = false;
+      float wyjscie = 0;
+      for (float t = 1; t <= zasieg + grubosc; t += 1) {
+        const int x = static_cast<int>(std::lround(static_cast<float>(k.X) + dx * t));
+        const int y = static_cast<int>(std::lround(static_cast<float>(k.Y) + dy * t));
+        if (x < 0 || y < 0 || x >= W || y >= H) break;
+        const bool l = jest(x, y);
+        if (!wyszedl) {
+          if (!l) {
+            wyszedl = true;
+            wyjscie = t;
+          } else if (t > grubosc + 2) {
+            break;  // still inside a line: the stroke goes on, no gap here
+          }
+          continue;
+        }
+        if (t - wyjscie > luka) break;
+        if (l) {
+          const float wynik = t * (1 + std::abs(static_cast<float>(st)) / 60.f);
+          if (wynik < najlepszy) {
+            najlepszy = wynik;
+            bx = static_cast<float>(x);
+            by = static_cast<float>(y);
+            para = konce.size();
+          }
+          break;
+        }
+      }
+    }
+    if (najlepszy >= 1e9f) continue;
+    if (para < konce.size()) uzyty[para] = true;
+    uzyty[a] = true;
+    odcinki.push_back({static_cast<float>(k.X), static_cast<float>(k.Y), bx, by});
+  }
+  const float r = std::max(0.75f, grubosc / 2);
+  for (const TOdcinek& o : odcinki) RysujOdcinek(linia, W, H, o.X0, o.Y0, o.X1, o.Y1, r);
+  return static_cast<int>(odcinki.size());
+}
+
+// Pixels with a line pixel within two pixels (square), where soft edges and compression rings lie.
+std::vector<std::uint8_t> Obrzeze(const std::vector<std::uint8_t>& linia, int W, int H) {
+  std::vector<std::uint8_t> poziomo(linia.size()), wynik(linia.size());
+  Rownolegle(H, static_cast<std::int64_t>(linia.size()), [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      const std::size_t i0 = static_cast<std::size_t>(y) * W;
+      for (int x = 0; x < W; ++x) {
+        std::uint8_t m = 0;
+        for (int dx = std::max(0, x - 2); dx <= std::min(W - 1, x + 2); ++dx) m |= linia[i0 + dx];
+        poziomo[i0 + x] = m;
+      }
+    }
+  });
+  Rownolegle(H, static_cast<std::int64_t>(linia.size()), [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < W; ++x) {
+        std::uint8_t m = 0;
+        for (int dy = std::max(0, y - 2); dy <= std::min(H - 1, y + 2); ++dy) m |= poziomo[static_cast<std::size_t>(dy) * W + x];
+        wynik[static_cast<std::size_t>(y) * W + x] = m;
+      }
+  });
+  return wynik;
+}
+
+}  // namespace
+
+bool ObrazCzysty(const TWidokPikseli& obraz) {
+  if (obraz.Szerokosc <= 0 || obraz.Wysokosc <= 0) return true;
+  std::atomic<bool> brudny{false};
+  Rownolegle(obraz.Wysokosc, static_cast<std::int64_t>(obraz.Szerokosc) * obraz.Wysokosc, [&](int y0, int y1) {
+    if (!WierszeCzyste(obraz, y0, y1, brudny)) brudny = true;
+  });
+  return !brudny;
+}
+
+TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& cel, TPrzebiegPrzygotowania* przebieg) {
+  if (ObrazCzysty(zrodlo)) return rtCzysty;
+  const int W = zrodlo.Szerokosc, H = zrodlo.Wysokosc;
+  const std::size_t N = static_cast<std::size_t>(W) * H;
+  // Too small to tell a page from anything else.
+  if (W < 16 || H < 16) return rtInny;
+  const int krotszy = std::min(W, H);
+  std::uint64_t miekkie = 0, szare = 0;
+  Miekkie(zrodlo, miekkie, szare);
+  if (szare * 2 < miekkie) return rtInny;
+
+  TSkorygowany s;
+  Skoryguj(zrodlo, s);
+
+  // The paper's noise, from neighbouring light pixels: median difference / (sqrt 2 * 0.6745).
+  std::vector<std::uint64_t> hist(256);
+  for (int y = 0; y < H; y += 3)
+    for (int x = 0; x + 1 < W; ++x) {
+      const std::size_t i = s.Indeks(x, y);
+      if (s.Ciemnosc[i] < 64 && s.Ciemnosc[i + 1] < 64)
+        ++hist[std::min(255, std::abs(s.Ciemnosc[i] - s.Ciemnosc[i + 1]) * s.Papier[i] / 255)];
+    }
+  // In the paper's own levels: where the light was low, the same noise weighs more.
+  float szum = std::max(1.f, static_cast<float>(Percentyl(hist, 0.5)) / 0.954f + 0.5f);
+  if (szum > 3) {
+    // Noisy (a photograph, a low-quality JPEG): the darkness is smoothed over 3 x 3 (binomial) before any
+    // threshold, so that noise makes no crests beside the lines.
+    std::vector<std::uint8_t> g(N);
+    Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
+      for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < W; ++x) {
+          int suma = 0, n = 0;
+          for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+              const int xx = std::clamp(x + dx, 0, W - 1), yy = std::clamp(y + dy, 0, H - 1);
+              const int waga = (2 - std::abs(dx)) * (2 - std::abs(dy));  // 1 2 1 by 1 2 1
+              suma += waga * s.Ciemnosc[s.Indeks(xx, yy)];
+              n += waga;
+            }
+          g[s.Indeks(x, y)] = static_cast<std::uint8_t>((suma + n / 2) / n);
+        }
+    });
+    s.Ciemnosc.swap(g);
+    szum /= 2;
+  }
+  const int progNasycenia = std::max(40, static_cast<int>(6 * szum));
+  const int progSzumu = std::max(40, static_cast<int>(6 * szum));
+  // The ink: the darker part of the dark, grey pixels.
+  std::fill(hist.begin(), hist.end(), 0);
+  for (std::size_t i = 0; i < N; ++i)
+    if (s.Ciemnosc[i] >= progSzumu && s.Nasycenie[i] < progNasycenia) ++hist[s.Ciemnosc[i]];
+  std::uint64_t ciemnych = 0;
+  for (auto h : hist) ciemnych += h;
+  const int tusz = ciemnych ? Percentyl(hist, 0.9) : 255;
+  if (tusz < 64) return rtInny;  // nothing dark enough to be a line
+  const int polowa = std::max(tusz / 2, static_cast<int>(4 * szum) + 8);
+  const int niski = std::max({tusz / 5, static_cast<int>(3 * szum) + 6, 16});
+  // The thresholds above the noise, where the light was low.
+  auto ponadSzumem = [&](std::size_t i, int prog, float razy) {
+    return std::max(prog, static_cast<int>((razy * szum + 6) * 255.f / static_cast<float>(s.Papier[i])));
+  };
+
+  // Lines: at least half the ink's darkness (the width of a soft line stays), or a crest of a thin
+  // light line across it.
+  std::vector<std::uint8_t> linia(N);
+  Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
+    const int kierunki[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
+    for (int y = y0; y < y1; ++y)
+      for (int x = 0; x < W; ++x) {
+        const std::size_t i = s.Indeks(x, y);
+        const int d = s.Ciemnosc[i];
+        if (d < niski || s.Nasycenie[i] >= progNasycenia) continue;
+        const int tu = ponadSzumem(i, niski, 3);
+        if (d < tu) continue;
+        const int spadek = tu / 2;
+        bool jest = d >= ponadSzumem(i, polowa, 4);
+        for (int k = 0; k < 4 && !jest; ++k) {
+          const int ax = x - kierunki[k][0], ay = y - kierunki[k][1], bx = x + kierunki[k][0], by = y + kierunki[k][1];
+          const int a = (ax >= 0 && ay >= 0 && ax < W && ay < H) ? s.Ciemnosc[s.Indeks(ax, ay)] : 0;
+          const int b = (bx >= 0 && by >= 0 && bx < W && by < H) ? s.Ciemnosc[s.Indeks(bx, by)] : 0;
+          jest = d >= a && d >= b && d - std::min(a, b) >= spadek;
+        }
+        linia[i] = jest;
+      }
+  });
+
+  // Specks: tiny parts, and small faint ones.
+  std::vector<std::uint8_t> odwiedzone(N);
+  const std::size_t kreska = static_cast<std::size_t>(std::max(12, krotszy / 64));
+  Czesci(W, H, true, odwiedzone, [&](std::size_t i) { return linia[i] != 0; },
+         [&](const std::vector<std::uint32_t>& cz) {
+           int najw = 0;
+           for (auto i : cz) najw = std::max<int>(najw, s.Ciemnosc[i]);
+           if (cz.size() < 3 || (najw < polowa + (tusz - polowa) / 2 && cz.size() < kreska))
+             for (auto i : cz) linia[i] = 0;
+         });
+
+  // The lines' typical width: twice their area over their edge.
+  std::uint64_t pole = 0, brzeg = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const std::size_t i = s.Indeks(x, y);
+      if (!linia[i]) continue;
+      ++pole;
+      if ((x > 0 && !linia[i - 1]) || (x + 1 < W && !linia[i + 1]) || (y > 0 && !linia[i - W]) || (y + 1 < H && !linia[i + W]))
+        ++brzeg;
+    }
+  const float grubosc = brzeg ? std::max(1.f, 2.f * static_cast<float>(pole) / static_cast<float>(brzeg)) : 1.f;
+  // Holes in lines (and specks of paper between close lines) become line.
+  const std::size_t dziura = static_cast<std::size_t>(std::max(10.f, 2 * grubosc * grubosc));
+  auto zalejDziury = [&] {
+    std::fill(odwiedzone.begin(), odwiedzone.end(), 0);
+    Czesci(W, H, false, odwiedzone, [&](std::size_t i) { return linia[i] == 0; },
+           [&](const std::vector<std::uint32_t>& cz) {
+             if (cz.size() < dziura)
+               for (auto i : cz) linia[i] = 1;
+           });
+  };
+  zalejDziury();
+
+  // Paper and areas of their own colour or grey, away from the soft edges of the lines.
+  const std::vector<std::uint8_t> obrzeze = Obrzeze(linia, W, H);
+  enum : std::uint8_t { Brak = 0, Papier = 1, Barwny = 2 };
+  std::vector<std::uint8_t> klasa(N);
+  std::uint64_t papieru = 0, barwnych = 0, linii = 0;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (linia[i]) {
+      ++linii;
+      continue;
+    }
+    if (obrzeze[i]) continue;
+    const bool barwny = s.Nasycenie[i] >= ponadSzumem(i, progNasycenia, 6) || s.Ciemnosc[i] >= ponadSzumem(i, std::max(niski, 40), 4);
+    klasa[i] = barwny ? Barwny : Papier;
+    ++(barwny ? barwnych : papieru);
+  }
+  // Not a page: little paper, lines everywhere, or mostly colour (a photograph, a painting).
+  const double n = static_cast<double>(N);
+  if (static_cast<double>(papieru) < 0.3 * n || static_cast<double>(linii) > 0.3 * n || static_cast<double>(barwnych) > 0.45 * n)
+    return rtInny;
+
+  int luki = 0;
+  if (linii) {
+    luki = ZamknijLuki(linia, W, H, grubosc, std::max(8.f, 0.015f * static_cast<float>(krotszy)));
+    if (luki) zalejDziury();
+    for (std::size_t i = 0; i < N; ++i)
+      if (linia[i]) klasa[i] = Brak;
+  }
+
+  // Each area of one class big enough to see gets one value; the rest takes its neighbours'.
+  std::vector<std::uint32_t> wartosc(N, 0xFFFFFFFFu);  // 0xFFFFFFFF: none yet
+  const std::size_t obszar = std::max<std::size_t>(64, N / 20000);
+  std::fill(odwiedzone.begin(), odwiedzone.end(), 0);
+  for (std::uint8_t k : {Papier, Barwny})
+    Czesci(W, H, false, odwiedzone, [&](std::size_t i) { return klasa[i] == k; },
+           [&](const std::vector<std::uint32_t>& cz) {
+             if (cz.size() < obszar) return;
+             std::uint32_t v = 0xFFFFFF;
+             if (k == Barwny) {
+               // An area already of one colour keeps it exactly; otherwise its mean, with the light evened.
+               const std::size_t i0 = cz[0];
+               const std::uint32_t pierwszy = Barwa(zrodlo.Wiersz(static_cast<int>(i0 / W))[i0 % W]);
+               bool jednolity = true;
+               for (auto i : cz)
+                 if (Barwa(zrodlo.Wiersz(static_cast<int>(i / W))[i % W]) != pierwszy) {
+                   jednolity = false;
+                   break;
+                 }
+               if (jednolity && pierwszy != 0) {
+                 for (auto i : cz) wartosc[i] = pierwszy;
+                 return;
+               }
+               std::uint64_t r = 0, g = 0, b = 0;
+               for (auto i : cz) {
+                 r += (s.Rgb[i] >> 16) & 0xFF;
+                 g += (s.Rgb[i] >> 8) & 0xFF;
+                 b += s.Rgb[i] & 0xFF;
+               }
+               const std::uint64_t c = cz.size();
+               v = static_cast<std::uint32_t>(((r + c / 2) / c) << 16 | ((g + c / 2) / c) << 8 | ((b + c / 2) / c));
+               if (v == 0) v = 0x010101;  // pure black is the lines' alone
+             }
+             for (auto i : cz) wartosc[i] = v;
+           });
+  // Grow the values into the soft edges, small parts and the rest, through non-line pixels.
+  std::vector<std::uint32_t> fala, nastepna;
+  for (std::size_t i = 0; i < N; ++i)
+    if (!linia[i] && wartosc[i] == 0xFFFFFFFFu) {
+      const int x = static_cast<int>(i % W), y = static_cast<int>(i / W);
+      const bool brzegowy = (x > 0 && wartosc[i - 1] != 0xFFFFFFFFu && !linia[i - 1]) ||
+                            (x + 1 < W && wartosc[i + 1] != 0xFFFFFFFFu && !linia[i + 1]) ||
+                            (y > 0 && wartosc[i - W] != 0xFFFFFFFFu && !linia[i - W]) ||
+                            (y + 1 < H && wartosc[i + W] != 0xFFFFFFFFu && !linia[i + W]);
+      if (brzegowy) fala.push_back(static_cast<std::uint32_t>(i));
+    }
+  while (!fala.empty()) {
+    nastepna.clear();
+    for (auto i : fala) {
+      if (wartosc[i] != 0xFFFFFFFFu) continue;
+      const int x = static_cast<int>(i % W), y = static_cast<int>(i / W);
+      std::uint32_t v = 0xFFFFFFFFu;
+      const std::size_t sasiedzi[4] = {x > 0 ? i - 1 : i, x + 1 < W ? i + 1 : i, y > 0 ? i - W : i, y + 1 < H ? i + W : i};
+      for (std::size_t j : sasiedzi)
+        if (j != i && !linia[j] && wartosc[j] != 0xFFFFFFFFu) {
+          v = wartosc[j];
+          break;
+        }
+      if (v == 0xFFFFFFFFu) continue;
+      wartosc[i] = v;
+      for (std::size_t j : sasiedzi)
+        if (j != i && !linia[j] && wartosc[j] == 0xFFFFFFFFu) nastepna.push_back(static_cast<std::uint32_t>(j));
+    }
+    fala.swap(nastepna);
+  }
+
+  Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      std::uint32_t* r = cel.Wiersz(y);
+      const std::size_t i0 = s.Indeks(0, y);
+      for (int x = 0; x < W; ++x) {
+        const std::size_t i = i0 + x;
+        const std::uint32_t v = linia[i] ? 0u : (wartosc[i] == 0xFFFFFFFFu ? 0xFFFFFFu : wartosc[i]);
+        r[x] = 0xFF000000u | v;
+      }
+    }
+  });
+  if (przebieg) {
+    przebieg->ZamknieteLuki = luki;
+    przebieg->GruboscLinii = static_cast<int>(std::lround(grubosc));
+    przebieg->PikseleLinii = linii;
+  }
+  return rtStrona;
+}

@@ -619,6 +619,27 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   if (static_cast<double>(papieru) < 0.3 * n || static_cast<double>(linii) > 0.3 * n || static_cast<double>(barwnych) > 0.45 * n)
     return rtInny;
 
+  // A thin grey band is a light line whose middle alone was dark enough: line, as a whole.
+  std::fill(odwiedzone.begin(), odwiedzone.end(), 0);
+  Czesci(W, H, false, odwiedzone, [&](std::size_t i) { return klasa[i] == Barwny; },
+         [&](const std::vector<std::uint32_t>& cz) {
+           std::uint64_t brzegu = 0, nasycenie = 0;
+           for (auto i : cz) {
+             const std::size_t x = i % static_cast<std::size_t>(W);
+             nasycenie += s.Nasycenie[i];
+             brzegu += (x == 0 || klasa[i - 1] != Barwny) || (x + 1 == static_cast<std::size_t>(W) || klasa[i + 1] != Barwny) ||
+                       (i < static_cast<std::size_t>(W) || klasa[i - W] != Barwny) || (i + W >= N || klasa[i + W] != Barwny);
+           }
+           const float szerokosc = 2.f * static_cast<float>(cz.size()) / static_cast<float>(std::max<std::uint64_t>(brzegu, 1));
+           if (szerokosc <= std::max(3.f, 1.5f * grubosc) && nasycenie < 24 * cz.size())
+             for (auto i : cz) {
+               klasa[i] = Brak;
+               linia[i] = 1;
+               --barwnych;
+               ++linii;
+             }
+         });
+
   int luki = 0;
   if (linii) {
     luki = ZamknijLuki(linia, W, H, grubosc, std::max(8.f, 0.015f * static_cast<float>(krotszy)));

@@ -81,9 +81,15 @@ inline TRysunek Rysunek(float skala, float grubosc) {
   Lamana(r, {{S(285), S(40)}, {S(285), S(150)}}, false, t);                            // split in two
   Lamana(r, {{S(60), S(280)}, {S(150), S(190)}, {S(240), S(280)}}, true, t);           // triangle
   std::vector<std::pair<float, float>> fala;
-  for (int i = 0; i <= 40; ++i) fala.push_back({S(260 + 3.0f * i), S(200 + 12 * std::sin(i * 0.4f))});
+  for (int i = 0; i <= 40; ++i) {
+    const float f = static_cast<float>(i);
+    fala.push_back({S(260 + 3.0f * f), S(200 + 12 * std::sin(f * 0.4f))});
+  }
   std::vector<std::pair<float, float>> pas = fala;
-  for (int i = 40; i >= 0; --i) pas.push_back({S(260 + 3.0f * i), S(250 + 12 * std::sin(i * 0.4f))});
+  for (int i = 40; i >= 0; --i) {
+    const float f = static_cast<float>(i);
+    pas.push_back({S(260 + 3.0f * f), S(250 + 12 * std::sin(f * 0.4f))});
+  }
   Lamana(r, pas, true, t);  // a wavy band
   // A thin light-grey closed line: still a line.
   Lamana(r, Elipsa(S(320), S(95), S(20), S(15), 48), true, std::max(1.f, t / 2), 0.45f);
@@ -124,7 +130,7 @@ inline std::vector<std::uint32_t> Obraz(const TRysunek& r, const TPogorszenie& p
     const int R = static_cast<int>(std::ceil(3 * p.Rozmycie));
     std::vector<float> w(2 * R + 1);
     float s = 0;
-    for (int i = -R; i <= R; ++i) s += w[i + R] = std::exp(-0.5f * i * i / (p.Rozmycie * p.Rozmycie));
+    for (int i = -R; i <= R; ++i) s += w[i + R] = std::exp(-0.5f * static_cast<float>(i * i) / (p.Rozmycie * p.Rozmycie));
     for (float& v : w) v /= s;
     std::vector<float> t(k.size());
     for (int y = 0; y < r.H; ++y)
@@ -148,7 +154,7 @@ inline std::vector<std::uint32_t> Obraz(const TRysunek& r, const TPogorszenie& p
   for (int y = 0; y < r.H; ++y)
     for (int x = 0; x < r.W; ++x) {
       // Light falling off towards one corner, as under a lamp beside the phone.
-      const float fx = static_cast<float>(x) / r.W, fy = static_cast<float>(y) / r.H;
+      const float fx = static_cast<float>(x) / static_cast<float>(r.W), fy = static_cast<float>(y) / static_cast<float>(r.H);
       const float swiatlo = 1 - p.Swiatlo * std::clamp(0.6f * fx + 0.4f * fy * fy + 0.2f * fx * fy, 0.f, 1.f);
       const float c = k[static_cast<std::size_t>(y) * r.W + x];
       std::uint32_t px = 0xFF000000u;

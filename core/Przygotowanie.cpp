@@ -206,6 +206,28 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
   });
 }
 
+// 1 2 1 by 1 2 1, rows in place through two row buffers; the picture's edge repeated.
+void Wygladz(std::vector<std::uint8_t>& v, int W, int H) {
+  std::vector<std::uint16_t> poziomo(v.size());
+  Rownolegle(H, static_cast<std::int64_t>(v.size()), [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      const std::uint8_t* r = v.data() + static_cast<std::size_t>(y) * W;
+      std::uint16_t* o = poziomo.data() + static_cast<std::size_t>(y) * W;
+      for (int x = 0; x < W; ++x)
+        o[x] = static_cast<std::uint16_t>(r[std::max(x - 1, 0)] + 2 * r[x] + r[std::min(x + 1, W - 1)]);
+    }
+  });
+  Rownolegle(H, static_cast<std::int64_t>(v.size()), [&](int y0, int y1) {
+    for (int y = y0; y < y1; ++y) {
+      const std::uint16_t* g = poziomo.data() + static_cast<std::size_t>(std::max(y - 1, 0)) * W;
+      const std::uint16_t* s = poziomo.data() + static_cast<std::size_t>(y) * W;
+      const std::uint16_t* d = poziomo.data() + static_cast<std::size_t>(std::min(y + 1, H - 1)) * W;
+      std::uint8_t* o = v.data() + static_cast<std::size_t>(y) * W;
+      for (int x = 0; x < W; ++x) o[x] = static_cast<std::uint8_t>((g[x] + 2 * s[x] + d[x] + 8) >> 4);
+    }
+  });
+}
+
 int Percentyl(const std::vector<std::uint64_t>& hist, double ulamek) {
   std::uint64_t n = 0;
   for (auto h : hist) n += h;
@@ -289,16 +311,15 @@ std::vector<std::uint8_t> Szkielet(const std::vector<std::uint8_t>& linia, int W
 
 struct TKoniec {
   int X, Y;
-  float DX, DY;  // the way the stroke goes on, out of its end
+  float DX, DY;     // the way the stroke goes on, out of its end
+  float Grubosc;    // the stroke's own width there
 };
 
 // Ends of strokes on the skeleton: a pixel with one neighbour whose branch is long enough to be a
 // stroke (not a spur of a bumpy edge), and the stroke's direction there.
-std::vector<TKoniec> Konce(const std::vector<std::uint8_t>& s, int W, int H, float grubosc) {
+std::vector<TKoniec> Konce(const std::vector<std::uint8_t>& s, const std::vector<std::uint8_t>& linia, int W, int H) {
   std::vector<TKoniec> konce;
   auto p = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && s[static_cast<std::size_t>(y) * W + x]; };
-  const int dlugosc = std::max(6, static_cast<int>(3 * grubosc));
-  const int minimum = std::max(4, static_cast<int>(2 * grubosc) + 2);
   for (int y = 0; y < H; ++y)
     for (int x = 0; x < W; ++x) {
       if (!s[static_cast<std::size_t>(y) * W + x]) continue;
@@ -306,6 +327,18 @@ std::vector<TKoniec> Konce(const std::vector<std::uint8_t>& s, int W, int H, flo
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) n += (dx || dy) && p(x + dx, y + dy);
       if (n != 1) continue;
+      // The width here: line pixels over skeleton pixels around the end.
+      int pole = 0, dlugoscSzkieletu = 0;
+      for (int dy = -5; dy <= 5; ++dy)
+        for (int dx = -5; dx <= 5; ++dx) {
+          const int xx = x + dx, yy = y + dy;
+          if (xx < 0 || yy < 0 || xx >= W || yy >= H) continue;
+          pole += linia[static_cast<std::size_t>(yy) * W + xx];
+          dlugoscSzkieletu += s[static_cast<std::size_t>(yy) * W + xx];
+        }
+      const float grubosc = std::max(1.f, static_cast<float>(pole) / static_cast<float>(std::max(dlugoscSzkieletu, 1)));
+      const int dlugosc = std::max(6, static_cast<int>(3 * grubosc));
+      const int minimum = std::max(4, static_cast<int>(2 * grubosc) + 2);
       // Walk back along the stroke.
       int cx = x, cy = y, px = -1, py = -1, ppx = -1, ppy = -1, kroki = 0, kx = x, ky = y;
       bool rozwidlenie = false;
@@ -347,7 +380,7 @@ std::vector<TKoniec> Konce(const std::vector<std::uint8_t>& s, int W, int H, flo
       const float dx = static_cast<float>(x - kx), dy = static_cast<float>(y - ky);
       const float d = std::sqrt(dx * dx + dy * dy);
       if (d < 1) continue;
-      konce.push_back({x, y, dx / d, dy / d});
+      konce.push_back({x, y, dx / d, dy / d, grubosc});
     }
   return konce;
 }
@@ -369,20 +402,21 @@ void RysujOdcinek(std::vector<std::uint8_t>& linia, int W, int H, float x0, floa
 
 // Closes each gap between a stroke's end and the line it points at (or another end facing it),
 // when the gap is at most `luka` pixels. Returns how many were closed.
-int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float grubosc, float luka) {
+int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float sredniaGrubosc, float luka) {
   const std::vector<std::uint8_t> szkielet = Szkielet(linia, W, H);
-  std::vector<TKoniec> konce = Konce(szkielet, W, H, grubosc);
+  std::vector<TKoniec> konce = Konce(szkielet, linia, W, H);
   const std::vector<std::uint8_t> przed(linia);
   auto jest = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && przed[static_cast<std::size_t>(y) * W + x]; };
   std::vector<bool> uzyty(konce.size(), false);
   struct TOdcinek {
-    float X0, Y0, X1, Y1;
+    float X0, Y0, X1, Y1, R;
   };
   std::vector<TOdcinek> odcinki;
-  const float zasieg = luka + grubosc + 2;
   for (std::size_t a = 0; a < konce.size(); ++a) {
     if (uzyty[a]) continue;
     const TKoniec& k = konce[a];
+    const float grubosc = std::min(k.Grubosc, 2 * sredniaGrubosc);
+    const float zasieg = luka + grubosc + 2;
     float najlepszy = 1e9f, bx = 0, by = 0;
     std::size_t para = konce.size();
     // Another end facing this one.
@@ -437,10 +471,10 @@ int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float grubosc, f
     if (najlepszy >= 1e9f) continue;
     if (para < konce.size()) uzyty[para] = true;
     uzyty[a] = true;
-    odcinki.push_back({static_cast<float>(k.X), static_cast<float>(k.Y), bx, by});
+    // Drawn as wide as the stroke it continues, so that the closure reads as part of the line.
+    odcinki.push_back({static_cast<float>(k.X), static_cast<float>(k.Y), bx, by, std::max(0.75f, grubosc / 2)});
   }
-  const float r = std::max(0.75f, grubosc / 2);
-  for (const TOdcinek& o : odcinki) RysujOdcinek(linia, W, H, o.X0, o.Y0, o.X1, o.Y1, r);
+  for (const TOdcinek& o : odcinki) RysujOdcinek(linia, W, H, o.X0, o.Y0, o.X1, o.Y1, o.R);
   return static_cast<int>(odcinki.size());
 }
 
@@ -506,22 +540,8 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   if (szum > 3) {
     // Noisy (a photograph, a low-quality JPEG): the darkness is smoothed over 3 x 3 (binomial) before any
     // threshold, so that noise makes no crests beside the lines.
-    std::vector<std::uint8_t> g(N);
-    Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
-      for (int y = y0; y < y1; ++y)
-        for (int x = 0; x < W; ++x) {
-          int suma = 0, n = 0;
-          for (int dy = -1; dy <= 1; ++dy)
-            for (int dx = -1; dx <= 1; ++dx) {
-              const int xx = std::clamp(x + dx, 0, W - 1), yy = std::clamp(y + dy, 0, H - 1);
-              const int waga = (2 - std::abs(dx)) * (2 - std::abs(dy));  // 1 2 1 by 1 2 1
-              suma += waga * s.Ciemnosc[s.Indeks(xx, yy)];
-              n += waga;
-            }
-          g[s.Indeks(x, y)] = static_cast<std::uint8_t>((suma + n / 2) / n);
-        }
-    });
-    s.Ciemnosc.swap(g);
+    Wygladz(s.Ciemnosc, W, H);
+    Wygladz(s.Nasycenie, W, H);
     szum /= 2;
   }
   const int progNasycenia = std::max(40, static_cast<int>(6 * szum));
@@ -550,7 +570,8 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
       for (int x = 0; x < W; ++x) {
         const std::size_t i = s.Indeks(x, y);
         const int d = s.Ciemnosc[i];
-        if (d < niski || s.Nasycenie[i] >= progNasycenia) continue;
+        // Colour noise grows where the light was low, as the darkness's does.
+        if (d < niski || s.Nasycenie[i] >= ponadSzumem(i, progNasycenia, 6)) continue;
         const int tu = ponadSzumem(i, niski, 3);
         if (d < tu) continue;
         const int spadek = tu / 2;

@@ -261,6 +261,10 @@ inline TOcena Ocen(const TRysunek& r, const std::vector<std::uint32_t>& obraz) {
     // A pixel of another area right beside this one's line counts as past only beyond the line.
     const double pom = 1.0 - static_cast<double>(w) / static_cast<double>(cz.size());
     const double wyc = static_cast<double>(poza) / static_cast<double>(cz.size());
+#ifdef STRONY_DEBUG
+    if (pom > 0.02 || wyc > 0.01)
+      std::printf("  area %zu at (%u,%u) size %zu: left %.4f leak %.4f\n", id, srodek % W, srodek / W, cz.size(), pom, wyc);
+#endif
     pominiete.push_back(pom);
     o.NajwiekszyWyciek = std::max(o.NajwiekszyWyciek, wyc);
     if (pom <= 0.02 && wyc <= 0.01) ++o.Udane;

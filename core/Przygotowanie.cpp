@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -42,7 +43,9 @@ inline bool Twardy(const std::uint32_t* g, const std::uint32_t* s, const std::ui
 void Miekkie(const TWidokPikseli& o, std::uint64_t& miekkie, std::uint64_t& szare) {
   miekkie = szare = 0;
   const int W = o.Szerokosc, H = o.Wysokosc;
-  for (int y = 0; y < H; ++y) {
+  // A share is all that is asked: every fourth row of a big picture tells it.
+  const int krok = static_cast<std::int64_t>(W) * H > (1 << 22) ? 4 : 1;
+  for (int y = 0; y < H; y += krok) {
     const std::uint32_t* g = y > 0 ? o.Wiersz(y - 1) : nullptr;
     const std::uint32_t* s = o.Wiersz(y);
     const std::uint32_t* d = y + 1 < H ? o.Wiersz(y + 1) : nullptr;
@@ -84,7 +87,8 @@ struct TSkorygowany {
 void TloSiatki(const TWidokPikseli& o, int bok, int gw, int gh, std::vector<float> (&tlo)[3]) {
   std::vector<std::uint16_t> poziom[3];
   for (auto& p : poziom) p.assign(static_cast<std::size_t>(gw) * gh, 255);
-  const int krok = bok >= 32 ? 2 : 1;
+  // About a thousand pixels of each block are enough for its percentile.
+  const int krok = std::max(1, bok / 32);
   std::vector<int> hist(3 * 256);
   for (int by = 0; by < gh; ++by)
     for (int bx = 0; bx < gw; ++bx) {
@@ -168,27 +172,34 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
     wx[x] = gw > 1 ? f - static_cast<float>(kx[x]) : 0.f;
   }
   Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
-    std::vector<float> wiersz(3 * static_cast<std::size_t>(gw));
+    std::vector<float> wiersz(3 * static_cast<std::size_t>(gw)), odwrotnosc(3 * static_cast<std::size_t>(gw));
     std::vector<std::uint16_t> zysk(3 * static_cast<std::size_t>(W));
     std::vector<std::uint8_t> poziomPapieru(W);
     for (int y = y0; y < y1; ++y) {
+      // The paper's level changes over a block's size, not from row to row: the gains of a row
+      // serve the next three too.
+      if ((y - y0) % 4 == 0) {
       const float f = std::clamp((static_cast<float>(y) + 0.5f) / static_cast<float>(bok) - 0.5f, 0.f,
                                  static_cast<float>(gh - 1));
       const int ky = std::min(static_cast<int>(f), std::max(gh - 2, 0));
       const float wy = gh > 1 ? f - static_cast<float>(ky) : 0.f;
       const int ky2 = std::min(ky + 1, gh - 1);
       for (int k = 0; k < 3; ++k)
-        for (int bx = 0; bx < gw; ++bx)
+        for (int bx = 0; bx < gw; ++bx) {
           wiersz[k * gw + bx] = tlo[k][static_cast<std::size_t>(ky) * gw + bx] * (1 - wy) +
                                 tlo[k][static_cast<std::size_t>(ky2) * gw + bx] * wy;
+          // The gain between two blocks' centres is taken straight, not as one over the level.
+          odwrotnosc[k * gw + bx] = 255.f * 256.f / wiersz[k * gw + bx];
+        }
       for (int x = 0; x < W; ++x) {
         const int b2 = std::min(kx[x] + 1, gw - 1);
         float t[3];
         for (int k = 0; k < 3; ++k) {
           t[k] = wiersz[k * gw + kx[x]] * (1 - wx[x]) + wiersz[k * gw + b2] * wx[x];
-          zysk[3 * x + k] = static_cast<std::uint16_t>(255.f * 256.f / t[k]);
+          zysk[3 * x + k] = static_cast<std::uint16_t>(odwrotnosc[k * gw + kx[x]] * (1 - wx[x]) + odwrotnosc[k * gw + b2] * wx[x]);
         }
         poziomPapieru[x] = static_cast<std::uint8_t>(std::clamp(0.3f * t[0] + 0.59f * t[1] + 0.11f * t[2], 16.f, 255.f));
+      }
       }
       const std::uint32_t* r = o.Wiersz(y);
       const std::size_t i0 = s.Indeks(0, y);
@@ -241,42 +252,91 @@ int Percentyl(const std::vector<std::uint64_t>& hist, double ulamek) {
   return static_cast<int>(hist.size()) - 1;
 }
 
-// Connected parts of the pixels where `nalezy(i)` holds; calls `czesc(piksele)` with each part's
-// pixel indices. 8-connected or 4-connected.
-template <class Nalezy, class Czesc>
-void Czesci(int W, int H, bool osiem, std::vector<std::uint8_t>& odwiedzone, Nalezy&& nalezy, Czesc&& czesc) {
-  std::vector<std::uint32_t> stos, czlonkowie;
-  const std::size_t N = static_cast<std::size_t>(W) * H;
-  for (std::size_t i0 = 0; i0 < N; ++i0) {
-    if (odwiedzone[i0] || !nalezy(i0)) continue;
-    czlonkowie.clear();
-    stos.clear();
-    stos.push_back(static_cast<std::uint32_t>(i0));
-    odwiedzone[i0] = 1;
-    while (!stos.empty()) {
-      const std::uint32_t i = stos.back();
-      stos.pop_back();
-      czlonkowie.push_back(i);
-      const int x = static_cast<int>(i % W), y = static_cast<int>(i / W);
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) {
-          if ((dx == 0 && dy == 0) || (!osiem && dx != 0 && dy != 0)) continue;
-          const int xx = x + dx, yy = y + dy;
-          if (xx < 0 || yy < 0 || xx >= W || yy >= H) continue;
-          const std::size_t j = static_cast<std::size_t>(yy) * W + xx;
-          if (odwiedzone[j] || !nalezy(j)) continue;
-          odwiedzone[j] = 1;
-          stos.push_back(static_cast<std::uint32_t>(j));
-        }
-    }
-    czesc(czlonkowie);
+// Connected parts of a map of classes, found run by run: each maximal run of one value in a row
+// for which `wybierz(value)` holds is joined with the runs of the same value above it that touch
+// it (4- or 8-connected). A line drawing's rows hold a few dozen runs, so this costs little more
+// than one pass over the map.
+struct TBieg {
+  int Y, X0, X1;  // pixels [X0, X1) of row Y
+};
+struct TCzesci {
+  std::vector<TBieg> Biegi;
+  std::vector<std::uint32_t> Czesc;      // per run
+  std::vector<std::uint64_t> Rozmiar;    // per part, in pixels
+  std::vector<std::uint8_t> Wartosc;     // per part
+  std::vector<std::uint32_t> Poczatek;   // per part: its runs are Kolejnosc[Poczatek[c] .. Poczatek[c + 1])
+  std::vector<std::uint32_t> Kolejnosc;
+  template <class F>
+  void ZaBiegami(std::uint32_t c, F&& f) const {
+    for (std::uint32_t k = Poczatek[c]; k < Poczatek[c + 1]; ++k) f(Biegi[Kolejnosc[k]]);
   }
+};
+
+template <class Wybierz>
+TCzesci Podziel(const std::vector<std::uint8_t>& mapa, int W, int H, bool osiem, Wybierz&& wybierz) {
+  TCzesci c;
+  std::vector<std::uint32_t> rodzic;
+  auto korzen = [&](std::uint32_t a) {
+    while (rodzic[a] != a) a = rodzic[a] = rodzic[rodzic[a]];
+    return a;
+  };
+  std::size_t poprzedni0 = 0, poprzedni1 = 0;
+  for (int y = 0; y < H; ++y) {
+    const std::uint8_t* r = mapa.data() + static_cast<std::size_t>(y) * W;
+    const std::size_t biezacy0 = c.Biegi.size();
+    for (int x = 0; x < W;) {
+      const std::uint8_t v = r[x];
+      int k = x + 1;
+      while (k < W && r[k] == v) ++k;
+      if (wybierz(v)) {
+        c.Biegi.push_back({y, x, k});
+        rodzic.push_back(static_cast<std::uint32_t>(rodzic.size()));
+      }
+      x = k;
+    }
+    // Join with the row above: both lists are in x order.
+    std::size_t j = poprzedni0;
+    const int dosieg = osiem ? 1 : 0;
+    for (std::size_t i = biezacy0; i < c.Biegi.size(); ++i) {
+      const TBieg& b = c.Biegi[i];
+      while (j < poprzedni1 && c.Biegi[j].X1 + dosieg <= b.X0) ++j;
+      for (std::size_t k = j; k < poprzedni1 && c.Biegi[k].X0 < b.X1 + dosieg; ++k) {
+        if (mapa[static_cast<std::size_t>(y - 1) * W + c.Biegi[k].X0] != r[b.X0]) continue;
+        const std::uint32_t a = korzen(static_cast<std::uint32_t>(i)), d = korzen(static_cast<std::uint32_t>(k));
+        if (a != d) rodzic[std::max(a, d)] = std::min(a, d);
+      }
+    }
+    poprzedni0 = biezacy0;
+    poprzedni1 = c.Biegi.size();
+  }
+  const std::size_t n = c.Biegi.size();
+  c.Czesc.resize(n);
+  std::vector<std::uint32_t> numer(n, 0xFFFFFFFFu);
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::uint32_t k = korzen(static_cast<std::uint32_t>(i));
+    if (numer[k] == 0xFFFFFFFFu) {
+      numer[k] = static_cast<std::uint32_t>(c.Rozmiar.size());
+      c.Rozmiar.push_back(0);
+      const TBieg& b = c.Biegi[i];
+      c.Wartosc.push_back(mapa[static_cast<std::size_t>(b.Y) * W + b.X0]);
+    }
+    c.Czesc[i] = numer[k];
+    c.Rozmiar[numer[k]] += static_cast<std::uint64_t>(c.Biegi[i].X1 - c.Biegi[i].X0);
+  }
+  c.Poczatek.assign(c.Rozmiar.size() + 1, 0);
+  for (std::uint32_t cz : c.Czesc) ++c.Poczatek[cz + 1];
+  for (std::size_t i = 1; i < c.Poczatek.size(); ++i) c.Poczatek[i] += c.Poczatek[i - 1];
+  c.Kolejnosc.resize(n);
+  std::vector<std::uint32_t> miejsce(c.Poczatek.begin(), c.Poczatek.end() - 1);
+  for (std::size_t i = 0; i < n; ++i) c.Kolejnosc[miejsce[c.Czesc[i]]++] = static_cast<std::uint32_t>(i);
+  return c;
 }
 
 // One-pixel skeleton of the lines (Zhang and Suen's thinning), over the line pixels only.
-std::vector<std::uint8_t> Szkielet(const std::vector<std::uint8_t>& linia, int W, int H) {
+std::vector<std::uint8_t> Szkielet(const std::vector<std::uint8_t>& linia, int W, int H, std::vector<std::uint32_t>& zywe) {
   std::vector<std::uint8_t> s(linia);
-  std::vector<std::uint32_t> zywe, usun;
+  std::vector<std::uint32_t> usun;
+  zywe.clear();
   for (std::size_t i = 0; i < s.size(); ++i)
     if (s[i]) zywe.push_back(static_cast<std::uint32_t>(i));
   auto p = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && s[static_cast<std::size_t>(y) * W + x]; };
@@ -317,12 +377,12 @@ struct TKoniec {
 
 // Ends of strokes on the skeleton: a pixel with one neighbour whose branch is long enough to be a
 // stroke (not a spur of a bumpy edge), and the stroke's direction there.
-std::vector<TKoniec> Konce(const std::vector<std::uint8_t>& s, const std::vector<std::uint8_t>& linia, int W, int H) {
+std::vector<TKoniec> Konce(const std::vector<std::uint8_t>& s, const std::vector<std::uint32_t>& piksele,
+                           const std::vector<std::uint8_t>& linia, int W, int H) {
   std::vector<TKoniec> konce;
   auto p = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && s[static_cast<std::size_t>(y) * W + x]; };
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) {
-      if (!s[static_cast<std::size_t>(y) * W + x]) continue;
+  for (const std::uint32_t i : piksele) {
+      const int x = static_cast<int>(i % static_cast<std::uint32_t>(W)), y = static_cast<int>(i / static_cast<std::uint32_t>(W));
       int n = 0;
       for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) n += (dx || dy) && p(x + dx, y + dy);
@@ -403,8 +463,9 @@ void RysujOdcinek(std::vector<std::uint8_t>& linia, int W, int H, float x0, floa
 // Closes each gap between a stroke's end and the line it points at (or another end facing it),
 // when the gap is at most `luka` pixels. Returns how many were closed.
 int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float sredniaGrubosc, float luka) {
-  const std::vector<std::uint8_t> szkielet = Szkielet(linia, W, H);
-  std::vector<TKoniec> konce = Konce(szkielet, linia, W, H);
+  std::vector<std::uint32_t> piksele;
+  const std::vector<std::uint8_t> szkielet = Szkielet(linia, W, H, piksele);
+  std::vector<TKoniec> konce = Konce(szkielet, piksele, linia, W, H);
   const std::vector<std::uint8_t> przed(linia);
   auto jest = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && przed[static_cast<std::size_t>(y) * W + x]; };
   std::vector<bool> uzyty(konce.size(), false);
@@ -548,8 +609,16 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   const int progSzumu = std::max(40, static_cast<int>(6 * szum));
   // The ink: the darker part of the dark, grey pixels.
   std::fill(hist.begin(), hist.end(), 0);
-  for (std::size_t i = 0; i < N; ++i)
-    if (s.Ciemnosc[i] >= progSzumu && s.Nasycenie[i] < progNasycenia) ++hist[s.Ciemnosc[i]];
+  {
+    std::mutex zbior;
+    Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
+      std::vector<std::uint64_t> h(256);
+      for (std::size_t i = s.Indeks(0, y0); i < s.Indeks(0, y1); ++i)
+        if (s.Ciemnosc[i] >= progSzumu && s.Nasycenie[i] < progNasycenia) ++h[s.Ciemnosc[i]];
+      const std::lock_guard<std::mutex> blokada(zbior);
+      for (int v = 0; v < 256; ++v) hist[v] += h[v];
+    });
+  }
   std::uint64_t ciemnych = 0;
   for (auto h : hist) ciemnych += h;
   const int tusz = ciemnych ? Percentyl(hist, 0.9) : 255;
@@ -557,9 +626,17 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   const int polowa = std::max(tusz / 2, static_cast<int>(4 * szum) + 8);
   const int niski = std::max({tusz / 5, static_cast<int>(3 * szum) + 6, 16});
   // The thresholds above the noise, where the light was low.
-  auto ponadSzumem = [&](std::size_t i, int prog, float razy) {
-    return std::max(prog, static_cast<int>((razy * szum + 6) * 255.f / static_cast<float>(s.Papier[i])));
+  struct TProg {
+    int Wg[256];  // by the paper's level
   };
+  auto tablica = [&](int prog, float razy) {
+    TProg t;
+    for (int l = 0; l < 256; ++l)
+      t.Wg[l] = std::max(prog, static_cast<int>((razy * szum + 6) * 255.f / static_cast<float>(std::max(l, 16))));
+    return t;
+  };
+  const TProg barwaProg = tablica(progNasycenia, 6), niskiProg = tablica(niski, 3), polowaProg = tablica(polowa, 4),
+              szaryProg = tablica(std::max(niski, 40), 4);
 
   // Lines: at least half the ink's darkness (the width of a soft line stays), or a crest of a thin
   // light line across it.
@@ -571,11 +648,11 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
         const std::size_t i = s.Indeks(x, y);
         const int d = s.Ciemnosc[i];
         // Colour noise grows where the light was low, as the darkness's does.
-        if (d < niski || s.Nasycenie[i] >= ponadSzumem(i, progNasycenia, 6)) continue;
-        const int tu = ponadSzumem(i, niski, 3);
+        if (d < niski || s.Nasycenie[i] >= barwaProg.Wg[s.Papier[i]]) continue;
+        const int tu = niskiProg.Wg[s.Papier[i]];
         if (d < tu) continue;
         const int spadek = tu / 2;
-        bool jest = d >= ponadSzumem(i, polowa, 4);
+        bool jest = d >= polowaProg.Wg[s.Papier[i]];
         for (int k = 0; k < 4 && !jest; ++k) {
           const int ax = x - kierunki[k][0], ay = y - kierunki[k][1], bx = x + kierunki[k][0], by = y + kierunki[k][1];
           const int a = (ax >= 0 && ay >= 0 && ax < W && ay < H) ? s.Ciemnosc[s.Indeks(ax, ay)] : 0;
@@ -587,36 +664,46 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   });
 
   // Specks: tiny parts, and small faint ones.
-  std::vector<std::uint8_t> odwiedzone(N);
   const std::size_t kreska = static_cast<std::size_t>(std::max(12, krotszy / 64));
-  Czesci(W, H, true, odwiedzone, [&](std::size_t i) { return linia[i] != 0; },
-         [&](const std::vector<std::uint32_t>& cz) {
-           int najw = 0;
-           for (auto i : cz) najw = std::max<int>(najw, s.Ciemnosc[i]);
-           if (cz.size() < 3 || (najw < polowa + (tusz - polowa) / 2 && cz.size() < kreska))
-             for (auto i : cz) linia[i] = 0;
-         });
+  {
+    const TCzesci cz = Podziel(linia, W, H, true, [](std::uint8_t v) { return v == 1; });
+    for (std::uint32_t c = 0; c < cz.Rozmiar.size(); ++c) {
+      if (cz.Rozmiar[c] >= kreska) continue;
+      int najw = 0;
+      cz.ZaBiegami(c, [&](const TBieg& b) {
+        for (int x = b.X0; x < b.X1; ++x) najw = std::max<int>(najw, s.Ciemnosc[s.Indeks(x, b.Y)]);
+      });
+      if (cz.Rozmiar[c] < 3 || najw < polowa + (tusz - polowa) / 2)
+        cz.ZaBiegami(c, [&](const TBieg& b) { std::fill_n(linia.data() + s.Indeks(b.X0, b.Y), b.X1 - b.X0, 0); });
+    }
+  }
 
   // The lines' typical width: twice their area over their edge.
   std::uint64_t pole = 0, brzeg = 0;
-  for (int y = 0; y < H; ++y)
-    for (int x = 0; x < W; ++x) {
-      const std::size_t i = s.Indeks(x, y);
-      if (!linia[i]) continue;
-      ++pole;
-      if ((x > 0 && !linia[i - 1]) || (x + 1 < W && !linia[i + 1]) || (y > 0 && !linia[i - W]) || (y + 1 < H && !linia[i + W]))
-        ++brzeg;
-    }
+  {
+    std::mutex zbior;
+    Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
+      std::uint64_t p = 0, b = 0;
+      for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < W; ++x) {
+          const std::size_t i = s.Indeks(x, y);
+          if (!linia[i]) continue;
+          ++p;
+          b += (x > 0 && !linia[i - 1]) || (x + 1 < W && !linia[i + 1]) || (y > 0 && !linia[i - W]) || (y + 1 < H && !linia[i + W]);
+        }
+      const std::lock_guard<std::mutex> blokada(zbior);
+      pole += p;
+      brzeg += b;
+    });
+  }
   const float grubosc = brzeg ? std::max(1.f, 2.f * static_cast<float>(pole) / static_cast<float>(brzeg)) : 1.f;
   // Holes in lines (and specks of paper between close lines) become line.
   const std::size_t dziura = static_cast<std::size_t>(std::max(10.f, 2 * grubosc * grubosc));
   auto zalejDziury = [&] {
-    std::fill(odwiedzone.begin(), odwiedzone.end(), 0);
-    Czesci(W, H, false, odwiedzone, [&](std::size_t i) { return linia[i] == 0; },
-           [&](const std::vector<std::uint32_t>& cz) {
-             if (cz.size() < dziura)
-               for (auto i : cz) linia[i] = 1;
-           });
+    const TCzesci cz = Podziel(linia, W, H, false, [](std::uint8_t v) { return v == 0; });
+    for (std::uint32_t c = 0; c < cz.Rozmiar.size(); ++c)
+      if (cz.Rozmiar[c] < dziura)
+        cz.ZaBiegami(c, [&](const TBieg& b) { std::fill_n(linia.data() + s.Indeks(b.X0, b.Y), b.X1 - b.X0, 1); });
   };
   zalejDziury();
 
@@ -625,41 +712,53 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   enum : std::uint8_t { Brak = 0, Papier = 1, Barwny = 2 };
   std::vector<std::uint8_t> klasa(N);
   std::uint64_t papieru = 0, barwnych = 0, linii = 0;
-  for (std::size_t i = 0; i < N; ++i) {
-    if (linia[i]) {
-      ++linii;
-      continue;
+  std::mutex zbior;
+  Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
+    std::uint64_t p = 0, b = 0, l = 0;
+    for (std::size_t i = s.Indeks(0, y0); i < s.Indeks(0, y1); ++i) {
+      if (linia[i]) {
+        ++l;
+        continue;
+      }
+      if (obrzeze[i]) continue;
+      const bool barwny = s.Nasycenie[i] >= barwaProg.Wg[s.Papier[i]] || s.Ciemnosc[i] >= szaryProg.Wg[s.Papier[i]];
+      klasa[i] = barwny ? Barwny : Papier;
+      ++(barwny ? b : p);
     }
-    if (obrzeze[i]) continue;
-    const bool barwny = s.Nasycenie[i] >= ponadSzumem(i, progNasycenia, 6) || s.Ciemnosc[i] >= ponadSzumem(i, std::max(niski, 40), 4);
-    klasa[i] = barwny ? Barwny : Papier;
-    ++(barwny ? barwnych : papieru);
-  }
+    const std::lock_guard<std::mutex> blokada(zbior);
+    papieru += p;
+    barwnych += b;
+    linii += l;
+  });
   // Not a page: little paper, lines everywhere, or mostly colour (a photograph, a painting).
   const double n = static_cast<double>(N);
   if (static_cast<double>(papieru) < 0.3 * n || static_cast<double>(linii) > 0.3 * n || static_cast<double>(barwnych) > 0.45 * n)
     return rtInny;
 
   // A thin grey band is a light line whose middle alone was dark enough: line, as a whole.
-  std::fill(odwiedzone.begin(), odwiedzone.end(), 0);
-  Czesci(W, H, false, odwiedzone, [&](std::size_t i) { return klasa[i] == Barwny; },
-         [&](const std::vector<std::uint32_t>& cz) {
-           std::uint64_t brzegu = 0, nasycenie = 0;
-           for (auto i : cz) {
-             const std::size_t x = i % static_cast<std::size_t>(W);
-             nasycenie += s.Nasycenie[i];
-             brzegu += (x == 0 || klasa[i - 1] != Barwny) || (x + 1 == static_cast<std::size_t>(W) || klasa[i + 1] != Barwny) ||
-                       (i < static_cast<std::size_t>(W) || klasa[i - W] != Barwny) || (i + W >= N || klasa[i + W] != Barwny);
-           }
-           const float szerokosc = 2.f * static_cast<float>(cz.size()) / static_cast<float>(std::max<std::uint64_t>(brzegu, 1));
-           if (szerokosc <= std::max(3.f, 1.5f * grubosc) && nasycenie < 24 * cz.size())
-             for (auto i : cz) {
-               klasa[i] = Brak;
-               linia[i] = 1;
-               --barwnych;
-               ++linii;
-             }
-         });
+  {
+    const TCzesci cz = Podziel(klasa, W, H, false, [](std::uint8_t v) { return v == Barwny; });
+    for (std::uint32_t c = 0; c < cz.Rozmiar.size(); ++c) {
+      std::uint64_t brzegu = 0, nasycenie = 0;
+      cz.ZaBiegami(c, [&](const TBieg& b) {
+        for (int x = b.X0; x < b.X1; ++x) {
+          const std::size_t i = s.Indeks(x, b.Y);
+          nasycenie += s.Nasycenie[i];
+          brzegu += x == b.X0 || x + 1 == b.X1 || b.Y == 0 || klasa[i - W] != Barwny || b.Y + 1 == H || klasa[i + W] != Barwny;
+        }
+      });
+      const std::uint64_t rozmiar = cz.Rozmiar[c];
+      const float szerokosc = 2.f * static_cast<float>(rozmiar) / static_cast<float>(std::max<std::uint64_t>(brzegu, 1));
+      if (szerokosc <= std::max(3.f, 1.5f * grubosc) && nasycenie < 24 * rozmiar) {
+        cz.ZaBiegami(c, [&](const TBieg& b) {
+          std::fill_n(klasa.data() + s.Indeks(b.X0, b.Y), b.X1 - b.X0, Brak);
+          std::fill_n(linia.data() + s.Indeks(b.X0, b.Y), b.X1 - b.X0, 1);
+        });
+        barwnych -= rozmiar;
+        linii += rozmiar;
+      }
+    }
+  }
 
   int luki = 0;
   if (linii) {
@@ -672,38 +771,35 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   // Each area of one class big enough to see gets one value; the rest takes its neighbours'.
   std::vector<std::uint32_t> wartosc(N, 0xFFFFFFFFu);  // 0xFFFFFFFF: none yet
   const std::size_t obszar = std::max<std::size_t>(64, N / 20000);
-  std::fill(odwiedzone.begin(), odwiedzone.end(), 0);
-  for (std::uint8_t k : {Papier, Barwny})
-    Czesci(W, H, false, odwiedzone, [&](std::size_t i) { return klasa[i] == k; },
-           [&](const std::vector<std::uint32_t>& cz) {
-             if (cz.size() < obszar) return;
-             std::uint32_t v = 0xFFFFFF;
-             if (k == Barwny) {
-               // An area already of one colour keeps it exactly; otherwise its mean, with the light evened.
-               const std::size_t i0 = cz[0];
-               const std::uint32_t pierwszy = Barwa(zrodlo.Wiersz(static_cast<int>(i0 / W))[i0 % W]);
-               bool jednolity = true;
-               for (auto i : cz)
-                 if (Barwa(zrodlo.Wiersz(static_cast<int>(i / W))[i % W]) != pierwszy) {
-                   jednolity = false;
-                   break;
-                 }
-               if (jednolity && pierwszy != 0) {
-                 for (auto i : cz) wartosc[i] = pierwszy;
-                 return;
-               }
-               std::uint64_t r = 0, g = 0, b = 0;
-               for (auto i : cz) {
-                 r += (s.Rgb[i] >> 16) & 0xFF;
-                 g += (s.Rgb[i] >> 8) & 0xFF;
-                 b += s.Rgb[i] & 0xFF;
-               }
-               const std::uint64_t c = cz.size();
-               v = static_cast<std::uint32_t>(((r + c / 2) / c) << 16 | ((g + c / 2) / c) << 8 | ((b + c / 2) / c));
-               if (v == 0) v = 0x010101;  // pure black is the lines' alone
-             }
-             for (auto i : cz) wartosc[i] = v;
-           });
+  {
+    const TCzesci cz = Podziel(klasa, W, H, false, [](std::uint8_t v) { return v != Brak; });
+    for (std::uint32_t c = 0; c < cz.Rozmiar.size(); ++c) {
+      if (cz.Rozmiar[c] < obszar) continue;
+      std::uint32_t v = 0xFFFFFF;
+      if (cz.Wartosc[c] == Barwny) {
+        // An area already of one colour keeps it exactly; otherwise its mean, with the light evened.
+        const TBieg& b0 = cz.Biegi[cz.Kolejnosc[cz.Poczatek[c]]];
+        const std::uint32_t pierwszy = Barwa(zrodlo.Wiersz(b0.Y)[b0.X0]);
+        bool jednolity = true;
+        std::uint64_t r = 0, g = 0, b = 0;
+        cz.ZaBiegami(c, [&](const TBieg& bieg) {
+          const std::uint32_t* wiersz = zrodlo.Wiersz(bieg.Y);
+          for (int x = bieg.X0; x < bieg.X1; ++x) {
+            jednolity &= Barwa(wiersz[x]) == pierwszy;
+            const std::uint32_t p = s.Rgb[s.Indeks(x, bieg.Y)];
+            r += (p >> 16) & 0xFF;
+            g += (p >> 8) & 0xFF;
+            b += p & 0xFF;
+          }
+        });
+        const std::uint64_t n = cz.Rozmiar[c];
+        v = jednolity ? pierwszy
+                      : static_cast<std::uint32_t>(((r + n / 2) / n) << 16 | ((g + n / 2) / n) << 8 | ((b + n / 2) / n));
+        if (v == 0) v = 0x010101;  // pure black is the lines' alone
+      }
+      cz.ZaBiegami(c, [&](const TBieg& b) { std::fill_n(wartosc.data() + s.Indeks(b.X0, b.Y), b.X1 - b.X0, v); });
+    }
+  }
   // Grow the values into the soft edges, small parts and the rest, through non-line pixels.
   std::vector<std::uint32_t> fala, nastepna;
   for (std::size_t i = 0; i < N; ++i)

@@ -792,9 +792,9 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
             b += p & 0xFF;
           }
         });
-        const std::uint64_t n = cz.Rozmiar[c];
+        const std::uint64_t m = cz.Rozmiar[c];
         v = jednolity ? pierwszy
-                      : static_cast<std::uint32_t>(((r + n / 2) / n) << 16 | ((g + n / 2) / n) << 8 | ((b + n / 2) / n));
+                      : static_cast<std::uint32_t>(((r + m / 2) / m) << 16 | ((g + m / 2) / m) << 8 | ((b + m / 2) / m));
         if (v == 0) v = 0x010101;  // pure black is the lines' alone
       }
       cz.ZaBiegami(c, [&](const TBieg& b) { std::fill_n(wartosc.data() + s.Indeks(b.X0, b.Y), b.X1 - b.X0, v); });

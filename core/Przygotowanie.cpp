@@ -445,7 +445,9 @@ std::vector<TKoniec> Konce(const std::vector<std::uint8_t>& s, const std::vector
   return konce;
 }
 
-void RysujOdcinek(std::vector<std::uint8_t>& linia, int W, int H, float x0, float y0, float x1, float y1, float r) {
+// Draws the segment; the pixels it turned to line go to `nowe` when given.
+void RysujOdcinek(std::vector<std::uint8_t>& linia, int W, int H, float x0, float y0, float x1, float y1, float r,
+                  std::vector<std::uint32_t>* nowe = nullptr) {
   const int l = std::max(0, static_cast<int>(std::floor(std::min(x0, x1) - r)));
   const int p = std::min(W - 1, static_cast<int>(std::ceil(std::max(x0, x1) + r)));
   const int g = std::max(0, static_cast<int>(std::floor(std::min(y0, y1) - r)));
@@ -456,8 +458,37 @@ void RysujOdcinek(std::vector<std::uint8_t>& linia, int W, int H, float x0, floa
       float t = dd > 0 ? ((static_cast<float>(x) - x0) * vx + (static_cast<float>(y) - y0) * vy) / dd : 0.f;
       t = std::clamp(t, 0.f, 1.f);
       const float ex = x0 + t * vx - static_cast<float>(x), ey = y0 + t * vy - static_cast<float>(y);
-      if (ex * ex + ey * ey <= r * r) linia[static_cast<std::size_t>(y) * W + x] = 1;
+      const std::size_t i = static_cast<std::size_t>(y) * W + x;
+      if (ex * ex + ey * ey <= r * r && !linia[i]) {
+        linia[i] = 1;
+        if (nowe) nowe->push_back(static_cast<std::uint32_t>(i));
+      }
     }
+}
+
+// Whether the paper reached from (x, y) without crossing a line holds fewer than `ile` pixels:
+// a pocket, not an area a child would colour. Walks at most `ile` pixels.
+bool Kieszen(const std::vector<std::uint8_t>& linia, int W, int H, int x, int y, std::size_t ile,
+             std::vector<std::uint32_t>& stos, std::vector<std::uint32_t>& odwiedzone, std::uint32_t znak) {
+  if (x < 0 || y < 0 || x >= W || y >= H || linia[static_cast<std::size_t>(y) * W + x]) return false;
+  stos.assign(1, static_cast<std::uint32_t>(y * W + x));
+  odwiedzone[stos[0]] = znak;
+  std::size_t n = 0;
+  while (!stos.empty()) {
+    const std::uint32_t i = stos.back();
+    stos.pop_back();
+    if (++n >= ile) return false;
+    const int px = static_cast<int>(i % static_cast<std::uint32_t>(W)), py = static_cast<int>(i / static_cast<std::uint32_t>(W));
+    const int sx[4] = {px - 1, px + 1, px, px}, sy[4] = {py, py, py - 1, py + 1};
+    for (int k = 0; k < 4; ++k) {
+      if (sx[k] < 0 || sy[k] < 0 || sx[k] >= W || sy[k] >= H) continue;
+      const std::uint32_t j = static_cast<std::uint32_t>(sy[k] * W + sx[k]);
+      if (linia[j] || odwiedzone[j] == znak) continue;
+      odwiedzone[j] = znak;
+      stos.push_back(j);
+    }
+  }
+  return true;
 }
 
 // Closes each gap between a stroke's end and the line it points at (or another end facing it),
@@ -480,13 +511,17 @@ int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float sredniaGru
     const float zasieg = luka + grubosc + 2;
     float najlepszy = 1e9f, bx = 0, by = 0;
     std::size_t para = konce.size();
-    // Another end facing this one.
+    // Another end facing this one. Among many ends close together (hatching, fur, a texture)
+    // nothing is closed: a gap in an outline has one end on each side.
+    int bliskie = 0;
     for (std::size_t b = 0; b < konce.size(); ++b) {
-      if (b == a || uzyty[b]) continue;
+      if (b == a) continue;
       const TKoniec& m = konce[b];
       const float ux = static_cast<float>(m.X - k.X), uy = static_cast<float>(m.Y - k.Y);
       const float d = std::sqrt(ux * ux + uy * uy);
-      if (d < 1 || d > zasieg) continue;
+      if (d > zasieg) continue;
+      ++bliskie;
+      if (d < 1 || uzyty[b]) continue;
       if ((k.DX * ux + k.DY * uy) < 0.7f * d || -(m.DX * ux + m.DY * uy) < 0.5f * d) continue;
       const float wynik = d * 0.9f;
       if (wynik < najlepszy) {
@@ -496,6 +531,7 @@ int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float sredniaGru
         para = b;
       }
     }
+    if (bliskie > 3) continue;
     // The line the stroke points at, within a cone.
     for (int st = -30; st <= 30; st += 6) {
       const float kat = static_cast<float>(st) * 3.14159265f / 180.f;
@@ -535,8 +571,34 @@ int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float sredniaGru
     // Drawn as wide as the stroke it continues, so that the closure reads as part of the line.
     odcinki.push_back({static_cast<float>(k.X), static_cast<float>(k.Y), bx, by, std::max(0.75f, grubosc / 2)});
   }
-  for (const TOdcinek& o : odcinki) RysujOdcinek(linia, W, H, o.X0, o.Y0, o.X1, o.Y1, o.R);
-  return static_cast<int>(odcinki.size());
+  // Shortest first; a closure that cuts off only a pocket of paper beside it (a hatch stroke
+  // ending near an outline) is taken back: it would split an area, not close one.
+  std::sort(odcinki.begin(), odcinki.end(), [](const TOdcinek& a, const TOdcinek& b) {
+    return std::hypot(a.X1 - a.X0, a.Y1 - a.Y0) < std::hypot(b.X1 - b.X0, b.Y1 - b.Y0);
+  });
+  const std::size_t kieszen = std::max(static_cast<std::size_t>(std::max(64.f, 4 * luka * luka)), linia.size() / 500);
+  std::vector<std::uint32_t> nowe, stos, odwiedzone(linia.size(), 0);
+  std::uint32_t znak = 0;
+  int zamkniete = 0;
+  for (const TOdcinek& o : odcinki) {
+    nowe.clear();
+    RysujOdcinek(linia, W, H, o.X0, o.Y0, o.X1, o.Y1, o.R, &nowe);
+    if (nowe.empty()) continue;
+    const float dx = o.X1 - o.X0, dy = o.Y1 - o.Y0, d = std::max(1.f, std::hypot(dx, dy));
+    const float mx = (o.X0 + o.X1) / 2, my = (o.Y0 + o.Y1) / 2, odstep = o.R + 1.5f;
+    bool cofnij = false;
+    for (float strona : {-1.f, 1.f}) {
+      const int x = static_cast<int>(std::lround(mx - strona * dy / d * odstep));
+      const int y = static_cast<int>(std::lround(my + strona * dx / d * odstep));
+      cofnij |= Kieszen(linia, W, H, x, y, kieszen, stos, odwiedzone, ++znak);
+    }
+    if (cofnij) {
+      for (std::uint32_t i : nowe) linia[i] = 0;
+    } else {
+      ++zamkniete;
+    }
+  }
+  return zamkniete;
 }
 
 // Pixels with a line pixel within two pixels (square), where soft edges and compression rings lie.
@@ -698,7 +760,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   }
   const float grubosc = brzeg ? std::max(1.f, 2.f * static_cast<float>(pole) / static_cast<float>(brzeg)) : 1.f;
   // Holes in lines (and specks of paper between close lines) become line.
-  const std::size_t dziura = static_cast<std::size_t>(std::max(10.f, 2 * grubosc * grubosc));
+  const std::size_t dziura = static_cast<std::size_t>(std::max(10.f, grubosc * grubosc / 2));
   auto zalejDziury = [&] {
     const TCzesci cz = Podziel(linia, W, H, false, [](std::uint8_t v) { return v == 0; });
     for (std::uint32_t c = 0; c < cz.Rozmiar.size(); ++c)

@@ -1,6 +1,7 @@
 #include "Przygotowanie.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cmath>
 #include <mutex>
@@ -45,17 +46,24 @@ void Miekkie(const TWidokPikseli& o, std::uint64_t& miekkie, std::uint64_t& szar
   const int W = o.Szerokosc, H = o.Wysokosc;
   // A share is all that is asked: every fourth row of a big picture tells it.
   const int krok = static_cast<std::int64_t>(W) * H > (1 << 22) ? 4 : 1;
-  for (int y = 0; y < H; y += krok) {
-    const std::uint32_t* g = y > 0 ? o.Wiersz(y - 1) : nullptr;
-    const std::uint32_t* s = o.Wiersz(y);
-    const std::uint32_t* d = y + 1 < H ? o.Wiersz(y + 1) : nullptr;
-    for (int x = 0; x < W; ++x) {
-      if (Twardy(g, s, d, x, W)) continue;
-      ++miekkie;
-      const int r = (s[x] >> 16) & 0xFF, gg = (s[x] >> 8) & 0xFF, b = s[x] & 0xFF;
-      szare += std::max({r, gg, b}) - std::min({r, gg, b}) < 64;
+  std::mutex zbior;
+  Rownolegle(H, static_cast<std::int64_t>(W) * H, [&](int y0, int y1) {
+    std::uint64_t m = 0, sz = 0;
+    for (int y = (y0 + krok - 1) / krok * krok; y < y1; y += krok) {
+      const std::uint32_t* g = y > 0 ? o.Wiersz(y - 1) : nullptr;
+      const std::uint32_t* s = o.Wiersz(y);
+      const std::uint32_t* d = y + 1 < H ? o.Wiersz(y + 1) : nullptr;
+      for (int x = 0; x < W; ++x) {
+        if (Twardy(g, s, d, x, W)) continue;
+        ++m;
+        const int r = (s[x] >> 16) & 0xFF, gg = (s[x] >> 8) & 0xFF, b = s[x] & 0xFF;
+        sz += std::max({r, gg, b}) - std::min({r, gg, b}) < 64;
+      }
     }
-  }
+    const std::lock_guard<std::mutex> blokada(zbior);
+    miekkie += m;
+    szare += sz;
+  });
 }
 
 bool WierszeCzyste(const TWidokPikseli& o, int y0, int y1, const std::atomic<bool>& przerwij) {
@@ -75,7 +83,6 @@ bool WierszeCzyste(const TWidokPikseli& o, int y0, int y1, const std::atomic<boo
 // uneven light, shadow and tint go before any threshold.
 struct TSkorygowany {
   int W = 0, H = 0;
-  std::vector<std::uint32_t> Rgb;   // corrected colour, 0x00RRGGBB
   std::vector<std::uint8_t> Ciemnosc;  // 255 - luma of the corrected colour
   std::vector<std::uint8_t> Nasycenie;  // max - min channel of the corrected colour
   std::vector<std::uint8_t> Papier;     // the paper's own luma there (the light it had)
@@ -154,7 +161,6 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
   s.W = W;
   s.H = H;
   const std::size_t N = static_cast<std::size_t>(W) * H;
-  s.Rgb.resize(N);
   s.Ciemnosc.resize(N);
   s.Nasycenie.resize(N);
   s.Papier.resize(N);
@@ -209,7 +215,6 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
         const std::uint32_t R = std::min<std::uint32_t>(255, (((p >> 16) & 0xFF) * zysk[3 * x]) >> 8);
         const std::uint32_t G = std::min<std::uint32_t>(255, (((p >> 8) & 0xFF) * zysk[3 * x + 1]) >> 8);
         const std::uint32_t B = std::min<std::uint32_t>(255, ((p & 0xFF) * zysk[3 * x + 2]) >> 8);
-        s.Rgb[i0 + x] = (R << 16) | (G << 8) | B;
         s.Ciemnosc[i0 + x] = static_cast<std::uint8_t>(255 - ((R * 77 + G * 150 + B * 29) >> 8));
         s.Nasycenie[i0 + x] = static_cast<std::uint8_t>(std::max({R, G, B}) - std::min({R, G, B}));
       }
@@ -333,13 +338,36 @@ TCzesci Podziel(const std::vector<std::uint8_t>& mapa, int W, int H, bool osiem,
 }
 
 // One-pixel skeleton of the lines (Zhang and Suen's thinning), over the line pixels only.
+// Whether a pixel with neighbours `kod` (bit k: neighbour k clockwise from the top) goes in
+// Zhang and Suen's step `krok`.
+constexpr bool Usuwany(unsigned kod, int krok) {
+  int b = 0, a = 0;
+  for (int k = 0; k < 8; ++k) {
+    const bool n = (kod >> k) & 1, m = (kod >> ((k + 1) % 8)) & 1;
+    b += n;
+    a += !n && m;
+  }
+  if (b < 2 || b > 6 || a != 1) return false;
+  const bool n0 = kod & 1, n2 = kod & 4, n4 = kod & 16, n6 = kod & 64;
+  return krok == 0 ? !((n0 && n2 && n4) || (n2 && n4 && n6)) : !((n0 && n2 && n6) || (n0 && n4 && n6));
+}
+
 std::vector<std::uint8_t> Szkielet(const std::vector<std::uint8_t>& linia, int W, int H, std::vector<std::uint32_t>& zywe) {
+  static const auto tablica = [] {
+    std::array<std::array<bool, 256>, 2> t{};
+    for (unsigned k = 0; k < 256; ++k) {
+      t[0][k] = Usuwany(k, 0);
+      t[1][k] = Usuwany(k, 1);
+    }
+    return t;
+  }();
   std::vector<std::uint8_t> s(linia);
   std::vector<std::uint32_t> usun;
   zywe.clear();
   for (std::size_t i = 0; i < s.size(); ++i)
     if (s[i]) zywe.push_back(static_cast<std::uint32_t>(i));
-  auto p = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && s[static_cast<std::size_t>(y) * W + x]; };
+  auto p = [&](int x, int y) -> unsigned { return x >= 0 && y >= 0 && x < W && y < H && s[static_cast<std::size_t>(y) * W + x]; };
+  const std::ptrdiff_t w = W;
   bool zmiana = true;
   while (zmiana) {
     zmiana = false;
@@ -347,19 +375,17 @@ std::vector<std::uint8_t> Szkielet(const std::vector<std::uint8_t>& linia, int W
       usun.clear();
       for (std::uint32_t i : zywe) {
         if (!s[i]) continue;
-        const int x = static_cast<int>(i % W), y = static_cast<int>(i / W);
-        const bool n[8] = {p(x, y - 1), p(x + 1, y - 1), p(x + 1, y), p(x + 1, y + 1),
-                           p(x, y + 1), p(x - 1, y + 1), p(x - 1, y), p(x - 1, y - 1)};
-        int b = 0, a = 0;
-        for (int k = 0; k < 8; ++k) {
-          b += n[k];
-          a += !n[k] && n[(k + 1) % 8];
+        const int x = static_cast<int>(i % static_cast<std::uint32_t>(W)), y = static_cast<int>(i / static_cast<std::uint32_t>(W));
+        unsigned kod;
+        if (x > 0 && y > 0 && x + 1 < W && y + 1 < H) {
+          const std::uint8_t* c = s.data() + i;
+          kod = unsigned(c[-w] != 0) | unsigned(c[1 - w] != 0) << 1 | unsigned(c[1] != 0) << 2 | unsigned(c[1 + w] != 0) << 3 |
+                unsigned(c[w] != 0) << 4 | unsigned(c[w - 1] != 0) << 5 | unsigned(c[-1] != 0) << 6 | unsigned(c[-1 - w] != 0) << 7;
+        } else {
+          kod = p(x, y - 1) | p(x + 1, y - 1) << 1 | p(x + 1, y) << 2 | p(x + 1, y + 1) << 3 | p(x, y + 1) << 4 |
+                p(x - 1, y + 1) << 5 | p(x - 1, y) << 6 | p(x - 1, y - 1) << 7;
         }
-        if (b < 2 || b > 6 || a != 1) continue;
-        if (krok == 0 ? (n[0] && n[2] && n[4]) || (n[2] && n[4] && n[6])
-                      : (n[0] && n[2] && n[6]) || (n[0] && n[4] && n[6]))
-          continue;
-        usun.push_back(i);
+        if (tablica[static_cast<std::size_t>(krok)][kod]) usun.push_back(i);
       }
       for (std::uint32_t i : usun) s[i] = 0;
       if (!usun.empty()) zmiana = true;
@@ -469,26 +495,33 @@ void RysujOdcinek(std::vector<std::uint8_t>& linia, int W, int H, float x0, floa
 // Whether the paper reached from (x, y) without crossing a line holds fewer than `ile` pixels:
 // a pocket, not an area a child would colour. Walks at most `ile` pixels.
 bool Kieszen(const std::vector<std::uint8_t>& linia, int W, int H, int x, int y, std::size_t ile,
-             std::vector<std::uint32_t>& stos, std::vector<std::uint32_t>& odwiedzone, std::uint32_t znak) {
+             std::vector<std::uint32_t>& stos, std::vector<std::uint32_t>& droga, std::vector<std::uint8_t>& odwiedzone) {
   if (x < 0 || y < 0 || x >= W || y >= H || linia[static_cast<std::size_t>(y) * W + x]) return false;
   stos.assign(1, static_cast<std::uint32_t>(y * W + x));
-  odwiedzone[stos[0]] = znak;
-  std::size_t n = 0;
+  droga.assign(1, stos[0]);
+  odwiedzone[stos[0]] = 1;
+  bool kieszen = true;
   while (!stos.empty()) {
     const std::uint32_t i = stos.back();
     stos.pop_back();
-    if (++n >= ile) return false;
+    if (droga.size() >= ile) {
+      kieszen = false;
+      break;
+    }
     const int px = static_cast<int>(i % static_cast<std::uint32_t>(W)), py = static_cast<int>(i / static_cast<std::uint32_t>(W));
     const int sx[4] = {px - 1, px + 1, px, px}, sy[4] = {py, py, py - 1, py + 1};
     for (int k = 0; k < 4; ++k) {
       if (sx[k] < 0 || sy[k] < 0 || sx[k] >= W || sy[k] >= H) continue;
       const std::uint32_t j = static_cast<std::uint32_t>(sy[k] * W + sx[k]);
-      if (linia[j] || odwiedzone[j] == znak) continue;
-      odwiedzone[j] = znak;
+      if (linia[j] || odwiedzone[j]) continue;
+      odwiedzone[j] = 1;
       stos.push_back(j);
+      droga.push_back(j);
     }
   }
-  return true;
+  // The marks go again, so that the next walk starts clean at the cost of this one.
+  for (std::uint32_t i : droga) odwiedzone[i] = 0;
+  return kieszen;
 }
 
 // Closes each gap between a stroke's end and the line it points at (or another end facing it),
@@ -497,8 +530,8 @@ int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float sredniaGru
   std::vector<std::uint32_t> piksele;
   const std::vector<std::uint8_t> szkielet = Szkielet(linia, W, H, piksele);
   std::vector<TKoniec> konce = Konce(szkielet, piksele, linia, W, H);
-  const std::vector<std::uint8_t> przed(linia);
-  auto jest = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && przed[static_cast<std::size_t>(y) * W + x]; };
+  // The closures are drawn only after every end has looked: none sees another's stroke.
+  auto jest = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && linia[static_cast<std::size_t>(y) * W + x]; };
   std::vector<bool> uzyty(konce.size(), false);
   struct TOdcinek {
     float X0, Y0, X1, Y1, R;
@@ -577,8 +610,8 @@ int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float sredniaGru
     return std::hypot(a.X1 - a.X0, a.Y1 - a.Y0) < std::hypot(b.X1 - b.X0, b.Y1 - b.Y0);
   });
   const std::size_t kieszen = std::max(static_cast<std::size_t>(std::max(64.f, 4 * luka * luka)), linia.size() / 500);
-  std::vector<std::uint32_t> nowe, stos, odwiedzone(linia.size(), 0);
-  std::uint32_t znak = 0;
+  std::vector<std::uint32_t> nowe, stos, droga;
+  std::vector<std::uint8_t> odwiedzone(odcinki.empty() ? 0 : linia.size(), 0);
   int zamkniete = 0;
   for (const TOdcinek& o : odcinki) {
     nowe.clear();
@@ -590,7 +623,7 @@ int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float sredniaGru
     for (float strona : {-1.f, 1.f}) {
       const int x = static_cast<int>(std::lround(mx - strona * dy / d * odstep));
       const int y = static_cast<int>(std::lround(my + strona * dx / d * odstep));
-      cofnij |= Kieszen(linia, W, H, x, y, kieszen, stos, odwiedzone, ++znak);
+      cofnij |= Kieszen(linia, W, H, x, y, kieszen, stos, droga, odwiedzone);
     }
     if (cofnij) {
       for (std::uint32_t i : nowe) linia[i] = 0;
@@ -839,7 +872,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
       if (cz.Rozmiar[c] < obszar) continue;
       std::uint32_t v = 0xFFFFFF;
       if (cz.Wartosc[c] == Barwny) {
-        // An area already of one colour keeps it exactly; otherwise its mean, with the light evened.
+        // An area already of one colour keeps it exactly; otherwise its mean.
         const TBieg& b0 = cz.Biegi[cz.Kolejnosc[cz.Poczatek[c]]];
         const std::uint32_t pierwszy = Barwa(zrodlo.Wiersz(b0.Y)[b0.X0]);
         bool jednolity = true;
@@ -848,7 +881,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
           const std::uint32_t* wiersz = zrodlo.Wiersz(bieg.Y);
           for (int x = bieg.X0; x < bieg.X1; ++x) {
             jednolity &= Barwa(wiersz[x]) == pierwszy;
-            const std::uint32_t p = s.Rgb[s.Indeks(x, bieg.Y)];
+            const std::uint32_t p = wiersz[x];
             r += (p >> 16) & 0xFF;
             g += (p >> 8) & 0xFF;
             b += p & 0xFF;

@@ -716,7 +716,8 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   }
   std::uint64_t ciemnych = 0;
   for (auto h : hist) ciemnych += h;
-  const int tusz = ciemnych ? Percentyl(hist, 0.9) : 255;
+  // Near the darkest: a blurred line crosses half the true contrast where its edge was.
+  const int tusz = ciemnych ? Percentyl(hist, 0.98) : 255;
   if (tusz < 64) return rtInny;  // nothing dark enough to be a line
   const int polowa = std::max(tusz / 2, static_cast<int>(4 * szum) + 8);
   const int niski = std::max({tusz / 5, static_cast<int>(3 * szum) + 6, 16});

@@ -229,8 +229,9 @@ void Wygladz(std::vector<std::uint8_t>& v, int W, int H) {
     for (int y = y0; y < y1; ++y) {
       const std::uint8_t* r = v.data() + static_cast<std::size_t>(y) * W;
       std::uint16_t* o = poziomo.data() + static_cast<std::size_t>(y) * W;
-      for (int x = 0; x < W; ++x)
-        o[x] = static_cast<std::uint16_t>(r[std::max(x - 1, 0)] + 2 * r[x] + r[std::min(x + 1, W - 1)]);
+      o[0] = static_cast<std::uint16_t>(3 * r[0] + r[std::min(1, W - 1)]);
+      for (int x = 1; x + 1 < W; ++x) o[x] = static_cast<std::uint16_t>(r[x - 1] + 2 * r[x] + r[x + 1]);
+      if (W > 1) o[W - 1] = static_cast<std::uint16_t>(r[W - 2] + 3 * r[W - 1]);
     }
   });
   Rownolegle(H, static_cast<std::int64_t>(v.size()), [&](int y0, int y1) {
@@ -637,23 +638,28 @@ int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float sredniaGru
 // Pixels with a line pixel within two pixels (square), where soft edges and compression rings lie.
 std::vector<std::uint8_t> Obrzeze(const std::vector<std::uint8_t>& linia, int W, int H) {
   std::vector<std::uint8_t> poziomo(linia.size()), wynik(linia.size());
+  // Straight loops over the middle of each row (the compiler makes them vector code), the two
+  // pixels at each end apart.
   Rownolegle(H, static_cast<std::int64_t>(linia.size()), [&](int y0, int y1) {
     for (int y = y0; y < y1; ++y) {
-      const std::size_t i0 = static_cast<std::size_t>(y) * W;
-      for (int x = 0; x < W; ++x) {
+      const std::uint8_t* r = linia.data() + static_cast<std::size_t>(y) * W;
+      std::uint8_t* o = poziomo.data() + static_cast<std::size_t>(y) * W;
+      for (int x = 2; x + 2 < W; ++x) o[x] = r[x - 2] | r[x - 1] | r[x] | r[x + 1] | r[x + 2];
+      for (int x : {0, 1, W - 2, W - 1}) {
+        if (x < 0 || x >= W) continue;
         std::uint8_t m = 0;
-        for (int dx = std::max(0, x - 2); dx <= std::min(W - 1, x + 2); ++dx) m |= linia[i0 + dx];
-        poziomo[i0 + x] = m;
+        for (int dx = std::max(0, x - 2); dx <= std::min(W - 1, x + 2); ++dx) m |= r[dx];
+        o[x] = m;
       }
     }
   });
   Rownolegle(H, static_cast<std::int64_t>(linia.size()), [&](int y0, int y1) {
-    for (int y = y0; y < y1; ++y)
-      for (int x = 0; x < W; ++x) {
-        std::uint8_t m = 0;
-        for (int dy = std::max(0, y - 2); dy <= std::min(H - 1, y + 2); ++dy) m |= poziomo[static_cast<std::size_t>(dy) * W + x];
-        wynik[static_cast<std::size_t>(y) * W + x] = m;
-      }
+    for (int y = y0; y < y1; ++y) {
+      const std::uint8_t* w[5];
+      for (int k = 0; k < 5; ++k) w[k] = poziomo.data() + static_cast<std::size_t>(std::clamp(y + k - 2, 0, H - 1)) * W;
+      std::uint8_t* o = wynik.data() + static_cast<std::size_t>(y) * W;
+      for (int x = 0; x < W; ++x) o[x] = w[0][x] | w[1][x] | w[2][x] | w[3][x] | w[4][x];
+    }
   });
   return wynik;
 }
@@ -685,11 +691,11 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
 
   // The paper's noise, from neighbouring light pixels: median difference / (sqrt 2 * 0.6745).
   std::vector<std::uint64_t> hist(256);
-  for (int y = 0; y < H; y += 3)
+  for (int y = 0; y < H; y += std::max(1, H / 512))
     for (int x = 0; x + 1 < W; ++x) {
       const std::size_t i = s.Indeks(x, y);
       if (s.Ciemnosc[i] < 64 && s.Ciemnosc[i + 1] < 64)
-        ++hist[std::min(255, std::abs(s.Ciemnosc[i] - s.Ciemnosc[i + 1]) * s.Papier[i] / 255)];
+        ++hist[std::min(255, (std::abs(s.Ciemnosc[i] - s.Ciemnosc[i + 1]) * s.Papier[i] + 128) >> 8)];
     }
   // In the paper's own levels: where the light was low, the same noise weighs more.
   float szum = std::max(1.f, static_cast<float>(Percentyl(hist, 0.5)) / 0.954f + 0.5f);

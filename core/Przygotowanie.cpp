@@ -865,10 +865,12 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   int luki = 0;
   if (linii) {
     luki = ZamknijLuki(linia, W, H, grubosc, std::max(8.f, 0.015f * static_cast<float>(krotszy)));
-    if (luki) zalejDziury();
-    for (std::size_t i = 0; i < N; ++i)
-      if (linia[i]) klasa[i] = Brak;
   }
+  // Closures and light lines made whole may have shut in specks of paper: line too, so that no
+  // pixel of the page is left without a neighbour of its value.
+  zalejDziury();
+  for (std::size_t i = 0; i < N; ++i)
+    if (linia[i]) klasa[i] = Brak;
 
   // Each area of one class big enough to see gets one value; the rest takes its neighbours'.
   std::vector<std::uint32_t> wartosc(N, 0xFFFFFFFFu);  // 0xFFFFFFFF: none yet

@@ -39,31 +39,42 @@ inline bool Twardy(const std::uint32_t* g, const std::uint32_t* s, const std::ui
   return false;
 }
 
-// Of the pixels without a neighbour of their colour, how many are grey-ish: soft edges of lines
-// and noisy paper are; the stray colours of a picture that is no page are not.
-void Miekkie(const TWidokPikseli& o, std::uint64_t& miekkie, std::uint64_t& szare) {
-  miekkie = szare = 0;
+// Of the pixels without a neighbour of their colour: how many, how many are grey-ish (soft
+// edges of lines and noisy paper are; the stray colours of a picture that is no page are not),
+// and the rectangle they lie in.
+struct TMiekkie {
+  std::uint64_t Wszystkie = 0, Szare = 0;
+  TProstokat Obszar{1 << 30, 1 << 30, -1, -1};
+};
+
+TMiekkie Miekkie(const TWidokPikseli& o) {
+  TMiekkie wynik;
   const int W = o.Szerokosc, H = o.Wysokosc;
   // A share is all that is asked: every fourth row of a big picture tells it.
   const int krok = static_cast<std::int64_t>(W) * H > (1 << 22) ? 4 : 1;
   std::mutex zbior;
   Rownolegle(H, static_cast<std::int64_t>(W) * H, [&](int y0, int y1) {
-    std::uint64_t m = 0, sz = 0;
+    TMiekkie m;
     for (int y = (y0 + krok - 1) / krok * krok; y < y1; y += krok) {
       const std::uint32_t* g = y > 0 ? o.Wiersz(y - 1) : nullptr;
       const std::uint32_t* s = o.Wiersz(y);
       const std::uint32_t* d = y + 1 < H ? o.Wiersz(y + 1) : nullptr;
       for (int x = 0; x < W; ++x) {
         if (Twardy(g, s, d, x, W)) continue;
-        ++m;
+        ++m.Wszystkie;
         const int r = (s[x] >> 16) & 0xFF, gg = (s[x] >> 8) & 0xFF, b = s[x] & 0xFF;
-        sz += std::max({r, gg, b}) - std::min({r, gg, b}) < 64;
+        m.Szare += std::max({r, gg, b}) - std::min({r, gg, b}) < 64;
+        m.Obszar = {std::min(m.Obszar.Lewa, x), std::min(m.Obszar.Gora, y), std::max(m.Obszar.Prawa, x + 1),
+                    std::max(m.Obszar.Dol, y + 1)};
       }
     }
     const std::lock_guard<std::mutex> blokada(zbior);
-    miekkie += m;
-    szare += sz;
+    wynik.Wszystkie += m.Wszystkie;
+    wynik.Szare += m.Szare;
+    wynik.Obszar = {std::min(wynik.Obszar.Lewa, m.Obszar.Lewa), std::min(wynik.Obszar.Gora, m.Obszar.Gora),
+                    std::max(wynik.Obszar.Prawa, m.Obszar.Prawa), std::max(wynik.Obszar.Dol, m.Obszar.Dol)};
   });
+  return wynik;
 }
 
 bool WierszeCzyste(const TWidokPikseli& o, int y0, int y1, const std::atomic<bool>& przerwij) {
@@ -682,9 +693,13 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   // Too small to tell a page from anything else.
   if (W < 16 || H < 16) return rtInny;
   const int krotszy = std::min(W, H);
-  std::uint64_t miekkie = 0, szare = 0;
-  Miekkie(zrodlo, miekkie, szare);
-  if (szare * 2 < miekkie) return rtInny;
+  const TMiekkie miekkie = Miekkie(zrodlo);
+  if (miekkie.Szare * 2 < miekkie.Wszystkie) return rtInny;
+  // Clean but for one small part (a line of text stamped in, smoothed): a picture of the
+  // program's own, left as it is. A page's soft edges lie all over it.
+  if (!miekkie.Obszar.Pusty() && static_cast<double>(miekkie.Obszar.Szerokosc()) * miekkie.Obszar.Wysokosc() <
+                                     0.1 * static_cast<double>(W) * H)
+    return rtInny;
 
   TSkorygowany s;
   Skoryguj(zrodlo, s);

@@ -144,7 +144,7 @@ TEST(PrzygotujStrone, ObszarZWlasnymKoloremZostajeJednolity) {
 }
 
 // What is no page is left as it is: a photograph-like scene, stray colours in a clean picture,
-// a picture too small to tell.
+// a picture too small to tell, a clean picture with smoothed text stamped in.
 TEST(PrzygotujStrone, CoNieJestStronaZostajeJakJest) {
   const int W = 320, H = 240;
   std::vector<std::uint32_t> scena(static_cast<std::size_t>(W) * H), plansza(scena.size(), 0xFFFFFFFFu);
@@ -160,11 +160,19 @@ TEST(PrzygotujStrone, CoNieJestStronaZostajeJakJest) {
   for (int x = 0; x < W; ++x) plansza[static_cast<std::size_t>(H / 2) * W + x] = 0xFF000000u;
   for (int x = 0; x < W; ++x) plansza[static_cast<std::size_t>(H - 1) * W + x] = 0xFF000000u | static_cast<std::uint32_t>(los() & 0xFFFF00u);
   std::vector<std::uint32_t> maly = {0xFF808080u, 0xFF000000u, 0xFFFFFFFFu, 0xFF404040u};
+  // A clean page with a line of smoothed text stamped into a corner: greys in a small box only.
+  std::vector<std::uint32_t> stempel(scena.size(), 0xFFFFFFFFu);
+  for (int x = 0; x < W; ++x) stempel[static_cast<std::size_t>(H / 3) * W + x] = 0xFF000000u;
+  for (int y = 200; y < 216; ++y)
+    for (int x = 10; x < 90; ++x) stempel[static_cast<std::size_t>(y) * W + x] = 0xFF000000u | 0x010101u * static_cast<std::uint32_t>(los() & 0xFF);
   struct {
     const char* Opis;
     std::vector<std::uint32_t>* Piksele;
     int W, H;
-  } przypadki[] = {{"a scene", &scena, W, H}, {"stray colours", &plansza, W, H}, {"2 x 2", &maly, 2, 2}};
+  } przypadki[] = {{"a scene", &scena, W, H},
+                   {"stray colours", &plansza, W, H},
+                   {"2 x 2", &maly, 2, 2},
+                   {"a stamped line of text", &stempel, W, H}};
   for (const auto& p : przypadki) {
     std::vector<std::uint32_t> kopia = *p.Piksele, cel(kopia.size(), 0x12345678u);
     EXPECT_EQ(PrzygotujStrone(strony::Widok(kopia, p.W, p.H), strony::Widok(cel, p.W, p.H)), rtInny) << p.Opis;

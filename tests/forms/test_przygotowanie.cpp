@@ -63,7 +63,7 @@ TEST_F(Przygotowanie, StronyZProgramemWchodzaBezZmian) {
   EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
 }
 
-// Coloured with both buttons (solid and hatched), stamped with no text, saved as PNG and BMP:
+// Coloured with both buttons (solid and hatched), a line of text stamped in, saved as PNG and BMP:
 // opened again, the picture is the one saved.
 TEST_F(Przygotowanie, ObrazZapisanyPoKolorowaniuWracaBezZmian) {
   const QDir folder(QStringLiteral(PASTELUNDIA_OBRAZKI));
@@ -78,6 +78,8 @@ TEST_F(Przygotowanie, ObrazZapisanyPoKolorowaniuWracaBezZmian) {
       Okienko->ObrazMouseDown(nacisniecia % 2 ? Qt::RightButton : Qt::LeftButton, x, y);
       ++nacisniecia;
     }
+  // A line of text stamped in (its letters smoothed: no longer clean, but the program's own).
+  Stempel(QStringLiteral("Ala ma kota"));
   const TStan pokolorowany = Stan(Okienko->Bitmapa());
   ASSERT_FALSE(TylkoCzarnyIBialy(pokolorowany.Piksele));
   for (const char* nazwa : {"pokolorowany.png", "pokolorowany.bmp"}) {

@@ -140,6 +140,13 @@ TEST(PrzygotowanieE2E, ZdjecieStronyPrzygotowaneCofnieciePokazujePlikPotemKoloro
   ASSERT_TRUE(SesjaX::Czekaj([&] { return TylkoCzarnyIBialy(Pokazany(x, t)); }));
   KolorujObszary(x, t, prawda);
   x.ZapiszZrzut(QStringLiteral("zdjecie-pokolorowane"));
+
+  // The switch in the tools menu, checked.
+  x.Kliknij(SrodekNaPasku(t.Glowna.Klient.topLeft(), PasekWzorcowy::Narzedzia));
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return x.MenuOtwarte(); })) << "tools menu not shown";
+  x.ZapiszZrzut(QStringLiteral("menu-narzedzi"));
+  x.Klawisz(QStringLiteral("Escape"));
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return !x.MenuOtwarte(); }));
 }
 
 TEST(PrzygotowanieE2E, StronaZLukamiKolorujeSieObszarPoObszarze) {

@@ -686,6 +686,18 @@ bool ObrazCzysty(const TWidokPikseli& obraz) {
   return !brudny;
 }
 
+bool MozeBycStrona(const TWidokPikseli& obraz) {
+  const int W = obraz.Szerokosc, H = obraz.Wysokosc;
+  // Too small to tell a page from anything else.
+  if (W < 16 || H < 16 || ObrazCzysty(obraz)) return false;
+  const TMiekkie miekkie = Miekkie(obraz);
+  if (miekkie.Szare * 2 < miekkie.Wszystkie) return false;
+  // Clean but for one small part (a line of text stamped in, smoothed): a picture of the
+  // program's own, left as it is. A page's soft edges lie all over it.
+  return miekkie.Obszar.Pusty() ||
+         static_cast<double>(miekkie.Obszar.Szerokosc()) * miekkie.Obszar.Wysokosc() >= 0.1 * static_cast<double>(W) * H;
+}
+
 TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& cel, TPrzebiegPrzygotowania* przebieg) {
   if (ObrazCzysty(zrodlo)) return rtCzysty;
   const int W = zrodlo.Szerokosc, H = zrodlo.Wysokosc;
@@ -693,13 +705,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   // Too small to tell a page from anything else.
   if (W < 16 || H < 16) return rtInny;
   const int krotszy = std::min(W, H);
-  const TMiekkie miekkie = Miekkie(zrodlo);
-  if (miekkie.Szare * 2 < miekkie.Wszystkie) return rtInny;
-  // Clean but for one small part (a line of text stamped in, smoothed): a picture of the
-  // program's own, left as it is. A page's soft edges lie all over it.
-  if (!miekkie.Obszar.Pusty() && static_cast<double>(miekkie.Obszar.Szerokosc()) * miekkie.Obszar.Wysokosc() <
-                                     0.1 * static_cast<double>(W) * H)
-    return rtInny;
+  if (!MozeBycStrona(zrodlo)) return rtInny;
 
   TSkorygowany s;
   Skoryguj(zrodlo, s);

@@ -22,6 +22,12 @@ enum TRodzajObrazu : std::uint8_t {
 // hatches, and every prepared page are clean. One pass over the picture.
 bool ObrazCzysty(const TWidokPikseli& obraz);
 
+// Whether the picture may be a page to prepare: not clean, at least 16 x 16, its pixels without
+// a neighbour of their colour mostly grey-ish and spread over it (not one small part, such as a
+// stamped line of smoothed text). A few milliseconds for a big picture; PrzygotujStrone then
+// decides for good.
+bool MozeBycStrona(const TWidokPikseli& obraz);
+
 struct TPrzebiegPrzygotowania {
   int ZamknieteLuki = 0;  // gaps closed by a stroke
   int GruboscLinii = 0;   // the lines' typical width in pixels, as measured

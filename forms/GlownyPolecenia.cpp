@@ -86,6 +86,7 @@ void TGlowna::OtworzPlik(const QString& nazwa) {
 }
 
 void TGlowna::ZapiszClick() {
+  Okienko->DokonczPrzygotowanie();
   const TBitmapa& obraz = Okienko->Bitmapa();
   // An empty picture has nothing worth a file.
   if (obraz.Pusta()) return;
@@ -101,6 +102,7 @@ void TGlowna::ZapiszClick() {
 }
 
 void TGlowna::Kopiuj1Click() {
+  Okienko->DokonczPrzygotowanie();
   const TBitmapa& obraz = Okienko->Bitmapa();
   // Copying nothing would only empty the clipboard.
   if (obraz.Pusta()) return;
@@ -123,7 +125,10 @@ void TGlowna::Wklej1Click() {
 }
 
 // Prints a copy; the picture, the snapshot and the settings stay as they are.
-void TGlowna::Drukuj1Click() { Drukuj(this, Okienko->Bitmapa(), KomunikatBleduDrukowania); }
+void TGlowna::Drukuj1Click() {
+  Okienko->DokonczPrzygotowanie();
+  Drukuj(this, Okienko->Bitmapa(), KomunikatBleduDrukowania);
+}
 
 void TGlowna::Przygotuj1Click() {
   const QString folder = MiejsceUstawien().Zapis;

@@ -3,6 +3,9 @@
 #pragma once
 #include <QRect>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "Dokument.h"
 
@@ -34,8 +37,15 @@ class TOkienko : public QWidget {
   // A new picture (open, paste, a test's picture): it becomes the snapshot, the window takes
   // its size and the toolbar its place.
   // A picture from outside is prepared for colouring first while the toolbar's switch is on (one
-  // undo step: undo gives back the picture as it came).
+  // undo step: undo gives back the picture as it came). A big page is shown as it came at once
+  // and prepared off the GUI thread; presses and undo made meanwhile wait and follow, in order,
+  // on the prepared page.
   void PrzyjmijObraz(TBitmapa bitmapa);
+  bool Przygotowuje() const { return FWTle != nullptr; }
+  // Waits for a page being prepared and applies it (and what waited for it); at once when none.
+  // Whatever reads or changes the picture as a whole (save, copy, print, a stamp) calls it first.
+  void DokonczPrzygotowanie();
+  ~TOkienko() override;
   // Undo: the picture becomes the snapshot again, and what changed is repainted.
   void Cofnij();
 
@@ -63,4 +73,7 @@ class TOkienko : public QWidget {
   void Pokaz(QSize przed, const QRect& zmienione);
 
   TDokument FDokument;
+  struct TPrzygotowanieWTle;
+  std::unique_ptr<TPrzygotowanieWTle> FWTle;
+  std::vector<std::function<void()>> FCzekajace;
 };

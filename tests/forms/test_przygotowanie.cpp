@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 #include "Glowny.h"
 #include "OknaZmian.h"
@@ -150,5 +151,55 @@ TEST_F(Przygotowanie, PrzelacznikWMenuWylaczaIJestZapamietany) {
   EXPECT_TRUE(WczytajPrzygotowanie(folder));
   Otworz(Plik("strona.png"));
   EXPECT_TRUE(TylkoCzarnyIBialy(Okienko->Bitmapa().Piksele));
+  EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
+}
+
+// A page of two megapixels is prepared off the GUI thread: it shows as it came at once, a press
+// and an undo made meanwhile wait, and follow in order on the prepared page.
+TEST_F(Przygotowanie, DuzaStronaPrzygotowanaObokNaciskCzekaNaNia) {
+  const strony::TRysunek r = strony::Rysunek(4, 5);
+  const std::vector<std::uint32_t> p = strony::Obraz(r, {0.6f, 3, 0.1f, true});
+  TBitmapa strona;
+  strona.Piksele = QImage(r.W, r.H, QImage::Format_RGB32);
+  for (int y = 0; y < r.H; ++y)
+    std::copy_n(p.data() + static_cast<std::size_t>(y) * r.W, r.W, reinterpret_cast<std::uint32_t*>(strona.Piksele.scanLine(y)));
+  // The same page prepared here, for comparison.
+  std::vector<std::uint32_t> zrodlo = p, przygotowana(p.size());
+  ASSERT_EQ(PrzygotujStrone(strony::Widok(zrodlo, r.W, r.H), strony::Widok(przygotowana, r.W, r.H)), rtStrona);
+
+  Okienko->PrzyjmijObraz(strona);
+  ASSERT_TRUE(Okienko->Przygotowuje());
+  OczekujStanu(Stan(strona), Okienko->Bitmapa(), "shown as it came, at once");
+  const QPoint srodek(400, 440);  // the middle of the ring's inside
+  Okienko->ObrazMouseDown(Qt::LeftButton, srodek.x(), srodek.y());
+  Okienko->ObrazMouseDown(Qt::RightButton, 1200, 300);  // the box's right half
+  Kliknij(&TGlowna::CofnijClick);                        // takes back the second press
+  EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, strona.Piksele), "") << "the presses wait for the page";
+  ASSERT_TRUE(QTest::qWaitFor([] { return !Okienko->Przygotowuje(); }, 60000));
+
+  // Prepared, the first press filled its area, the second was taken back: the page as prepared
+  // here with the first press's area (4-connected, of one colour) red.
+  std::vector<std::uint32_t> oczekiwany = przygotowana;
+  const std::uint32_t czerwony = 0xFF000000u | PikselKoloru(clRed), tlo = oczekiwany[static_cast<std::size_t>(srodek.y()) * r.W + srodek.x()];
+  std::vector<std::size_t> stos = {static_cast<std::size_t>(srodek.y()) * r.W + srodek.x()};
+  oczekiwany[stos[0]] = czerwony;
+  while (!stos.empty()) {
+    const std::size_t i = stos.back();
+    stos.pop_back();
+    const int x = static_cast<int>(i % r.W), y = static_cast<int>(i / r.W);
+    const int sx[4] = {x - 1, x + 1, x, x}, sy[4] = {y, y, y - 1, y + 1};
+    for (int k = 0; k < 4; ++k) {
+      if (sx[k] < 0 || sy[k] < 0 || sx[k] >= r.W || sy[k] >= r.H) continue;
+      const std::size_t j = static_cast<std::size_t>(sy[k]) * r.W + sx[k];
+      if (oczekiwany[j] != tlo) continue;
+      oczekiwany[j] = czerwony;
+      stos.push_back(j);
+    }
+  }
+  TBitmapa wzor;
+  wzor.Piksele = QImage(r.W, r.H, QImage::Format_RGB32);
+  for (int y = 0; y < r.H; ++y)
+    std::copy_n(oczekiwany.data() + static_cast<std::size_t>(y) * r.W, r.W, reinterpret_cast<std::uint32_t*>(wzor.Piksele.scanLine(y)));
+  EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, wzor.Piksele), "");
   EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
 }

@@ -1,5 +1,7 @@
 #include "Dokument.h"
 
+#include <new>
+
 QRect TDokument::Zmien(TZmianaObrazu& zmiana) {
   // Right after a new picture the snapshot shares its pixels: it lets them go (it is the picture
   // itself until the change records otherwise), so the change writes them without a copy.
@@ -23,11 +25,17 @@ TRodzajObrazu TDokument::PrzyjmijObraz(TBitmapa obraz, bool przygotuj) {
     if (ObrazCzysty(zrodlo)) {
       rodzaj = rtCzysty;
     } else {
-      przygotowany = QImage(obraz.Piksele.size(), QImage::Format_RGB32);
-      if (!przygotowany.isNull()) {
-        const TWidokPikseli cel{reinterpret_cast<std::uint32_t*>(przygotowany.bits()), przygotowany.width(),
-                                przygotowany.height(), przygotowany.bytesPerLine() / 4, true};
-        rodzaj = PrzygotujStrone(zrodlo, cel);
+      // Short of memory for preparing, the page comes in as it is.
+      try {
+        przygotowany = QImage(obraz.Piksele.size(), QImage::Format_RGB32);
+        if (!przygotowany.isNull()) {
+          const TWidokPikseli cel{reinterpret_cast<std::uint32_t*>(przygotowany.bits()), przygotowany.width(),
+                                  przygotowany.height(), przygotowany.bytesPerLine() / 4, true};
+          rodzaj = PrzygotujStrone(zrodlo, cel);
+        }
+      } catch (const std::bad_alloc&) {
+        rodzaj = rtInny;
+        przygotowany = QImage();
       }
     }
   }

@@ -8,6 +8,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <new>
 #include <thread>
 
 #include "ErrorBox.h"
@@ -150,12 +151,17 @@ void TOkienko::PrzyjmijObraz(TBitmapa bitmapa) {
       const QImage& z = dane->Zrodlo;
       const TWidokPikseli zrodlo{const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(z.constBits())), z.width(),
                                  z.height(), z.bytesPerLine() / 4, true};
-      QImage cel(z.size(), QImage::Format_RGB32);
-      if (!cel.isNull()) {
-        const TWidokPikseli widok{reinterpret_cast<std::uint32_t*>(cel.bits()), cel.width(), cel.height(), cel.bytesPerLine() / 4, true};
-        dane->Rodzaj = PrzygotujStrone(zrodlo, widok);
+      // Short of memory the page stays as it came: nothing may escape this thread.
+      try {
+        QImage cel(z.size(), QImage::Format_RGB32);
+        if (!cel.isNull()) {
+          const TWidokPikseli widok{reinterpret_cast<std::uint32_t*>(cel.bits()), cel.width(), cel.height(), cel.bytesPerLine() / 4, true};
+          dane->Rodzaj = PrzygotujStrone(zrodlo, widok);
+        }
+        dane->Wynik = std::move(cel);
+      } catch (const std::bad_alloc&) {
+        dane->Rodzaj = rtInny;
       }
-      dane->Wynik = std::move(cel);
       // Back on the GUI thread; dropped if the window is gone, ignored if another page came in.
       QMetaObject::invokeMethod(
           this, [this, numer] { if (FWTle && FWTle->Numer == numer) Chronione([this] { DokonczPrzygotowanie(); }); },

@@ -894,7 +894,11 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     if (linia[i]) klasa[i] = Brak;
 
   // Each area of one class big enough to see gets one value; the rest takes its neighbours'.
-  std::vector<std::uint32_t> wartosc(N, 0xFFFFFFFFu);  // 0xFFFFFFFF: none yet
+  std::vector<std::uint32_t> wartosc(N);  // 0xFFFFFFFF: none yet
+  Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
+    std::fill(wartosc.begin() + static_cast<std::ptrdiff_t>(s.Indeks(0, y0)), wartosc.begin() + static_cast<std::ptrdiff_t>(s.Indeks(0, y1)),
+              0xFFFFFFFFu);
+  });
   const std::size_t obszar = std::max<std::size_t>(64, N / 20000);
   {
     const TCzesci cz = Podziel(klasa, W, H, false, [](std::uint8_t v) { return v != Brak; });
@@ -927,15 +931,28 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   }
   // Grow the values into the soft edges, small parts and the rest, through non-line pixels.
   std::vector<std::uint32_t> fala, nastepna;
-  for (std::size_t i = 0; i < N; ++i)
-    if (!linia[i] && wartosc[i] == 0xFFFFFFFFu) {
-      const int x = static_cast<int>(i % W), y = static_cast<int>(i / W);
-      const bool brzegowy = (x > 0 && wartosc[i - 1] != 0xFFFFFFFFu && !linia[i - 1]) ||
-                            (x + 1 < W && wartosc[i + 1] != 0xFFFFFFFFu && !linia[i + 1]) ||
-                            (y > 0 && wartosc[i - W] != 0xFFFFFFFFu && !linia[i - W]) ||
-                            (y + 1 < H && wartosc[i + W] != 0xFFFFFFFFu && !linia[i + W]);
-      if (brzegowy) fala.push_back(static_cast<std::uint32_t>(i));
-    }
+  {
+    // The first wave, row stripes in parallel, joined in row order.
+    std::mutex zbior;
+    std::vector<std::pair<int, std::vector<std::uint32_t>>> pasy;
+    Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
+      std::vector<std::uint32_t> pas;
+      for (int y = y0; y < y1; ++y)
+        for (int x = 0; x < W; ++x) {
+          const std::size_t i = s.Indeks(x, y);
+          if (linia[i] || wartosc[i] != 0xFFFFFFFFu) continue;
+          const bool brzegowy = (x > 0 && wartosc[i - 1] != 0xFFFFFFFFu && !linia[i - 1]) ||
+                                (x + 1 < W && wartosc[i + 1] != 0xFFFFFFFFu && !linia[i + 1]) ||
+                                (y > 0 && wartosc[i - W] != 0xFFFFFFFFu && !linia[i - W]) ||
+                                (y + 1 < H && wartosc[i + W] != 0xFFFFFFFFu && !linia[i + W]);
+          if (brzegowy) pas.push_back(static_cast<std::uint32_t>(i));
+        }
+      const std::lock_guard<std::mutex> blokada(zbior);
+      pasy.emplace_back(y0, std::move(pas));
+    });
+    std::sort(pasy.begin(), pasy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& p : pasy) fala.insert(fala.end(), p.second.begin(), p.second.end());
+  }
   while (!fala.empty()) {
     nastepna.clear();
     for (auto i : fala) {

@@ -933,7 +933,6 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   std::vector<std::uint32_t> fala, nastepna;
   {
     // The first wave, row stripes in parallel, joined in row order.
-    std::mutex zbior;
     std::vector<std::pair<int, std::vector<std::uint32_t>>> pasy;
     Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
       std::vector<std::uint32_t> pas;

@@ -8,6 +8,7 @@ const char* const KluczePolozen[6] = {"GornyLewy", "GornySrodkowy", "GornyPrawy"
 namespace {
 const std::string Czcionka = "Czcionka";
 const std::string Przyciski = "Przyciski";
+const std::string Strony = "Strony";
 }  // namespace
 
 bool operator==(const TUstawieniaTekstu& a, const TUstawieniaTekstu& b) {
@@ -67,5 +68,15 @@ void ZapiszUstawienia(const std::string& folder, const TUstawieniaTekstu& u) {
   plik.WriteString(Czcionka, "Tekst", u.Tekst);
   for (int i = 0; i < 6; ++i) plik.WriteBool(Przyciski, KluczePolozen[i], u.PolozenieTekstu == i);
   // All 16 keys reach the disk together, or none does.
+  plik.Zapisz();
+}
+
+bool WczytajPrzygotowanie(const std::string& folder) {
+  return TPlikProfilu(PlikUstawien(folder)).ReadBool(Strony, "Przygotuj", true);
+}
+
+void ZapiszPrzygotowanie(const std::string& folder, bool przygotuj) {
+  TPlikProfilu plik(PlikUstawien(folder));
+  plik.WriteBool(Strony, "Przygotuj", przygotuj);
   plik.Zapisz();
 }

@@ -42,3 +42,9 @@ TUstawieniaTekstu WczytajUstawienia(const std::string& folder, const std::string
 // Writes all 16 keys at once, keeping the rest of the file. Throws EBlad
 // "Unable to write to <path>" and leaves the old file whole when it cannot.
 void ZapiszUstawienia(const std::string& folder, const TUstawieniaTekstu& ustawienia);
+
+// Whether pages from outside are prepared for colouring as they come in (the tools menu's switch):
+// section Strony, key Przygotuj, on when missing. The write keeps the rest of the file and throws
+// as ZapiszUstawienia does.
+bool WczytajPrzygotowanie(const std::string& folder);
+void ZapiszPrzygotowanie(const std::string& folder, bool przygotuj);

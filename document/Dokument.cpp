@@ -1,5 +1,7 @@
 #include "Dokument.h"
 
+#include <new>
+
 QRect TDokument::Zmien(TZmianaObrazu& zmiana) {
   // Right after a new picture the snapshot shares its pixels: it lets them go (it is the picture
   // itself until the change records otherwise), so the change writes them without a copy.
@@ -11,6 +13,38 @@ QRect TDokument::Zmien(TZmianaObrazu& zmiana) {
 QRect TDokument::NowyObraz(TBitmapa obraz) {
   TNowyObraz nowy(std::move(obraz));
   return Zmien(nowy);
+}
+
+TRodzajObrazu TDokument::PrzyjmijObraz(TBitmapa obraz, bool przygotuj) {
+  // Prepared before the picture is handed in, from the pixels as they came: a clean picture costs
+  // one pass and no copy.
+  QImage przygotowany;
+  TRodzajObrazu rodzaj = rtInny;
+  if (przygotuj && !obraz.Pusta()) {
+    const TWidokPikseli zrodlo = obraz.DoOdczytu();
+    if (ObrazCzysty(zrodlo)) {
+      rodzaj = rtCzysty;
+    } else {
+      // Short of memory for preparing, the page comes in as it is.
+      try {
+        przygotowany = QImage(obraz.Piksele.size(), QImage::Format_RGB32);
+        if (!przygotowany.isNull()) {
+          const TWidokPikseli cel{reinterpret_cast<std::uint32_t*>(przygotowany.bits()), przygotowany.width(),
+                                  przygotowany.height(), przygotowany.bytesPerLine() / 4, true};
+          rodzaj = PrzygotujStrone(zrodlo, cel);
+        }
+      } catch (const std::bad_alloc&) {
+        rodzaj = rtInny;
+        przygotowany = QImage();
+      }
+    }
+  }
+  NowyObraz(std::move(obraz));
+  if (rodzaj == rtStrona) {
+    TPrzygotowanieObrazu zmiana(std::move(przygotowany));
+    Zmien(zmiana);
+  }
+  return rodzaj;
 }
 
 QRect TDokument::Wypelnij(int x, int y, TColor kolor, TBrushStyle styl) {

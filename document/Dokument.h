@@ -14,6 +14,7 @@
 
 #include "Bitmapa.h"
 #include "Migawka.h"
+#include "Przygotowanie.h"
 #include "Wypelnianie.h"
 #include "Zmiany.h"
 
@@ -29,6 +30,10 @@ class TDokument {
   QRect Zmien(TZmianaObrazu& zmiana);
   // A new picture (open, paste): it replaces the old one and becomes the snapshot.
   QRect NowyObraz(TBitmapa obraz);
+  // A new picture that comes in from outside (open, paste, drop, the command line): the picture,
+  // then, when `przygotuj` and it is a line drawing not yet clean, its preparation for colouring
+  // as a change of its own (undone, it gives back the picture as it came). Returns the kind.
+  TRodzajObrazu PrzyjmijObraz(TBitmapa obraz, bool przygotuj);
   // The fill tool's press. Pure black is never filled, so the outlines bound every fill; a
   // press on black is no change at all (the snapshot stays the one before it).
   QRect Wypelnij(int x, int y, TColor kolor, TBrushStyle styl);

@@ -24,6 +24,15 @@ QRect TNowyObraz::Wykonaj(TBitmapa& obraz, TMigawka& migawka) {
   return obraz.Piksele.rect();
 }
 
+QRect TPrzygotowanieObrazu::Wykonaj(TBitmapa& obraz, TMigawka& migawka) {
+  migawka.PrzedZmiana(obraz, obraz.Piksele.rect());
+  if (FPrzygotowany.size() != obraz.Piksele.size()) return {};
+  obraz.Piksele = std::move(FPrzygotowany);
+  const QRect zmienione = obraz.Piksele.rect();
+  migawka.PoZmianie(zmienione);
+  return zmienione;
+}
+
 QRect TWypelnienieObrazu::Wykonaj(TBitmapa& obraz, TMigawka& migawka) {
   // A press beside the pixels (only while the picture is empty) paints nothing; the snapshot
   // still becomes the picture as it is.

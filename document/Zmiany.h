@@ -42,6 +42,18 @@ class TOdzyskanyObraz : public TZmianaObrazu {
   TBitmapa FObraz;
 };
 
+// A page prepared for colouring as it came in (core/Przygotowanie): the whole picture is kept, so
+// an undo right after opening gives back the picture as the file holds it.
+class TPrzygotowanieObrazu : public TZmianaObrazu {
+ public:
+  // The prepared pixels, of the picture's size.
+  explicit TPrzygotowanieObrazu(QImage przygotowany) : FPrzygotowany(std::move(przygotowany)) {}
+  QRect Wykonaj(TBitmapa& obraz, TMigawka& migawka) override;
+
+ private:
+  QImage FPrzygotowany;
+};
+
 // A press of the fill tool: the area of pixel (x, y) in a colour and style.
 class TWypelnienieObrazu : public TZmianaObrazu {
  public:

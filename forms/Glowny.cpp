@@ -25,6 +25,7 @@
 #include "Polozenie.h"
 #include "Tekstowy.h"
 #include "UkladGlownej.h"
+#include "UstawieniaTekstu.h"
 #include "WskazowkiOkien.h"
 
 namespace Glowny {
@@ -169,6 +170,11 @@ void TGlowna::UtworzMenu() {
   Wklej1->setObjectName(QStringLiteral("Wklej1"));
   Drukuj1 = NarzedziaMenu->addAction(QStringLiteral("Drukuj…"));
   Drukuj1->setObjectName(QStringLiteral("Drukuj1"));
+  NarzedziaMenu->addSeparator();
+  Przygotuj1 = NarzedziaMenu->addAction(QStringLiteral("Przygotowuj strony do kolorowania"));
+  Przygotuj1->setObjectName(QStringLiteral("Przygotuj1"));
+  Przygotuj1->setCheckable(true);
+  Przygotuj1->setChecked(true);
 }
 
 void TGlowna::PodlaczZdarzenia() {
@@ -222,6 +228,7 @@ void TGlowna::PodlaczZdarzenia() {
   connect(Kopiuj1, &QAction::triggered, this, Obsluga(this, &TGlowna::Kopiuj1Click));
   connect(Wklej1, &QAction::triggered, this, Obsluga(this, &TGlowna::Wklej1Click));
   connect(Drukuj1, &QAction::triggered, this, Obsluga(this, &TGlowna::Drukuj1Click));
+  connect(Przygotuj1, &QAction::triggered, this, Obsluga(this, &TGlowna::Przygotuj1Click));
 }
 
 void TGlowna::FormCreate() {
@@ -231,6 +238,7 @@ void TGlowna::FormCreate() {
   StylLewy = bsSolid;
   StylPrawy = bsSolid;
   RamkaZolta->UstawKolorPiora(KolorRamki);
+  Przygotuj1->setChecked(WczytajPrzygotowanie(MiejsceUstawien().Odczyt.toUtf8().toStdString()));
 }
 
 void TGlowna::UstawJezyk() {
@@ -260,6 +268,7 @@ void TGlowna::UstawJezyk() {
       Kopiuj1->setText(QStringLiteral("Copy"));
       Wklej1->setText(QStringLiteral("Paste"));
       Drukuj1->setText(QStringLiteral("Print…"));
+      Przygotuj1->setText(QStringLiteral("Prepare pages for colouring"));
       break;
     case jzWloski:
       TytulBledu = QStringLiteral("Errore");
@@ -276,6 +285,7 @@ void TGlowna::UstawJezyk() {
       Kopiuj1->setText(QStringLiteral("Copia"));
       Wklej1->setText(QStringLiteral("Incolla"));
       Drukuj1->setText(QStringLiteral("Stampa…"));
+      Przygotuj1->setText(QStringLiteral("Prepara le pagine da colorare"));
       break;
   }
 }

@@ -66,6 +66,8 @@ class TGlowna : public QWidget {
   QAction *JednolityP{}, *PionowyP{}, *PoziomyP{}, *KratkaP{}, *SkosLewyP{}, *SkosPrawyP{}, *SkosP{};
   QMenu* NarzedziaMenu{};
   QAction *Kopiuj1{}, *Wklej1{}, *Drukuj1{};
+  // Checkable: pages from outside are prepared for colouring as they come in; kept in the settings.
+  QAction* Przygotuj1{};
 
   void UstawJezyk();
   void FormMove();
@@ -134,6 +136,7 @@ class TGlowna : public QWidget {
   void Kopiuj1Click();
   void Wklej1Click();
   void Drukuj1Click();
+  void Przygotuj1Click();
   void PomocClick();
 
   // The name of the page last opened, without its extension ("Kot"): a save offers it numbered.

@@ -1,5 +1,6 @@
 // The toolbar's commands that act on the picture as a whole: files, clipboard, printing, undo, help.
 #include <QClipboard>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -12,6 +13,8 @@
 #include "PlikPDF.h"
 #include "PlikiObrazow.h"
 #include "Pomoc.h"
+#include "Tekstowy.h"
+#include "UstawieniaTekstu.h"
 #include "WolnaNazwa.h"
 #include "WyborStrony.h"
 
@@ -131,6 +134,7 @@ void TGlowna::OtworzPlik(const QString& nazwa) {
 }
 
 void TGlowna::ZapiszClick() {
+  Okienko->DokonczPrzygotowanie();
   const TBitmapa& obraz = Okienko->Bitmapa();
   // An empty picture has nothing worth a file.
   if (obraz.Pusta()) return;
@@ -152,6 +156,7 @@ void TGlowna::ZapiszClick() {
 }
 
 void TGlowna::Kopiuj1Click() {
+  Okienko->DokonczPrzygotowanie();
   const TBitmapa& obraz = Okienko->Bitmapa();
   // Copying nothing would only empty the clipboard.
   if (obraz.Pusta()) return;
@@ -176,7 +181,16 @@ void TGlowna::Wklej1Click() {
 }
 
 // Prints a copy; the picture, the snapshot and the settings stay as they are.
-void TGlowna::Drukuj1Click() { Drukuj(this, Okienko->Bitmapa(), KomunikatBleduDrukowania); }
+void TGlowna::Drukuj1Click() {
+  Okienko->DokonczPrzygotowanie();
+  Drukuj(this, Okienko->Bitmapa(), KomunikatBleduDrukowania);
+}
+
+void TGlowna::Przygotuj1Click() {
+  const QString folder = MiejsceUstawien().Zapis;
+  QDir().mkpath(folder);
+  ZapiszPrzygotowanie(folder.toUtf8().toStdString(), Przygotuj1->isChecked());
+}
 
 void TGlowna::CofnijClick() {
   // Pixels, size and transparency setting; the snapshot itself stays, so undo again changes nothing.

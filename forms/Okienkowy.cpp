@@ -8,6 +8,8 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <new>
+#include <thread>
 
 #include "ErrorBox.h"
 #include "KopiaZapasowa.h"
@@ -16,6 +18,7 @@
 #include "Obraz.h"
 #include "Dopasowanie.h"
 #include "Polozenie.h"
+#include "Przygotowanie.h"
 #include "TitleBar.h"
 #include "WskazowkiOkien.h"
 
@@ -104,13 +107,78 @@ void TOkienko::PoZmianie() {
 }
 
 void TOkienko::Zmien(TZmianaObrazu& zmiana) {
+  DokonczPrzygotowanie();
   const QSize przed = Bitmapa().Piksele.size();
   Pokaz(przed, FDokument.Zmien(zmiana));
   PoZmianie();
 }
 
+// A page being prepared by a thread of its own: the pixels as they came (shared, only read), and
+// the prepared ones once it has finished.
+struct TOkienko::TPrzygotowanieWTle {
+  QImage Zrodlo, Wynik;
+  TRodzajObrazu Rodzaj = rtInny;
+  std::thread Watek;
+  unsigned Numer = 0;  // which page: a late answer for an earlier one is ignored
+};
+
+TOkienko::~TOkienko() {
+  if (FWTle && FWTle->Watek.joinable()) FWTle->Watek.join();
+}
+
+void TOkienko::DokonczPrzygotowanie() {
+  if (!FWTle) return;
+  const std::unique_ptr<TPrzygotowanieWTle> w = std::move(FWTle);
+  w->Watek.join();
+  if (w->Rodzaj == rtStrona) {
+    TPrzygotowanieObrazu zmiana(std::move(w->Wynik));
+    const QSize przed = Bitmapa().Piksele.size();
+    Pokaz(przed, FDokument.Zmien(zmiana));
+    PoZmianie();
+  }
+  const std::vector<std::function<void()>> czekajace = std::move(FCzekajace);
+  FCzekajace.clear();
+  for (const auto& f : czekajace) f();
+}
+
 void TOkienko::PrzyjmijObraz(TBitmapa bitmapa) {
-  FDokument.NowyObraz(std::move(bitmapa));
+  // An earlier page still being prepared comes first, with the presses made on it.
+  DokonczPrzygotowanie();
+  const bool przygotuj = !Glowny::Glowna || Glowny::Glowna->Przygotuj1->isChecked();
+  // Preparing takes longer than a frame from about a megapixel: such a page is prepared aside.
+  if (przygotuj && !bitmapa.Pusta() && bitmapa.Piksele.width() * static_cast<qint64>(bitmapa.Piksele.height()) > (1 << 20) &&
+      MozeBycStrona(bitmapa.DoOdczytu())) {
+    auto w = std::make_unique<TPrzygotowanieWTle>();
+    static unsigned numery = 0;
+    w->Numer = ++numery;
+    w->Zrodlo = bitmapa.Piksele;
+    FDokument.PrzyjmijObraz(std::move(bitmapa), false);
+    TPrzygotowanieWTle* dane = w.get();
+    const unsigned numer = w->Numer;
+    w->Watek = std::thread([this, dane, numer] {
+      const QImage& z = dane->Zrodlo;
+      const TWidokPikseli zrodlo{const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(z.constBits())), z.width(),
+                                 z.height(), z.bytesPerLine() / 4, true};
+      // Short of memory the page stays as it came: nothing may escape this thread.
+      try {
+        QImage cel(z.size(), QImage::Format_RGB32);
+        if (!cel.isNull()) {
+          const TWidokPikseli widok{reinterpret_cast<std::uint32_t*>(cel.bits()), cel.width(), cel.height(), cel.bytesPerLine() / 4, true};
+          dane->Rodzaj = PrzygotujStrone(zrodlo, widok);
+        }
+        dane->Wynik = std::move(cel);
+      } catch (const std::bad_alloc&) {
+        dane->Rodzaj = rtInny;
+      }
+      // Back on the GUI thread; dropped if the window is gone, ignored if another page came in.
+      QMetaObject::invokeMethod(
+          this, [this, numer] { if (FWTle && FWTle->Numer == numer) Chronione([this] { DokonczPrzygotowanie(); }); },
+          Qt::QueuedConnection);
+    });
+    FWTle = std::move(w);
+  } else {
+    FDokument.PrzyjmijObraz(std::move(bitmapa), przygotuj);
+  }
   // The old picture may have been larger: what it covered shows the background now.
   Odswiez();
   DopasujRozmiar();
@@ -121,6 +189,7 @@ void TOkienko::PrzyjmijObraz(TBitmapa bitmapa) {
 }
 
 void TOkienko::PrzyjmijOdzyskany(TBitmapa bitmapa) {
+  DokonczPrzygotowanie();
   TOdzyskanyObraz zmiana(std::move(bitmapa));
   FDokument.Zmien(zmiana);
   Odswiez();
@@ -131,6 +200,10 @@ void TOkienko::PrzyjmijOdzyskany(TBitmapa bitmapa) {
 }
 
 void TOkienko::Cofnij() {
+  if (FWTle) {
+    FCzekajace.push_back([this] { Cofnij(); });
+    return;
+  }
   const QSize przed = Bitmapa().Piksele.size();
   Pokaz(przed, FDokument.Cofnij());
   PoZmianie();
@@ -146,9 +219,20 @@ void TOkienko::ObrazMouseDown(Qt::MouseButton przycisk, int x, int y) {
   const TGlowna* glowna = Glowny::Glowna;
   if (przycisk != Qt::LeftButton && przycisk != Qt::RightButton) return;
   const bool lewy = przycisk == Qt::LeftButton;
+  const TColor kolor = lewy ? glowna->KolorLewy : glowna->KolorPrawy;
+  const TBrushStyle styl = lewy ? glowna->StylLewy : glowna->StylPrawy;
+  // Pressed on a page still being prepared: filled on the prepared page, with the colour and
+  // style of the moment of the press.
+  if (FWTle) {
+    FCzekajace.push_back([this, x, y, kolor, styl] {
+      const QSize przed = Bitmapa().Piksele.size();
+      Pokaz(przed, FDokument.Wypelnij(x, y, kolor, styl));
+      PoZmianie();
+    });
+    return;
+  }
   const QSize przed = Bitmapa().Piksele.size();
-  Pokaz(przed, FDokument.Wypelnij(x, y, lewy ? glowna->KolorLewy : glowna->KolorPrawy,
-                                  lewy ? glowna->StylLewy : glowna->StylPrawy));
+  Pokaz(przed, FDokument.Wypelnij(x, y, kolor, styl));
   PoZmianie();
 }
 

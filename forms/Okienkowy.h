@@ -3,6 +3,9 @@
 #pragma once
 #include <QRect>
 #include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include "Dokument.h"
 
@@ -34,10 +37,19 @@ class TOkienko : public QWidget {
   void Zmien(TZmianaObrazu& zmiana);
   // A new picture (open, paste, a test's picture): it becomes the snapshot, the window takes
   // its size and the toolbar its place.
+  // A picture from outside is prepared for colouring first while the toolbar's switch is on (one
+  // undo step: undo gives back the picture as it came). A big page is shown as it came at once
+  // and prepared off the GUI thread; presses and undo made meanwhile wait and follow, in order,
+  // on the prepared page.
   void PrzyjmijObraz(TBitmapa bitmapa);
   // A picture brought back from a recovery copy: one change, undone like any other; the window
   // takes its size and the toolbar its place.
   void PrzyjmijOdzyskany(TBitmapa bitmapa);
+  bool Przygotowuje() const { return FWTle != nullptr; }
+  // Waits for a page being prepared and applies it (and what waited for it); at once when none.
+  // Whatever reads or changes the picture as a whole (save, copy, print, a stamp) calls it first.
+  void DokonczPrzygotowanie();
+  ~TOkienko() override;
   // Undo: the picture becomes the snapshot again, and what changed is repainted.
   void Cofnij();
 
@@ -69,4 +81,7 @@ class TOkienko : public QWidget {
   void PoZmianie();
 
   TDokument FDokument;
+  struct TPrzygotowanieWTle;
+  std::unique_ptr<TPrzygotowanieWTle> FWTle;
+  std::vector<std::function<void()>> FCzekajace;
 };

@@ -186,7 +186,7 @@ TBitmapa Obrocony(const TBitmapa& b) {
 
 TEST_F(Drukowanie, TrzeciaPozycjaMenuNarzedzi) {
   const auto akcje = Glowna->NarzedziaMenu->actions();
-  ASSERT_EQ(akcje.size(), 3);
+  ASSERT_EQ(akcje.size(), 5);
   EXPECT_EQ(akcje[2], Glowna->Drukuj1);
   EXPECT_EQ(Glowna->Drukuj1->objectName(), "Drukuj1");
   EXPECT_EQ(Glowna->Drukuj1->text(), QString::fromUtf8("Print…"));
@@ -477,8 +477,8 @@ TEST(PlikPDF, CalyTylkoGdyTablicaJestTamGdzieMowiOgon) {
   EXPECT_FALSE(PlikPDFCaly(tmp.filePath("none.pdf")));
 }
 
-// The menu caption and the message of other failures, in each language.
-class DrukowanieJezyk : public OknaProgramu, public ::testing::WithParamInterface<std::array<const char*, 3>> {
+// The menu captions and the message of other failures, in each language.
+class DrukowanieJezyk : public OknaProgramu, public ::testing::WithParamInterface<std::array<const char*, 4>> {
  protected:
   QByteArray Lokal() const override { return GetParam()[0]; }
 };
@@ -486,15 +486,24 @@ class DrukowanieJezyk : public OknaProgramu, public ::testing::WithParamInterfac
 TEST_P(DrukowanieJezyk, PodpisIKomunikat) {
   EXPECT_EQ(Glowna->Drukuj1->text(), QString::fromUtf8(GetParam()[1]));
   EXPECT_EQ(Glowny::KomunikatBleduDrukowania, QString::fromUtf8(GetParam()[2]));
-  // The other items keep their places.
-  EXPECT_EQ(Glowna->NarzedziaMenu->actions(), (QList<QAction*>{Glowna->Kopiuj1, Glowna->Wklej1, Glowna->Drukuj1}));
+  EXPECT_EQ(Glowna->Przygotuj1->text(), QString::fromUtf8(GetParam()[3]));
+  EXPECT_TRUE(Glowna->Przygotuj1->isCheckable());
+  // The other items keep their places; the switch comes last, after a separator.
+  const QList<QAction*> akcje = Glowna->NarzedziaMenu->actions();
+  ASSERT_EQ(akcje.size(), 5);
+  EXPECT_EQ(akcje.mid(0, 3), (QList<QAction*>{Glowna->Kopiuj1, Glowna->Wklej1, Glowna->Drukuj1}));
+  EXPECT_TRUE(akcje[3]->isSeparator());
+  EXPECT_EQ(akcje[4], Glowna->Przygotuj1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Jezyki, DrukowanieJezyk,
-                         ::testing::Values(std::array<const char*, 3>{"pl_PL.UTF-8", "Drukuj…", "Drukowanie nie powiodło się"},
-                                           std::array<const char*, 3>{"en_US.UTF-8", "Print…", "Printing failed"},
-                                           std::array<const char*, 3>{"it_IT.UTF-8", "Stampa…", "Stampa non riuscita"}),
-                         [](const auto& parametr) { return std::string(parametr.param[0]).substr(0, 2); });
+INSTANTIATE_TEST_SUITE_P(
+    Jezyki, DrukowanieJezyk,
+    ::testing::Values(std::array<const char*, 4>{"pl_PL.UTF-8", "Drukuj…", "Drukowanie nie powiodło się",
+                                                 "Przygotowuj strony do kolorowania"},
+                      std::array<const char*, 4>{"en_US.UTF-8", "Print…", "Printing failed", "Prepare pages for colouring"},
+                      std::array<const char*, 4>{"it_IT.UTF-8", "Stampa…", "Stampa non riuscita",
+                                                 "Prepara le pagine da colorare"}),
+    [](const auto& parametr) { return std::string(parametr.param[0]).substr(0, 2); });
 
 // The help documents tell how to print, and how to print a blank page to colour by hand.
 TEST(DokumentyPomocyDrukowanie, OpisujaDrukowanieIPustaStrone) {

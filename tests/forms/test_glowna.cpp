@@ -2,6 +2,7 @@
 // style menus, swap, dialogs and the texts of the three languages.
 #include <QAction>
 #include <QApplication>
+#include <QScreen>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -440,14 +441,21 @@ TEST_F(Glowna_, NarzedziaOtwierajaMenuWRoguPrzycisku) {
     Kliknij(Glowna->Narzedzia->geometry().topLeft() + gdzie);
     QApplication::processEvents();
     ASSERT_TRUE(Glowna->NarzedziaMenu->isVisible());
-    EXPECT_EQ(Glowna->NarzedziaMenu->pos(), Glowna->Narzedzia->mapToGlobal(QPoint(0, 0)));
+    // At the button's corner, moved left only as far as the screen's edge asks (the test screen
+    // is narrow; the menu holds the long caption of the page switch).
+    const QPoint rog = Glowna->Narzedzia->mapToGlobal(QPoint(0, 0));
+    const QRect ekran = Glowna->screen()->geometry();
+    EXPECT_EQ(Glowna->NarzedziaMenu->pos(),
+              QPoint(std::min(rog.x(), ekran.right() + 1 - Glowna->NarzedziaMenu->width()), rog.y()));
     ZamknijMenu();
   }
   const auto akcje = Glowna->NarzedziaMenu->actions();
-  ASSERT_EQ(akcje.size(), 3);
+  ASSERT_EQ(akcje.size(), 5);
   EXPECT_EQ(akcje[0], Glowna->Kopiuj1);
   EXPECT_EQ(akcje[1], Glowna->Wklej1);
   EXPECT_EQ(akcje[2], Glowna->Drukuj1);
+  EXPECT_TRUE(akcje[3]->isSeparator());
+  EXPECT_EQ(akcje[4], Glowna->Przygotuj1);
 }
 
 TEST_F(Glowna_, PrzyciskiDialogowPokazujaJeModalnie) {

@@ -176,9 +176,11 @@ TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
     }
     EXPECT_EQ(zawartosc, oczekiwane) << f.toStdString();
   }
-  // Beside the program: its copy, the text files copied with it, and now the settings file.
+  // Beside the program: its copy, its PDF helper, the text files copied with it, and now the
+  // settings file.
   QStringList program = Zawartosc(x.FolderProgramu());
   program.removeAll(QStringLiteral("pastelundia"));
+  program.removeAll(QStringLiteral("pastelundia-pdf"));
   program = program.filter(QRegularExpression(QStringLiteral("^(?!.*\\.txt$)")));
   EXPECT_EQ(program, QStringList{"Pastelundia.ini"});
   EXPECT_EQ(Zawartosc(x.FolderRoboczy()), (QStringList{"rysunek.bmp", "zapis.bmp"}));

@@ -121,7 +121,9 @@ int main(int argc, char* argv[]) {
   if (argumenty.size() > 1) OtworzPlikPoStarcie(argumenty[1]);
   // The picture kept on the disk after each change, and what an earlier run left of its own.
   const QString kopie = TKopiaZapasowa::Folder();
+#ifdef PASTELUNDIA_HAKI_TESTOW
   TKopiaZapasowa::PrzerwijKopie = qEnvironmentVariableIntValue("PASTELUNDIA_TEST_PRZERWIJ_KOPIE");
+#endif
   WlaczKopieZapasowa(kopie);
   ZaproponujOdzyskaniePoStarcie(kopie);
   const int wynik = QApplication::exec();

@@ -77,7 +77,7 @@ class TKopiaZapasowa : public QObject {
   static std::vector<TPorzucona> Porzucone(const QString& folder);
 
   // Tests: the n-th copy (1-based) stops part-way, leaves "<copy>.przerwana" beside it and waits
-  // there until the program ends; 0: none. The program reads it from PASTELUNDIA_TEST_PRZERWIJ_KOPIE.
+  // there until the program ends; 0: none. A program built with its tests reads it from PASTELUNDIA_TEST_PRZERWIJ_KOPIE.
   static int PrzerwijKopie;
 
   // Bytes copied per turn of the message loop while the picture is copied for the writer: a press

@@ -1,9 +1,13 @@
-// Painting straight into an X11 window, row by row, with no client-side copy of the window.
+// Painting straight into an X11 window, row by row, with no backing store of the toolkit's.
 // A window as large as a big picture would otherwise keep a backing store as large as itself.
-// The rows go in strips through two small shared-memory segments (MIT-SHM) where the server can
-// read them, so no pixel crosses the socket; through the socket where it cannot (a remote display).
+// Where the server can read shared memory (MIT-SHM), the rows of a change are written into one
+// segment as large as the window and go in one batch of puts, so that a compositing manager sees
+// the whole change at once and shows it in one repaint; through the socket in strips where it
+// cannot (a remote display).
 #pragma once
 #include <QRect>
+#include <QRegion>
+#include <QSize>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,26 +28,30 @@ class TEkranX11 {
   TEkranX11(const TEkranX11&) = delete;
   TEkranX11& operator=(const TEkranX11&) = delete;
 
-  // Sends a rectangle of device pixels, in strips of bounded size; the rows come from wiersz.
-  void Rysuj(const QRect& urzadzenia, const TWiersz& wiersz);
-  // Whether the strips go through shared memory.
-  bool PrzezPamiecWspolna() const { return FSegmenty[0].Piksele != nullptr; }
+  // Sends a region of device pixels of a window of the size given (device pixels); the rows come
+  // from wiersz. All of it has been sent when this returns.
+  void Rysuj(const QRegion& urzadzenia, QSize okno, const TWiersz& wiersz);
+  // Whether the rows go through shared memory.
+  bool PrzezPamiecWspolna() const { return FWspolna; }
 
  private:
   TEkranX11() = default;
-  void UtworzSegmenty();
-  void ZwolnijSegmenty(bool zSerwerem);
+  // The segment, as large as the window and free to write; false: the socket from now on.
+  bool Segment(QSize okno);
+  void ZwolnijSegment(bool zSerwerem);
+  void RysujPrzezGniazdo(const QRect& urzadzenia, const TWiersz& wiersz);
 
-  // A segment the server reads one strip from; while Czeka, the strip may still be being read,
-  // until the reply to a request sent after it (Sprawdzenie) comes back.
+  // The segment holds the window's pixels row by row; while Czeka, the server may still be reading
+  // it, until the reply to a request sent after the puts (Sprawdzenie) comes back.
   struct TSegment {
     std::uint32_t Id = 0;
     std::uint32_t* Piksele = nullptr;
+    QSize Rozmiar;
     unsigned Sprawdzenie = 0;
     bool Czeka = false;
   };
-  TSegment FSegmenty[2];
-  int FNastepny = 0;
+  TSegment FSegment;
+  bool FWspolna = false;
 
   void* FPolaczenie = nullptr;
   std::uint32_t FOkno = 0, FGC = 0;

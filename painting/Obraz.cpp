@@ -149,13 +149,16 @@ void TObraz::RysujNaEkranie(const QRegion& region) {
   }
   const double skala = devicePixelRatioF();
   const QRect wOknie = QRect(pos(), size());
+  // The whole region in one call: a compositing manager then shows it in one repaint.
+  QRegion urzadzen;
   for (const QRect& r : region) {
     const QRect logiczny = r.translated(pos()).intersected(wOknie);
-    if (logiczny.isEmpty()) continue;
-    FEkran->Rysuj(Urzadzenia(logiczny, skala), [this, skala](int y, int x, int szerokosc, std::uint32_t* piksele) {
-      WierszEkranu(y, x, szerokosc, piksele, skala);
-    });
+    if (!logiczny.isEmpty()) urzadzen += Urzadzenia(logiczny, skala);
   }
+  const QSize rozmiarOkna = Urzadzenia(QRect(QPoint(0, 0), okno->size()), skala).size();
+  FEkran->Rysuj(urzadzen, rozmiarOkna, [this, skala](int y, int x, int szerokosc, std::uint32_t* piksele) {
+    WierszEkranu(y, x, szerokosc, piksele, skala);
+  });
 }
 
 void TObraz::PrzygotujWidok(double skala) const {

@@ -81,7 +81,9 @@ TEkranX11::~TEkranX11() {
   auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
   // The connection ends before the widgets when the application quits.
   const bool polaczony = qGuiApp && c && Polaczenie() == c;
-  ZwolnijSegment(polaczony);
+  if (polaczony) Czekaj();
+  Zwolnij(FSegment, polaczony);
+  Zwolnij(FWidok, polaczony);
   if (polaczony) {
     xcb_free_gc(c, FGC);
     xcb_flush(c);
@@ -90,54 +92,101 @@ TEkranX11::~TEkranX11() {
 
 #ifdef PASTELUNDIA_X11_SHM
 
-// The server attaches the segment read-only; one it cannot attach (another machine, another IPC
+// The server attaches a segment read-only; one it cannot attach (another machine, another IPC
 // namespace) means the socket for good. The segment's id is removed at once, so the memory goes
-// with the last process that has it attached, whatever way the program ends. A window of another
-// size gets a segment of its own size: no more memory than the window's pixels is kept.
-bool TEkranX11::Segment(QSize okno) {
+// with the last process that has it attached, whatever way the program ends. Another size gets a
+// segment of its own size: no more memory than the pixels shown is kept.
+bool TEkranX11::Segment(TSegment& s, QSize rozmiar) {
   auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
-  if (FSegment.Piksele && FSegment.Rozmiar == okno) {
-    if (FSegment.Czeka) free(xcb_get_input_focus_reply(c, xcb_get_input_focus_cookie_t{FSegment.Sprawdzenie}, nullptr));
-    FSegment.Czeka = false;
-    return true;
-  }
-  ZwolnijSegment(true);
-  if (okno.isEmpty()) return false;
-  const int shm = shmget(IPC_PRIVATE, std::size_t(okno.width()) * std::size_t(okno.height()) * 4, IPC_CREAT | 0600);
+  if (!FWspolna) return false;
+  Czekaj();
+  if (s.Piksele && s.Rozmiar == rozmiar) return true;
+  Zwolnij(s, true);
+  if (rozmiar.isEmpty()) return false;
+  const int shm = shmget(IPC_PRIVATE, std::size_t(rozmiar.width()) * std::size_t(rozmiar.height()) * 4, IPC_CREAT | 0600);
   if (shm < 0) return FWspolna = false;
   void* adres = shmat(shm, nullptr, 0);
   xcb_generic_error_t* blad = nullptr;
   if (adres != reinterpret_cast<void*>(-1)) {
-    FSegment.Id = xcb_generate_id(c);
-    blad = xcb_request_check(c, xcb_shm_attach_checked(c, FSegment.Id, static_cast<std::uint32_t>(shm), 1));
+    s.Id = xcb_generate_id(c);
+    blad = xcb_request_check(c, xcb_shm_attach_checked(c, s.Id, static_cast<std::uint32_t>(shm), 1));
   }
   shmctl(shm, IPC_RMID, nullptr);
   if (adres == reinterpret_cast<void*>(-1) || blad) {
     free(blad);
     if (adres != reinterpret_cast<void*>(-1)) shmdt(adres);
-    FSegment = TSegment{};
+    s = TSegment{};
     return FWspolna = false;
   }
-  FSegment.Piksele = static_cast<std::uint32_t*>(adres);
-  FSegment.Rozmiar = okno;
+  s.Piksele = static_cast<std::uint32_t*>(adres);
+  s.Rozmiar = rozmiar;
   return true;
 }
 
-void TEkranX11::ZwolnijSegment(bool zSerwerem) {
+// The server's own mapping stays until it takes the detach, after every put sent before it.
+void TEkranX11::Zwolnij(TSegment& s, bool zSerwerem) {
+  if (!s.Piksele) return;
+  if (zSerwerem) xcb_shm_detach(static_cast<xcb_connection_t*>(FPolaczenie), s.Id);
+  shmdt(s.Piksele);
+  s = TSegment{};
+}
+
+void TEkranX11::Czekaj() {
+  if (!FCzeka) return;
   auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
-  if (!FSegment.Piksele) return;
-  if (zSerwerem) {
-    if (FSegment.Czeka) xcb_discard_reply(c, FSegment.Sprawdzenie);
-    xcb_shm_detach(c, FSegment.Id);
+  free(xcb_get_input_focus_reply(c, xcb_get_input_focus_cookie_t{FSprawdzenie}, nullptr));
+  FCzeka = false;
+}
+
+void TEkranX11::Wyslane() {
+  auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
+  if (FCzeka) xcb_discard_reply(c, FSprawdzenie);
+  FSprawdzenie = xcb_get_input_focus(c).sequence;
+  FCzeka = true;
+  xcb_flush(c);
+}
+
+std::uint32_t* TEkranX11::Widok(QSize rozmiar) { return Segment(FWidok, rozmiar) ? FWidok.Piksele : nullptr; }
+
+void TEkranX11::ZwolnijWidok() { Zwolnij(FWidok, true); }
+
+void TEkranX11::RysujWidok(const QRegion& obszar, QSize okno, QPoint gdzie, std::uint32_t tlo) {
+  auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
+  okno = okno.boundedTo(QSize(32767, 32767));
+  const QRegion urzadzenia = obszar.intersected(QRect(QPoint(0, 0), okno));
+  if (urzadzenia.isEmpty() || !FWidok.Piksele) return;
+  // The window's rows are not needed while the view is shown.
+  Zwolnij(FSegment, true);
+  const QRect widok(gdzie, FWidok.Rozmiar);
+  std::vector<xcb_rectangle_t> tla;
+  for (const QRect& r : urzadzenia) {
+    const QRect w = r.intersected(widok);
+    if (!w.isEmpty())
+      xcb_shm_put_image(c, FOkno, FGC, static_cast<std::uint16_t>(FWidok.Rozmiar.width()),
+                        static_cast<std::uint16_t>(FWidok.Rozmiar.height()), static_cast<std::uint16_t>(w.left() - gdzie.x()),
+                        static_cast<std::uint16_t>(w.top() - gdzie.y()), static_cast<std::uint16_t>(w.width()),
+                        static_cast<std::uint16_t>(w.height()), static_cast<std::int16_t>(w.left()),
+                        static_cast<std::int16_t>(w.top()), FGlebia, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, FWidok.Id, 0);
+    for (const QRect& t : QRegion(r).subtracted(widok))
+      tla.push_back({static_cast<std::int16_t>(t.left()), static_cast<std::int16_t>(t.top()),
+                     static_cast<std::uint16_t>(t.width()), static_cast<std::uint16_t>(t.height())});
   }
-  shmdt(FSegment.Piksele);
-  FSegment = TSegment{};
+  if (!tla.empty()) {
+    const std::uint32_t kolor[] = {tlo & 0xFFFFFFu};
+    xcb_change_gc(c, FGC, XCB_GC_FOREGROUND, kolor);
+    xcb_poly_fill_rectangle(c, FOkno, FGC, static_cast<std::uint32_t>(tla.size()), tla.data());
+  }
+  Wyslane();
 }
 
 #else
 
-bool TEkranX11::Segment(QSize) { return false; }
-void TEkranX11::ZwolnijSegment(bool) {}
+bool TEkranX11::Segment(TSegment&, QSize) { return false; }
+void TEkranX11::Zwolnij(TSegment&, bool) {}
+void TEkranX11::Czekaj() {}
+std::uint32_t* TEkranX11::Widok(QSize) { return nullptr; }
+void TEkranX11::ZwolnijWidok() {}
+void TEkranX11::RysujWidok(const QRegion&, QSize, QPoint, std::uint32_t) {}
 
 #endif
 
@@ -148,7 +197,7 @@ void TEkranX11::Rysuj(const QRegion& obszar, QSize okno, const TWiersz& wiersz) 
   const QRegion urzadzenia = obszar.intersected(QRect(QPoint(0, 0), okno));
   if (urzadzenia.isEmpty()) return;
 #ifdef PASTELUNDIA_X11_SHM
-  if (FWspolna && Segment(okno)) {
+  if (FWspolna && Segment(FSegment, okno)) {
     // Every row first, then the puts one after another and one flush: the server takes them in
     // one go, and a compositing manager finds the whole change when it repaints.
     const int szerokoscOkna = okno.width();
@@ -161,9 +210,7 @@ void TEkranX11::Rysuj(const QRegion& obszar, QSize okno, const TWiersz& wiersz) 
                         static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height()),
                         static_cast<std::int16_t>(r.left()), static_cast<std::int16_t>(r.top()), FGlebia,
                         XCB_IMAGE_FORMAT_Z_PIXMAP, 0, FSegment.Id, 0);
-    FSegment.Sprawdzenie = xcb_get_input_focus(c).sequence;
-    FSegment.Czeka = true;
-    xcb_flush(c);
+    Wyslane();
     return;
   }
 #endif
@@ -197,5 +244,9 @@ bool TEkranX11::Mozliwy() { return false; }
 std::unique_ptr<TEkranX11> TEkranX11::Utworz(QWidget*) { return nullptr; }
 TEkranX11::~TEkranX11() = default;
 void TEkranX11::Rysuj(const QRegion&, QSize, const TWiersz&) {}
+std::uint32_t* TEkranX11::Widok(QSize) { return nullptr; }
+void TEkranX11::ZwolnijWidok() {}
+void TEkranX11::Czekaj() {}
+void TEkranX11::RysujWidok(const QRegion&, QSize, QPoint, std::uint32_t) {}
 
 #endif

@@ -1,9 +1,10 @@
 // Painting straight into an X11 window, row by row, with no backing store of the toolkit's.
 // A window as large as a big picture would otherwise keep a backing store as large as itself.
-// Where the server can read shared memory (MIT-SHM), the rows of a change are written into one
-// segment as large as the window and go in one batch of puts, so that a compositing manager sees
-// the whole change at once and shows it in one repaint; through the socket in strips where it
-// cannot (a remote display).
+// Where the server can read shared memory (MIT-SHM), each change goes in one batch of puts from
+// memory the server reads, so that a compositing manager sees the whole change at once and shows
+// it in one repaint: a reduced view lives in such memory itself (the only copy of what the window
+// shows), other pictures' rows are written into one segment as large as the window. Through the
+// socket in strips where the server cannot read it (a remote display).
 #pragma once
 #include <QRect>
 #include <QRegion>
@@ -34,24 +35,38 @@ class TEkranX11 {
   // Whether the rows go through shared memory.
   bool PrzezPamiecWspolna() const { return FWspolna; }
 
+  // Memory the server reads straight from, for a view of this size kept by the caller (device
+  // pixels, Format_RGB32, rows of rozmiar.width() pixels); null without shared memory. It stays
+  // until the next call of a different size or ZwolnijWidok. Written only after Czekaj.
+  std::uint32_t* Widok(QSize rozmiar);
+  const std::uint32_t* PikseleWidoku() const { return FWidok.Piksele; }
+  void ZwolnijWidok();
+  // Until the server has read everything sent from shared memory.
+  void Czekaj();
+  // Sends a region of the window: the part the view covers (its top-left corner at gdzie) straight
+  // from the view's memory, the rest in the colour tlo.
+  void RysujWidok(const QRegion& urzadzenia, QSize okno, QPoint gdzie, std::uint32_t tlo);
+
  private:
   TEkranX11() = default;
-  // The segment, as large as the window and free to write; false: the socket from now on.
-  bool Segment(QSize okno);
-  void ZwolnijSegment(bool zSerwerem);
-  void RysujPrzezGniazdo(const QRect& urzadzenia, const TWiersz& wiersz);
-
-  // The segment holds the window's pixels row by row; while Czeka, the server may still be reading
-  // it, until the reply to a request sent after the puts (Sprawdzenie) comes back.
+  // Pixels row by row that the server reads from.
   struct TSegment {
     std::uint32_t Id = 0;
     std::uint32_t* Piksele = nullptr;
     QSize Rozmiar;
-    unsigned Sprawdzenie = 0;
-    bool Czeka = false;
   };
-  TSegment FSegment;
+  // The segment of this size, free to write; false: the socket from now on.
+  bool Segment(TSegment& s, QSize rozmiar);
+  void Zwolnij(TSegment& s, bool zSerwerem);
+  void RysujPrzezGniazdo(const QRect& urzadzenia, const TWiersz& wiersz);
+  void Wyslane();
+
+  TSegment FSegment, FWidok;  // the window's rows; a reduced view
   bool FWspolna = false;
+  // While Czeka, the server may still be reading the segments, until the reply to a request sent
+  // after the puts (Sprawdzenie) comes back.
+  unsigned FSprawdzenie = 0;
+  bool FCzeka = false;
 
   void* FPolaczenie = nullptr;
   std::uint32_t FOkno = 0, FGC = 0;

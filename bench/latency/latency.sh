@@ -199,7 +199,7 @@ ours_run() {  # build label file width height
     done
     # Timed like the background: what a press costs when there is almost nothing to do (the way
     # through the server, the toolkit and the probe's reads).
-    "$probe" time --clip "$ox,$oy,$ow,$oh" --at "$sx,$sy" --presses "$presses" >"$work/small" 2>"$work/small.log" ||
+    "$probe" time --clip "$ox,$oy,$ow,$oh" --at "$sx,$sy" --presses "$presses" --damage "$ok" >"$work/small" 2>"$work/small.log" ||
       echo "small fill at $sx,$sy did not show: $(cat "$work/small.log")" >&2
     small_ms[$file]=$(times_of "$work/small" | tr '\n' ' ')
     damage[small:$file]=$(cat "$work/small")
@@ -304,24 +304,27 @@ median() { stats "$@" | awk '{print $1}'; }
 damage_row() {  # text of the probe's output
   local t; t=$(mktemp); printf '%s\n' "$1" >"$t"
   # shellcheck disable=SC2046
-  printf '%6s %7s %9s %9s %9s' "$(median $(damage_of "$t" 1))" "$(median $(damage_of "$t" 2))" \
-    "$(median $(damage_of "$t" 3))" "$(median $(damage_of "$t" 4))" "$(median $(damage_of "$t" 6))"
+  printf '%6s %7s %9s %9s %9s %9s' "$(median $(damage_of "$t" 1))" "$(median $(damage_of "$t" 2))" \
+    "$(median $(damage_of "$t" 3))" "$(median $(damage_of "$t" 4))" "$(median $(damage_of "$t" 5))" \
+    "$(median $(damage_of "$t" 6))"
   rm -f "$t"
 }
 echo
 echo "Press to screen (ms) under $wm_name, $presses presses alternating the buttons; $(uptime | sed 's/.*load/load/')"
 echo "Damage per press (medians): puts = rectangles drawn into the picture window, updates = screen updates"
-echo "(a compositor's repaints), then ms after the press of the first and the last put and of the last update."
+echo "(a compositor's repaints), then ms after the press of the first and the last put and of the first and the"
+echo "last update before the probe saw the change:"
+printf '  %-34s %6s %7s %9s %9s %9s %9s\n' "" puts updates "put 1st" "put last" "upd 1st" "upd last"
 for label in ${before:+before} now; do
   [ "$label" = before ] && echo "before: $before" || echo "now: $build"
   for p in "${pages[@]}"; do
     read -r f _ <<<"$p"
-    printf '  %-28s %5s puts %s\n' "$f" "" "$(damage_row "${damage[$label:$f]:-}")"
+    printf '  %-34s %s\n' "$f" "$(damage_row "${damage[$label:$f]:-}")"
   done
   for p in "${pages[@]}"; do
     read -r f w h _ <<<"$p"
     [ -n "${damage[small:$f]:-}" ] && [ "$label" = now ] &&
-      printf '  %-28s %5s puts %s\n' "box on $f" "" "$(damage_row "${damage[small:$f]}")"
+      printf '  %-34s %s\n' "box on $f" "$(damage_row "${damage[small:$f]}")"
   done
 done
 printf '%-30s %8s %14s %6s %10s %16s %9s %10s\n' page "ours med" "ours min-max" goal "KP med" "KP min-max" "KP/ours" "before med"
@@ -341,7 +344,7 @@ for label in ${before:+before} now; do
   [ -n "${bar_ms[$label]:-}" ] || continue
   # shellcheck disable=SC2086
   read -r bmed bmin bmax _ < <(stats ${bar_ms[$label]})
-  echo "palette click to the preview ($label): $bmed ms ($bmin-$bmax); toolbar puts $(damage_row "${bar_damage[$label]}")"
+  echo "palette click to the preview ($label): $bmed ms ($bmin-$bmax); on the toolbar: $(damage_row "${bar_damage[$label]}")"
 done
 mib() { [ -n "$1" ] && echo "$1" | awk '{printf "%.1f", $1 / 1024}' || echo -; }
 for p in "${pages[@]}"; do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Press-to-screen latency of Pastelundia and of KolourPaint on the same pages, in one run.
 # Each program runs on its own Xvfb (1280 x 1024) with openbox (WM=mutter: with mutter, the compositing
-# manager of GNOME; WM=gnome: GNOME's shell, started as the desktop tests start it; WM=xfwm4).
+# manager of GNOME; WM=gnome: GNOME's shell, started as the desktop tests start it; WM=xfwm4, as it
+# starts, compositing; WM=xfwm4-off, its compositor off).
 # Pastelundia opens every page
 # through its open dialog; two palette colours are put in the two slots; then presses alternate
 # the left and the right button on the largest area seen on the screen, each timed from the XTest
@@ -11,7 +12,7 @@
 # Usage: bench/latency/latency.sh [build dir] [presses]
 #   SHOT=/tmp/x keeps screenshots as /tmp/x.*.png; ONLY=FILE runs one page; PEER=0 leaves KolourPaint
 #   out; PERF=/tmp/p records Pastelundia's presses on each page with perf as /tmp/p.FILE.data;
-#   WM=mutter|gnome|xfwm4 runs both programs under that manager instead of openbox; BEFORE=DIR times the
+#   WM=mutter|gnome|xfwm4|xfwm4-off runs both programs under that manager instead of openbox; BEFORE=DIR times the
 #   program built in DIR as well, page by page in the same run (another build of the same program).
 #   Each press also counts the damage the server reports on the picture window (the program's puts)
 #   and on the root window (what reaches the screen: a compositing manager's repaints).
@@ -27,9 +28,10 @@ case "$wm_name" in
   mutter) wm_cmd=(dbus-run-session mutter --x11 --replace --sm-disable) ;;
   gnome) wm_cmd=(dbus-run-session gnome-shell --x11 --replace --sm-disable) ;;
   xfwm4) wm_cmd=(dbus-run-session xfwm4 --sm-client-disable) ;;
-  *) echo "WM: openbox, mutter, gnome or xfwm4, not $wm_name" >&2; exit 2 ;;
+  xfwm4-off) wm_cmd=(dbus-run-session xfwm4 --compositor=off --sm-client-disable) ;;
+  *) echo "WM: openbox, mutter, gnome, xfwm4 or xfwm4-off (its compositor off), not $wm_name" >&2; exit 2 ;;
 esac
-wm_package=$wm_name; [ "$wm_name" = gnome ] && wm_package=gnome-shell
+wm_package=${wm_name%-off}; [ "$wm_name" = gnome ] && wm_package=gnome-shell
 
 # --- What the benchmark needs ---------------------------------------------------------------------
 need=()

@@ -12,7 +12,7 @@ what=${1:-test}
 run=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libxcb-shm0-dev libpng-dev
      fonts-dejavu-core fonts-liberation2 qt6-translations-l10n xdg-utils)
 package=(debhelper dpkg-dev)
-test=(libgtest-dev libbenchmark-dev libx11-dev libxfixes-dev
+test=(libgtest-dev libbenchmark-dev libx11-dev libxfixes-dev libxdamage-dev
       xvfb xauth xdotool xclip x11-utils x11-apps imagemagick openbox xfwm4 mutter gnome-shell dbus
       clang libclang-rt-14-dev poppler-utils
       lintian devscripts desktop-file-utils appstream file)

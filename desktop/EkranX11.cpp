@@ -21,9 +21,6 @@ namespace {
 
 using X11::Polaczenie;
 
-// One strip: large enough that a window goes in a few requests, small enough to cost little memory.
-constexpr std::size_t BajtySegmentu = 512 * 1024;
-
 // The visual of the window must hold red, green and blue in the bytes where Format_RGB32 keeps
 // them, in 32 bits per pixel, least significant byte first.
 bool ZgodnyFormat(xcb_connection_t* c, xcb_window_t okno, std::uint8_t& glebia) {
@@ -73,7 +70,10 @@ std::unique_ptr<TEkranX11> TEkranX11::Utworz(QWidget* okno) {
   // The request header and a margin below the server's limit; small strips keep the buffer small.
   const std::size_t limit = std::size_t{xcb_get_maximum_request_length(c)} * 4;
   ekran->FNajwiekszeZadanie = std::min<std::size_t>(limit - 64, 256 * 1024);
-  ekran->UtworzSegmenty();
+#ifdef PASTELUNDIA_X11_SHM
+  const xcb_query_extension_reply_t* rozszerzenie = xcb_get_extension_data(c, &xcb_shm_id);
+  ekran->FWspolna = rozszerzenie && rozszerzenie->present;
+#endif
   return ekran;
 }
 
@@ -81,7 +81,9 @@ TEkranX11::~TEkranX11() {
   auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
   // The connection ends before the widgets when the application quits.
   const bool polaczony = qGuiApp && c && Polaczenie() == c;
-  ZwolnijSegmenty(polaczony);
+  if (polaczony) Czekaj();
+  Zwolnij(FSegment, polaczony);
+  Zwolnij(FWidok, polaczony);
   if (polaczony) {
     xcb_free_gc(c, FGC);
     xcb_flush(c);
@@ -90,100 +92,150 @@ TEkranX11::~TEkranX11() {
 
 #ifdef PASTELUNDIA_X11_SHM
 
-// The server attaches each segment read-only; one it cannot attach (another machine, another IPC
+// The server attaches a segment read-only; one it cannot attach (another machine, another IPC
 // namespace) means the socket for good. The segment's id is removed at once, so the memory goes
-// with the last process that has it attached, whatever way the program ends.
-void TEkranX11::UtworzSegmenty() {
+// with the last process that has it attached, whatever way the program ends. Another size gets a
+// segment of its own size: no more memory than the pixels shown is kept.
+bool TEkranX11::Segment(TSegment& s, QSize rozmiar) {
   auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
-  const xcb_query_extension_reply_t* rozszerzenie = xcb_get_extension_data(c, &xcb_shm_id);
-  if (!rozszerzenie || !rozszerzenie->present) return;
-  for (TSegment& s : FSegmenty) {
-    const int shm = shmget(IPC_PRIVATE, BajtySegmentu, IPC_CREAT | 0600);
-    if (shm < 0) break;
-    void* adres = shmat(shm, nullptr, 0);
-    xcb_generic_error_t* blad = nullptr;
-    if (adres != reinterpret_cast<void*>(-1)) {
-      s.Id = xcb_generate_id(c);
-      blad = xcb_request_check(c, xcb_shm_attach_checked(c, s.Id, static_cast<std::uint32_t>(shm), 1));
-    }
-    shmctl(shm, IPC_RMID, nullptr);
-    if (adres == reinterpret_cast<void*>(-1)) break;
-    if (blad) {
-      free(blad);
-      shmdt(adres);
-      break;
-    }
-    s.Piksele = static_cast<std::uint32_t*>(adres);
+  if (!FWspolna) return false;
+  Czekaj();
+  if (s.Piksele && s.Rozmiar == rozmiar) return true;
+  Zwolnij(s, true);
+  if (rozmiar.isEmpty()) return false;
+  const int shm = shmget(IPC_PRIVATE, std::size_t(rozmiar.width()) * std::size_t(rozmiar.height()) * 4, IPC_CREAT | 0600);
+  if (shm < 0) return FWspolna = false;
+  void* adres = shmat(shm, nullptr, 0);
+  xcb_generic_error_t* blad = nullptr;
+  if (adres != reinterpret_cast<void*>(-1)) {
+    s.Id = xcb_generate_id(c);
+    blad = xcb_request_check(c, xcb_shm_attach_checked(c, s.Id, static_cast<std::uint32_t>(shm), 1));
   }
-  if (!FSegmenty[0].Piksele || !FSegmenty[1].Piksele) ZwolnijSegmenty(true);
+  shmctl(shm, IPC_RMID, nullptr);
+  if (adres == reinterpret_cast<void*>(-1) || blad) {
+    free(blad);
+    if (adres != reinterpret_cast<void*>(-1)) shmdt(adres);
+    s = TSegment{};
+    return FWspolna = false;
+  }
+  s.Piksele = static_cast<std::uint32_t*>(adres);
+  s.Rozmiar = rozmiar;
+  return true;
 }
 
-void TEkranX11::ZwolnijSegmenty(bool zSerwerem) {
+// The server's own mapping stays until it takes the detach, after every put sent before it.
+void TEkranX11::Zwolnij(TSegment& s, bool zSerwerem) {
+  if (!s.Piksele) return;
+  if (zSerwerem) xcb_shm_detach(static_cast<xcb_connection_t*>(FPolaczenie), s.Id);
+  shmdt(s.Piksele);
+  s = TSegment{};
+}
+
+void TEkranX11::Czekaj() {
+  if (!FCzeka) return;
   auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
-  for (TSegment& s : FSegmenty) {
-    if (!s.Piksele) continue;
-    if (zSerwerem) {
-      if (s.Czeka) xcb_discard_reply(c, s.Sprawdzenie);
-      xcb_shm_detach(c, s.Id);
-    }
-    shmdt(s.Piksele);
-    s = TSegment{};
+  free(xcb_get_input_focus_reply(c, xcb_get_input_focus_cookie_t{FSprawdzenie}, nullptr));
+  FCzeka = false;
+}
+
+void TEkranX11::Wyslane() {
+  auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
+  if (FCzeka) xcb_discard_reply(c, FSprawdzenie);
+  FSprawdzenie = xcb_get_input_focus(c).sequence;
+  FCzeka = true;
+  xcb_flush(c);
+}
+
+std::uint32_t* TEkranX11::Widok(QSize rozmiar) { return Segment(FWidok, rozmiar) ? FWidok.Piksele : nullptr; }
+
+void TEkranX11::ZwolnijWidok() { Zwolnij(FWidok, true); }
+
+void TEkranX11::RysujWidok(const QRegion& obszar, QSize okno, QPoint gdzie, std::uint32_t tlo) {
+  auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
+  okno = okno.boundedTo(QSize(32767, 32767));
+  const QRegion urzadzenia = obszar.intersected(QRect(QPoint(0, 0), okno));
+  if (urzadzenia.isEmpty() || !FWidok.Piksele) return;
+  // The window's rows are not needed while the view is shown.
+  Zwolnij(FSegment, true);
+  const QRect widok(gdzie, FWidok.Rozmiar);
+  std::vector<xcb_rectangle_t> tla;
+  for (const QRect& r : urzadzenia) {
+    const QRect w = r.intersected(widok);
+    if (!w.isEmpty())
+      xcb_shm_put_image(c, FOkno, FGC, static_cast<std::uint16_t>(FWidok.Rozmiar.width()),
+                        static_cast<std::uint16_t>(FWidok.Rozmiar.height()), static_cast<std::uint16_t>(w.left() - gdzie.x()),
+                        static_cast<std::uint16_t>(w.top() - gdzie.y()), static_cast<std::uint16_t>(w.width()),
+                        static_cast<std::uint16_t>(w.height()), static_cast<std::int16_t>(w.left()),
+                        static_cast<std::int16_t>(w.top()), FGlebia, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, FWidok.Id, 0);
+    for (const QRect& t : QRegion(r).subtracted(widok))
+      tla.push_back({static_cast<std::int16_t>(t.left()), static_cast<std::int16_t>(t.top()),
+                     static_cast<std::uint16_t>(t.width()), static_cast<std::uint16_t>(t.height())});
   }
+  if (!tla.empty()) {
+    const std::uint32_t kolor[] = {tlo & 0xFFFFFFu};
+    xcb_change_gc(c, FGC, XCB_GC_FOREGROUND, kolor);
+    xcb_poly_fill_rectangle(c, FOkno, FGC, static_cast<std::uint32_t>(tla.size()), tla.data());
+  }
+  Wyslane();
 }
 
 #else
 
-void TEkranX11::UtworzSegmenty() {}
-void TEkranX11::ZwolnijSegmenty(bool) {}
+bool TEkranX11::Segment(TSegment&, QSize) { return false; }
+void TEkranX11::Zwolnij(TSegment&, bool) {}
+void TEkranX11::Czekaj() {}
+std::uint32_t* TEkranX11::Widok(QSize) { return nullptr; }
+void TEkranX11::ZwolnijWidok() {}
+void TEkranX11::RysujWidok(const QRegion&, QSize, QPoint, std::uint32_t) {}
 
 #endif
 
-void TEkranX11::Rysuj(const QRect& obszar, const TWiersz& wiersz) {
+void TEkranX11::Rysuj(const QRegion& obszar, QSize okno, const TWiersz& wiersz) {
   auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
   // X coordinates are 16-bit; no window reaches further.
-  const QRect urzadzenia = obszar.intersected(QRect(0, 0, 32767, 32767));
+  okno = okno.boundedTo(QSize(32767, 32767));
+  const QRegion urzadzenia = obszar.intersected(QRect(QPoint(0, 0), okno));
   if (urzadzenia.isEmpty()) return;
+#ifdef PASTELUNDIA_X11_SHM
+  if (FWspolna && Segment(FSegment, okno)) {
+    // Every row first, then the puts one after another and one flush: the server takes them in
+    // one go, and a compositing manager finds the whole change when it repaints.
+    const int szerokoscOkna = okno.width();
+    for (const QRect& r : urzadzenia)
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        wiersz(y, r.left(), r.width(), FSegment.Piksele + std::size_t(y) * std::size_t(szerokoscOkna) + std::size_t(r.left()));
+    for (const QRect& r : urzadzenia)
+      xcb_shm_put_image(c, FOkno, FGC, static_cast<std::uint16_t>(okno.width()), static_cast<std::uint16_t>(okno.height()),
+                        static_cast<std::uint16_t>(r.left()), static_cast<std::uint16_t>(r.top()),
+                        static_cast<std::uint16_t>(r.width()), static_cast<std::uint16_t>(r.height()),
+                        static_cast<std::int16_t>(r.left()), static_cast<std::int16_t>(r.top()), FGlebia,
+                        XCB_IMAGE_FORMAT_Z_PIXMAP, 0, FSegment.Id, 0);
+    Wyslane();
+    return;
+  }
+#endif
+  for (const QRect& r : urzadzenia) RysujPrzezGniazdo(r, wiersz);
+  xcb_flush(c);
+}
+
+// Strips as large as one request (a row wider than that goes in pieces of columns).
+void TEkranX11::RysujPrzezGniazdo(const QRect& urzadzenia, const TWiersz& wiersz) {
+  auto* c = static_cast<xcb_connection_t*>(FPolaczenie);
   const int szerokosc = urzadzenia.width();
-  // Strips as large as a segment, or as one request through the socket (a row wider than that
-  // goes in pieces of columns).
-  const bool wspolna = PrzezPamiecWspolna();
-  const std::size_t bajty = wspolna ? BajtySegmentu : FNajwiekszeZadanie;
-  const int kolumn = static_cast<int>(std::min<std::size_t>(szerokosc, bajty / 4));
-  const int wierszy = static_cast<int>(std::max<std::size_t>(1, bajty / (std::size_t(kolumn) * 4)));
-  std::vector<std::uint32_t> pas(wspolna ? 0 : std::size_t(kolumn) * std::size_t(wierszy));
+  const int kolumn = static_cast<int>(std::min<std::size_t>(szerokosc, FNajwiekszeZadanie / 4));
+  const int wierszy = static_cast<int>(std::max<std::size_t>(1, FNajwiekszeZadanie / (std::size_t(kolumn) * 4)));
+  std::vector<std::uint32_t> pas(std::size_t(kolumn) * std::size_t(wierszy));
   for (int x = urzadzenia.left(); x <= urzadzenia.right(); x += kolumn) {
     const int w = std::min(kolumn, urzadzenia.right() + 1 - x);
     for (int y = urzadzenia.top(); y <= urzadzenia.bottom(); y += wierszy) {
       const int h = std::min(wierszy, urzadzenia.bottom() + 1 - y);
-      std::uint32_t* piksele = pas.data();
-#ifdef PASTELUNDIA_X11_SHM
-      // The server reads one segment while the next strip is written into the other.
-      TSegment* s = wspolna ? &FSegmenty[FNastepny] : nullptr;
-      if (s) {
-        FNastepny ^= 1;
-        if (s->Czeka) free(xcb_get_input_focus_reply(c, xcb_get_input_focus_cookie_t{s->Sprawdzenie}, nullptr));
-        piksele = s->Piksele;
-      }
-#endif
-      for (int i = 0; i < h; ++i) wiersz(y + i, x, w, piksele + std::size_t(i) * std::size_t(w));
-#ifdef PASTELUNDIA_X11_SHM
-      if (s) {
-        xcb_shm_put_image(c, FOkno, FGC, static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), 0, 0,
-                          static_cast<std::uint16_t>(w), static_cast<std::uint16_t>(h), static_cast<std::int16_t>(x),
-                          static_cast<std::int16_t>(y), FGlebia, XCB_IMAGE_FORMAT_Z_PIXMAP, 0, s->Id, 0);
-        s->Sprawdzenie = xcb_get_input_focus(c).sequence;
-        s->Czeka = true;
-        xcb_flush(c);
-        continue;
-      }
-#endif
+      for (int i = 0; i < h; ++i) wiersz(y + i, x, w, pas.data() + std::size_t(i) * std::size_t(w));
       xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, FOkno, FGC, static_cast<std::uint16_t>(w),
                     static_cast<std::uint16_t>(h), static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), 0,
                     FGlebia, static_cast<std::uint32_t>(std::size_t(w) * std::size_t(h) * 4),
-                    reinterpret_cast<const std::uint8_t*>(piksele));
+                    reinterpret_cast<const std::uint8_t*>(pas.data()));
     }
   }
-  xcb_flush(c);
 }
 
 #else
@@ -191,6 +243,10 @@ void TEkranX11::Rysuj(const QRect& obszar, const TWiersz& wiersz) {
 bool TEkranX11::Mozliwy() { return false; }
 std::unique_ptr<TEkranX11> TEkranX11::Utworz(QWidget*) { return nullptr; }
 TEkranX11::~TEkranX11() = default;
-void TEkranX11::Rysuj(const QRect&, const TWiersz&) {}
+void TEkranX11::Rysuj(const QRegion&, QSize, const TWiersz&) {}
+std::uint32_t* TEkranX11::Widok(QSize) { return nullptr; }
+void TEkranX11::ZwolnijWidok() {}
+void TEkranX11::Czekaj() {}
+void TEkranX11::RysujWidok(const QRegion&, QSize, QPoint, std::uint32_t) {}
 
 #endif

@@ -1,9 +1,14 @@
-// Painting straight into an X11 window, row by row, with no client-side copy of the window.
+// Painting straight into an X11 window, row by row, with no backing store of the toolkit's.
 // A window as large as a big picture would otherwise keep a backing store as large as itself.
-// The rows go in strips through two small shared-memory segments (MIT-SHM) where the server can
-// read them, so no pixel crosses the socket; through the socket where it cannot (a remote display).
+// Where the server can read shared memory (MIT-SHM), each change goes in one batch of puts from
+// memory the server reads, so that a compositing manager sees the whole change at once and shows
+// it in one repaint: a reduced view lives in such memory itself (the only copy of what the window
+// shows), other pictures' rows are written into one segment as large as the window. Through the
+// socket in strips where the server cannot read it (a remote display).
 #pragma once
 #include <QRect>
+#include <QRegion>
+#include <QSize>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,26 +29,44 @@ class TEkranX11 {
   TEkranX11(const TEkranX11&) = delete;
   TEkranX11& operator=(const TEkranX11&) = delete;
 
-  // Sends a rectangle of device pixels, in strips of bounded size; the rows come from wiersz.
-  void Rysuj(const QRect& urzadzenia, const TWiersz& wiersz);
-  // Whether the strips go through shared memory.
-  bool PrzezPamiecWspolna() const { return FSegmenty[0].Piksele != nullptr; }
+  // Sends a region of device pixels of a window of the size given (device pixels); the rows come
+  // from wiersz. All of it has been sent when this returns.
+  void Rysuj(const QRegion& urzadzenia, QSize okno, const TWiersz& wiersz);
+  // Whether the rows go through shared memory.
+  bool PrzezPamiecWspolna() const { return FWspolna; }
+
+  // Memory the server reads straight from, for a view of this size kept by the caller (device
+  // pixels, Format_RGB32, rows of rozmiar.width() pixels); null without shared memory. It stays
+  // until the next call of a different size or ZwolnijWidok. Written only after Czekaj.
+  std::uint32_t* Widok(QSize rozmiar);
+  const std::uint32_t* PikseleWidoku() const { return FWidok.Piksele; }
+  void ZwolnijWidok();
+  // Until the server has read everything sent from shared memory.
+  void Czekaj();
+  // Sends a region of the window: the part the view covers (its top-left corner at gdzie) straight
+  // from the view's memory, the rest in the colour tlo.
+  void RysujWidok(const QRegion& urzadzenia, QSize okno, QPoint gdzie, std::uint32_t tlo);
 
  private:
   TEkranX11() = default;
-  void UtworzSegmenty();
-  void ZwolnijSegmenty(bool zSerwerem);
-
-  // A segment the server reads one strip from; while Czeka, the strip may still be being read,
-  // until the reply to a request sent after it (Sprawdzenie) comes back.
+  // Pixels row by row that the server reads from.
   struct TSegment {
     std::uint32_t Id = 0;
     std::uint32_t* Piksele = nullptr;
-    unsigned Sprawdzenie = 0;
-    bool Czeka = false;
+    QSize Rozmiar;
   };
-  TSegment FSegmenty[2];
-  int FNastepny = 0;
+  // The segment of this size, free to write; false: the socket from now on.
+  bool Segment(TSegment& s, QSize rozmiar);
+  void Zwolnij(TSegment& s, bool zSerwerem);
+  void RysujPrzezGniazdo(const QRect& urzadzenia, const TWiersz& wiersz);
+  void Wyslane();
+
+  TSegment FSegment, FWidok;  // the window's rows; a reduced view
+  bool FWspolna = false;
+  // While Czeka, the server may still be reading the segments, until the reply to a request sent
+  // after the puts (Sprawdzenie) comes back.
+  unsigned FSprawdzenie = 0;
+  bool FCzeka = false;
 
   void* FPolaczenie = nullptr;
   std::uint32_t FOkno = 0, FGC = 0;

@@ -113,7 +113,7 @@ void TObraz::Narysuj(const QRegion& obszar) {
 void TObraz::Odswiez() {
   FWidokNieaktualny = true;
   // A picture shown at its own size needs no view: its memory goes at once.
-  if (!Pomniejszony()) FPomniejszony = QImage();
+  if (!Pomniejszony()) ZwolnijWidok();
   if (NaEkranie())
     parentWidget()->update(rect().translated(pos()));
   else
@@ -149,25 +149,58 @@ void TObraz::RysujNaEkranie(const QRegion& region) {
   }
   const double skala = devicePixelRatioF();
   const QRect wOknie = QRect(pos(), size());
+  // The whole region in one call: a compositing manager then shows it in one repaint.
+  QRegion urzadzen;
   for (const QRect& r : region) {
     const QRect logiczny = r.translated(pos()).intersected(wOknie);
-    if (logiczny.isEmpty()) continue;
-    FEkran->Rysuj(Urzadzenia(logiczny, skala), [this, skala](int y, int x, int szerokosc, std::uint32_t* piksele) {
-      WierszEkranu(y, x, szerokosc, piksele, skala);
-    });
+    if (!logiczny.isEmpty()) urzadzen += Urzadzenia(logiczny, skala);
   }
+  const QSize rozmiarOkna = Urzadzenia(QRect(QPoint(0, 0), okno->size()), skala).size();
+  if (Pomniejszony() && FEkran->PrzezPamiecWspolna()) {
+    // The view made before the window could take shared memory is made again there, once.
+    PrzygotujWidok(skala);
+    if (!WidokNaSerwerze()) {
+      FPomniejszony = QImage();
+      PrzygotujWidok(skala);
+    }
+    if (WidokNaSerwerze()) {
+      FEkran->RysujWidok(urzadzen, rozmiarOkna,
+                         QPoint(int(std::lround(pos().x() * skala)), int(std::lround(pos().y() * skala))),
+                         palette().color(QPalette::Window).rgb());
+      return;
+    }
+  }
+  FEkran->Rysuj(urzadzen, rozmiarOkna, [this, skala](int y, int x, int szerokosc, std::uint32_t* piksele) {
+    WierszEkranu(y, x, szerokosc, piksele, skala);
+  });
+}
+
+bool TObraz::WidokNaSerwerze() const {
+  return FEkran && !FPomniejszony.isNull() &&
+         FPomniejszony.constBits() == reinterpret_cast<const uchar*>(FEkran->PikseleWidoku());
+}
+
+void TObraz::ZwolnijWidok() const {
+  FPomniejszony = QImage();
+  if (FEkran) FEkran->ZwolnijWidok();
 }
 
 void TObraz::PrzygotujWidok(double skala) const {
   if (!Pomniejszony()) {
-    FPomniejszony = QImage();
+    ZwolnijWidok();
     return;
   }
   if (!FWidokNieaktualny && FSkalaWidoku == skala && !FPomniejszony.isNull()) return;
   const QSize widok = Widok();
   const QSize urzadzen(std::max(1, int(std::lround(widok.width() * skala))),
                        std::max(1, int(std::lround(widok.height() * skala))));
-  if (FPomniejszony.size() != urzadzen) FPomniejszony = QImage(urzadzen, QImage::Format_RGB32);
+  if (FPomniejszony.size() != urzadzen) {
+    // On the screen the view lives where the server reads it from: no copy of it is sent.
+    std::uint32_t* naSerwerze = FEkran && NaEkranie() ? FEkran->Widok(urzadzen) : nullptr;
+    FPomniejszony = naSerwerze ? QImage(reinterpret_cast<uchar*>(naSerwerze), urzadzen.width(), urzadzen.height(),
+                                        urzadzen.width() * 4, QImage::Format_RGB32)
+                               : QImage(urzadzen, QImage::Format_RGB32);
+  }
   const QSize obraz = FBitmapa->Piksele.size();
   if (!FPomniejszenie.Dla(obraz.width(), obraz.height(), urzadzen.width(), urzadzen.height()))
     FPomniejszenie = TPomniejszenie(obraz.width(), obraz.height(), urzadzen.width(), urzadzen.height());
@@ -177,6 +210,8 @@ void TObraz::PrzygotujWidok(double skala) const {
 }
 
 void TObraz::PrzeliczWidok(const TProstokat& urzadzenia, const TObszarWypelnienia& obszar) const {
+  // The server may still be reading the view sent last.
+  if (WidokNaSerwerze()) FEkran->Czekaj();
   const TWidokPikseli widok{reinterpret_cast<std::uint32_t*>(FPomniejszony.bits()), FPomniejszony.width(),
                             FPomniejszony.height(), FPomniejszony.bytesPerLine() / 4, true};
   FPomniejszenie.Przelicz(FBitmapa->DoOdczytu(), widok, urzadzenia, FBitmapa->Przezroczystosc.Barwa(),

@@ -75,13 +75,17 @@ class TObraz : public QWidget {
   void RysujNaEkranie(const QRegion& region);
   // The reduced view, up to date for the picture and size shown at the device pixel ratio given.
   void PrzygotujWidok(double skala) const;
+  // Whether the view lives in the memory the X server reads the window's pixels from.
+  bool WidokNaSerwerze() const;
+  void ZwolnijWidok() const;
   // Recomputes these device pixels of the reduced view from the picture.
   void PrzeliczWidok(const TProstokat& urzadzenia, const TObszarWypelnienia& obszar = {}) const;
   QRect Urzadzenia(const QRect& logiczny, double skala) const;
 
   const TBitmapa* FBitmapa = nullptr;
   QSize FWidok;
-  // Device pixels of the reduced view (Format_RGB32), transparent pixels already the background.
+  // Device pixels of the reduced view (Format_RGB32), transparent pixels already the background;
+  // on the screen, in the memory FEkran shares with the X server.
   mutable QImage FPomniejszony;
   mutable TPomniejszenie FPomniejszenie;
   mutable double FSkalaWidoku = 0;

@@ -15,7 +15,7 @@ run=(cmake ninja-build g++ qt6-base-dev libxcb1-dev libxcb-shm0-dev libpng-dev
      fonts-dejavu-core fonts-liberation2 qt6-translations-l10n xdg-utils)
 # dpkg-buildpackage refuses to start without build-essential, whatever the package needs.
 package=(build-essential debhelper dpkg-dev)
-test=(libgtest-dev libbenchmark-dev libjpeg62-turbo-dev libx11-dev libxfixes-dev
+test=(libgtest-dev libbenchmark-dev libjpeg62-turbo-dev libx11-dev libxfixes-dev libxdamage-dev
       xvfb xauth xdotool xclip x11-utils x11-apps imagemagick openbox xfwm4 mutter gnome-shell dbus
       clang libclang-rt-14-dev poppler-utils libjpeg-turbo-progs webp libglib2.0-bin qpdf
       lintian devscripts desktop-file-utils appstream file man-db binutils)

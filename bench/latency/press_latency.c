@@ -6,15 +6,28 @@
  *       Finds the area to press on the screen inside the clip rectangle (the one under --at, or
  *       the largest area of one colour), presses near its middle, alternating the left and the
  *       right button, and prints one line per press: "press I button B ms T" (or "timeout").
+ *       --watch X,Y: the probe is that one pixel, the press at --at (a toolbar's preview showing the
+ *       colour of the palette cell pressed); --other X,Y: every second press there, all with the
+ *       left button (two cells in turn, so that each press changes the preview).
+ *       --damage WINDOW: also counts, per press, the damage the X server reports on that window (the
+ *       program's own drawing, one event per rectangle drawn) and on the root window (what reaches
+ *       the screen: under a compositing manager only its repaints do), until the probe sees the
+ *       change; prints them on a second line, "damage I window N first..last screen M ..."
  *   press_latency find --clip X,Y,W,H --colour RRGGBB
  *       Prints "X Y", the middle of the first 5 x 5 block of that exact colour inside the clip.
  *   press_latency pixel X Y
  *       Prints the colour of one screen pixel as RRGGBB.
+ *   press_latency hold FILE TEXT
+ *       Holds the keyboard (grabbed again every 50 ms) until FILE contains TEXT, at most 60 s: GNOME's
+ *       shell then leaves its start-up overview at once, as the desktop tests have it.
+ *   press_latency free
+ *       Exit status 0 when both the keyboard and the pointer can be grabbed (no overview holds them).
  */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -29,6 +42,42 @@ typedef struct {
 
 static Display* dpy;
 static Window root;
+
+/* Damage seen during one press: times in ms from the press, as the events arrive. Events on the
+ * root closer than 3 ms of server time to the one before are one screen update (a compositor's
+ * repaint may take several rectangles). */
+static int damage_event = -1;
+typedef struct {
+  int window_events, screen_events, screen_updates;
+  double window_first, window_last, screen_first, screen_last;
+  unsigned long last_server_time;
+} Tally;
+
+static double now_ms(void);
+
+static void drain(Tally* t, double t0) {
+  if (damage_event < 0) return;
+  while (XPending(dpy)) {
+    XEvent e;
+    XNextEvent(dpy, &e);
+    if (e.type != damage_event + XDamageNotify) continue;
+    const XDamageNotifyEvent* d = (const XDamageNotifyEvent*)&e;
+    double at = now_ms() - t0;
+    if (d->drawable == root) {
+      if (t->screen_events == 0 || d->timestamp - t->last_server_time > 3) {
+        ++t->screen_updates;
+        if (t->screen_events == 0) t->screen_first = at;
+      }
+      ++t->screen_events;
+      t->screen_last = at;
+      t->last_server_time = d->timestamp;
+    } else {
+      if (t->window_events == 0) t->window_first = at;
+      ++t->window_events;
+      t->window_last = at;
+    }
+  }
+}
 
 static double now_ms(void) {
   struct timespec t;
@@ -96,8 +145,17 @@ static long flood(const uint32_t* px, Rect c, int sx, int sy, unsigned char* in,
 
 static int parse_rect(const char* s, Rect* r) { return sscanf(s, "%d,%d,%d,%d", &r->x, &r->y, &r->w, &r->h) == 4; }
 
-static int cmd_time(Rect clip, int have_at, int ax, int ay, int presses, int settle, int timeout) {
+static int cmd_time(Rect clip, int have_at, int ax, int ay, int presses, int settle, int timeout, int have_watch,
+                    int wx, int wy, int have_other, int otx, int oty, Window damage_window) {
   Rect c = on_screen(clip);
+  int probe[MAX_PROBES][2];
+  int np = 0;
+  if (have_watch) {
+    probe[0][0] = wx;
+    probe[0][1] = wy;
+    np = 1;
+    goto timed;
+  }
   if (c.w <= 0 || c.h <= 0) {
     fprintf(stderr, "press_latency: the clip rectangle is off the screen\n");
     return 2;
@@ -173,8 +231,6 @@ static int cmd_time(Rect clip, int have_at, int ax, int ay, int presses, int set
     cx /= (double)best_n;
     cy /= (double)best_n;
   }
-  int probe[MAX_PROBES][2];
-  int np = 0;
   {
     double bd = 1e300;
     int bx = -1, by = -1;
@@ -230,15 +286,29 @@ static int cmd_time(Rect clip, int have_at, int ax, int ay, int presses, int set
   free(best);
   free(stack);
   free(inner);
+  ax = probe[0][0];
+  ay = probe[0][1];
 
+timed:;
+  Damage on_window = 0, on_root = 0;
+  int damage_error;
+  if (damage_window && XDamageQueryExtension(dpy, &damage_event, &damage_error)) {
+    on_window = XDamageCreate(dpy, damage_window, XDamageReportRawRectangles);
+    on_root = XDamageCreate(dpy, root, XDamageReportRawRectangles);
+  } else
+    damage_event = -1;
   int failed = 0;
   for (int i = 0; i < presses; ++i) {
-    unsigned button = (i % 2 == 0) ? 1 : 3;
-    XTestFakeMotionEvent(dpy, DefaultScreen(dpy), probe[0][0], probe[0][1], 0);
+    unsigned button = (i % 2 == 0 || have_other) ? 1 : 3;
+    int px = (have_other && i % 2) ? otx : ax, py = (have_other && i % 2) ? oty : ay;
+    XTestFakeMotionEvent(dpy, DefaultScreen(dpy), px, py, 0);
     XSync(dpy, False);
     sleep_ms(50);
     uint32_t before[MAX_PROBES];
     for (int k = 0; k < np; ++k) before[k] = read_pixel(probe[k][0], probe[k][1]);
+    Tally tally = {0};
+    drain(&tally, 0);
+    memset(&tally, 0, sizeof tally);
     double t0 = now_ms();
     XTestFakeButtonEvent(dpy, button, True, 0);
     XFlush(dpy);
@@ -248,6 +318,7 @@ static int cmd_time(Rect clip, int have_at, int ax, int ay, int presses, int set
       changed = 1;
       for (int k = 0; k < np && changed; ++k) changed = read_pixel(probe[k][0], probe[k][1]) != before[k];
       t1 = now_ms();
+      drain(&tally, t0);
       /* A hand lets go after about a tenth of a second: a program that acts on the release
        * gets it then, and the time still counts from the press. */
       if (!changed && !released && t1 - t0 > 100) {
@@ -259,16 +330,59 @@ static int cmd_time(Rect clip, int have_at, int ax, int ay, int presses, int set
     }
     if (!released) XTestFakeButtonEvent(dpy, button, False, 0);
     XSync(dpy, False);
-    if (changed)
+    if (changed) {
       printf("press %d button %u ms %.3f\n", i + 1, button, t1 - t0);
-    else {
+      if (damage_event >= 0)
+        printf("damage %d window %d %.1f..%.1f screen %d updates %d %.1f..%.1f\n", i + 1, tally.window_events,
+               tally.window_first, tally.window_last, tally.screen_events, tally.screen_updates, tally.screen_first,
+               tally.screen_last);
+    } else {
       printf("press %d button %u timeout\n", i + 1, button);
       failed = 1;
     }
     fflush(stdout);
     sleep_ms(settle);
   }
+  if (on_window) XDamageDestroy(dpy, on_window);
+  if (on_root) XDamageDestroy(dpy, on_root);
   return failed ? 1 : 0;
+}
+
+static int file_has(const char* path, const char* text) {
+  FILE* f = fopen(path, "r");
+  if (!f) return 0;
+  static char buf[1 << 20];
+  size_t n = fread(buf, 1, sizeof buf - 1, f);
+  fclose(f);
+  buf[n] = 0;
+  for (size_t i = 0; i < n; ++i)
+    if (buf[i] == 0) buf[i] = ' ';
+  return strstr(buf, text) != NULL;
+}
+
+static int cmd_hold(const char* path, const char* text) {
+  for (int i = 0; i < 1200; ++i) {
+    XGrabKeyboard(dpy, root, False, GrabModeAsync, GrabModeAsync, CurrentTime);
+    XSync(dpy, False);
+    if (file_has(path, text)) {
+      XUngrabKeyboard(dpy, CurrentTime);
+      XSync(dpy, False);
+      return 0;
+    }
+    sleep_ms(50);
+  }
+  XUngrabKeyboard(dpy, CurrentTime);
+  return 1;
+}
+
+static int cmd_free(void) {
+  int keyboard = XGrabKeyboard(dpy, root, False, GrabModeAsync, GrabModeAsync, CurrentTime) == GrabSuccess;
+  if (keyboard) XUngrabKeyboard(dpy, CurrentTime);
+  int pointer = XGrabPointer(dpy, root, False, ButtonPressMask, GrabModeAsync, GrabModeAsync, None, None,
+                             CurrentTime) == GrabSuccess;
+  if (pointer) XUngrabPointer(dpy, CurrentTime);
+  XSync(dpy, False);
+  return keyboard && pointer ? 0 : 1;
 }
 
 static int cmd_find(Rect clip, uint32_t colour) {
@@ -313,12 +427,20 @@ int main(int argc, char** argv) {
   }
   Rect clip = {0, 0, DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy))};
   int have_at = 0, ax = 0, ay = 0, presses = 11, settle = 300, timeout = 10000;
+  int have_watch = 0, wx = 0, wy = 0, have_other = 0, otx = 0, oty = 0;
+  Window damage_window = 0;
   uint32_t colour = 0;
   for (int i = 2; i < argc; ++i) {
     if (!strcmp(argv[i], "--clip") && i + 1 < argc) {
       if (!parse_rect(argv[++i], &clip)) return 2;
     } else if (!strcmp(argv[i], "--at") && i + 1 < argc) {
       have_at = sscanf(argv[++i], "%d,%d", &ax, &ay) == 2;
+    } else if (!strcmp(argv[i], "--watch") && i + 1 < argc) {
+      have_watch = sscanf(argv[++i], "%d,%d", &wx, &wy) == 2;
+    } else if (!strcmp(argv[i], "--other") && i + 1 < argc) {
+      have_other = sscanf(argv[++i], "%d,%d", &otx, &oty) == 2;
+    } else if (!strcmp(argv[i], "--damage") && i + 1 < argc) {
+      damage_window = (Window)strtoul(argv[++i], NULL, 0);
     } else if (!strcmp(argv[i], "--presses") && i + 1 < argc) {
       presses = atoi(argv[++i]);
     } else if (!strcmp(argv[i], "--settle") && i + 1 < argc) {
@@ -331,9 +453,14 @@ int main(int argc, char** argv) {
   }
   int rc = 2;
   if (!strcmp(argv[1], "time"))
-    rc = cmd_time(clip, have_at, ax, ay, presses, settle, timeout);
+    rc = cmd_time(clip, have_at, ax, ay, presses, settle, timeout, have_watch && have_at, wx, wy, have_other, otx, oty,
+                  damage_window);
   else if (!strcmp(argv[1], "find"))
     rc = cmd_find(clip, colour);
+  else if (!strcmp(argv[1], "hold") && argc >= 4)
+    rc = cmd_hold(argv[2], argv[3]);
+  else if (!strcmp(argv[1], "free"))
+    rc = cmd_free();
   else if (!strcmp(argv[1], "pixel") && argc >= 4) {
     printf("%06X\n", read_pixel(atoi(argv[2]), atoi(argv[3])));
     rc = 0;

@@ -23,6 +23,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/Xfixes.h>
 
 #ifndef PASTELUNDIA_BINARY
@@ -695,6 +696,28 @@ QList<QPoint> SesjaX::Ruchy() const {
     if (zdarzenie.type == ConfigureNotify) ruchy << QPoint(zdarzenie.xconfigure.x, zdarzenie.xconfigure.y);
   }
   return ruchy;
+}
+
+void SesjaX::SledzRysowanie(const QString& id) {
+  int blad = 0;
+  if (!XDamageQueryExtension(FX, &FZdarzenieUszkodzen, &blad)) Blad(QStringLiteral("the X server has no DAMAGE extension"));
+  if (FUszkodzenia) XDamageDestroy(FX, FUszkodzenia);
+  FUszkodzenia = XDamageCreate(FX, static_cast<Window>(id.toULong()), XDamageReportRawRectangles);
+  XSync(FX, False);
+}
+
+QList<QRect> SesjaX::Narysowane() const {
+  XSync(FX, False);
+  QList<QRect> prostokaty;
+  while (XPending(FX)) {
+    XEvent zdarzenie;
+    XNextEvent(FX, &zdarzenie);
+    if (FZdarzenieUszkodzen >= 0 && zdarzenie.type == FZdarzenieUszkodzen + XDamageNotify) {
+      const auto* d = reinterpret_cast<const XDamageNotifyEvent*>(&zdarzenie);
+      if (d->damage == FUszkodzenia) prostokaty << QRect(d->area.x, d->area.y, d->area.width, d->area.height);
+    }
+  }
+  return prostokaty;
 }
 
 QByteArray SesjaX::Schowek(const QString& typ) const {

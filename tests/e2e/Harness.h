@@ -145,6 +145,11 @@ class SesjaX {
   void SledzRuchy(const QString& id) const;
   // The notifications recorded since the last call, in order: where each put the window.
   QList<QPoint> Ruchy() const;
+  // Starts recording what is drawn into a window: each rectangle the server reports damaged in it
+  // (a put of the program's is one), in the window's coordinates.
+  void SledzRysowanie(const QString& id);
+  // The rectangles drawn since SledzRysowanie or the last call, in order.
+  QList<QRect> Narysowane() const;
   // Whether a popup menu of the program is on the screen: a viewable override-redirect window of
   // its own that is no tooltip (Qt does not always mark menus _NET_WM_WINDOW_TYPE_POPUP_MENU).
   // Keys sent after it shows reach the menu.
@@ -196,4 +201,6 @@ class SesjaX {
   std::unique_ptr<QTemporaryDir> FSesjaGnome;
   struct _XDisplay* FX = nullptr;
   unsigned long FDok = 0;
+  unsigned long FUszkodzenia = 0;  // the damage object of SledzRysowanie
+  int FZdarzenieUszkodzen = -1;
 };

@@ -202,10 +202,11 @@ TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {
   ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Informations")).Id.isEmpty(); }));
   EXPECT_TRUE(pokazuje(Pomniejszony(rysunek, widok), "po-zamknieciu-informacji"));
 
-  // No copy of the window's pixels in the program: the reduced view is all it keeps for the screen.
+  // One copy of the window's pixels in the program: the reduced view, which lives in the memory the
+  // X server reads from; a backing store of the toolkit's would be a second one beside it.
   const long wspolna = PamiecWspolna(x.Program().processId());
   ASSERT_GE(wspolna, 0);
-  EXPECT_LT(wspolna * 1024, long{widok.width()} * widok.height() * 4 / 2) << "resident shared memory " << wspolna << " KiB";
+  EXPECT_LT(wspolna * 1024, long{widok.width()} * widok.height() * 4 * 3 / 2) << "resident shared memory " << wspolna << " KiB";
 }
 
 // On a 16-bit screen the window's pixels are laid out otherwise: the picture window paints through

@@ -293,6 +293,74 @@ TEST_P(PulpitE2E, StronyWiekszeNizEkran) {
   }
 }
 
+// A press that changes much of the page reaches the window as one rectangle drawn, on a page at
+// its own size and on a reduced one: a compositing manager repaints as soon as it sees the first
+// of them, so a change sent in parts showed one part at once and the rest a frame later.
+TEST_P(PulpitE2E, ZmianaJednymRysowaniem) {
+  for (const QSize strona : {QSize(800, 600), QSize(4000, 3000)}) {
+    SCOPED_TRACE(QStringLiteral("page %1x%2").arg(strona.width()).arg(strona.height()).toStdString());
+    SesjaX x(QSize(1280, 1024), 24, GetParam());
+    QImage obraz(strona, QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    {
+      // Two halves, above and below a line thick enough to survive the reduction.
+      QPainter malarz(&obraz);
+      const int grubosc = std::max(4, strona.width() / 200);
+      malarz.fillRect(0, strona.height() / 2 - grubosc / 2, strona.width(), grubosc, Qt::black);
+    }
+    const QString plik = QDir(x.FolderRoboczy()).filePath(QStringLiteral("strona.png"));
+    ASSERT_TRUE(obraz.save(plik));
+    x.Uruchom(QStringLiteral("en_US.UTF-8"));
+    TPara p;
+    ASSERT_TRUE(CzekajNaPare(x, p)) << Opis(p);
+    ASSERT_TRUE(x.OtworzObraz(plik)) << "the open dialog never showed";
+    const double skala = std::min({1.0, 1280.0 / strona.width(), 1024.0 / strona.height()});
+    ASSERT_TRUE(SesjaX::Czekaj(
+        [&] {
+          return CzekajNaPare(x, p, 2000) && std::abs(p.Okienko.Klient.width() - strona.width() * skala) <= strona.width() * skala / 4;
+        },
+        40000))
+        << "the page was not shown: " << Opis(p);
+    std::string niePokazany;
+    const QRgb kolor = KolorLewy(x, p.Glowna, niePokazany);
+    ASSERT_NE(kolor, 0xFFFFFFu) << "the left preview did not take the colour: " << niePokazany;
+    const QRect klient = p.Okienko.Klient;
+    const QPoint gora = klient.topLeft() + QPoint(klient.width() / 2, klient.height() / 4);
+    const QPoint dol = klient.topLeft() + QPoint(klient.width() / 2, klient.height() * 3 / 4);
+    const QPoint rogDolu = klient.bottomLeft() + QPoint(3, -3);
+    x.SledzRysowanie(p.Okienko.Id);
+    // The first press activates the window, which is drawn once more, whole, a moment later.
+    x.Kliknij(gora);
+    x.Xdotool({"mousemove", "0", "0"});
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return (x.Zrzut().pixel(gora) & 0xFFFFFFu) == kolor; }))
+        << "the first press did not show: " << x.ZapiszZrzut(QStringLiteral("gora")).toStdString();
+    ASSERT_TRUE(SesjaX::Czekaj(
+        [&] {
+          for (const QRect& r : x.Narysowane())
+            if (r.size() == klient.size()) return true;
+          return false;
+        },
+        10000))
+        << "the window was not drawn whole after it became active";
+    x.Kliknij(dol);
+    x.Xdotool({"mousemove", "0", "0"});
+    ASSERT_TRUE(SesjaX::Czekaj([&] {
+      const QImage z = x.Zrzut();
+      return (z.pixel(dol) & 0xFFFFFFu) == kolor && (z.pixel(rogDolu) & 0xFFFFFFu) == kolor;
+    })) << "the second press did not show: " << x.ZapiszZrzut(QStringLiteral("dol")).toStdString();
+    // The first rectangle larger than the pointer (without compositing the server draws its
+    // cursor into the window too) holds the whole lower half.
+    std::ostringstream opis;
+    QRect pierwszy;
+    for (const QRect& r : x.Narysowane()) {
+      opis << " " << r;
+      if (pierwszy.isNull() && r.width() > 64 && r.height() > 64) pierwszy = r;
+    }
+    EXPECT_TRUE(pierwszy.contains(QRect(0, klient.height() / 2 + 8, klient.width(), klient.height() / 2 - 8)))
+        << "the lower half was drawn as:" << opis.str();
+  }
+}
+
 // A child takes a colour on the toolbar and clicks the picture, over and over: each click lands on
 // the window that is not active, and under a click-to-focus manager it is the click that activates
 // it. Each shows at once: the colour in the preview, the fill in its cell. Where the screen does not

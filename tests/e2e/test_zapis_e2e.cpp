@@ -136,7 +136,9 @@ TEST(OdzyskanieE2E, PoZabiciuProgramuObrazekWraca) {
     ASSERT_FALSE(x.CzekajNaOkno(QStringLiteral("Okienko")).Id.isEmpty());
     // With the hook, each copy is waited for, so that the third is the second fill's.
     const QImage wypelniony = OtworzIWypelnij(x, sKot, kot, QPoint(45, 10), 12, [&] {
-      if (przerwany) EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSame(Kopia(x), kot); })) << "no copy of the page";
+      if (przerwany) {
+        EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSame(Kopia(x), kot); })) << "no copy of the page";
+      }
     });
     ASSERT_TRUE(SesjaX::Czekaj([&] { return TakieSame(Kopia(x), wypelniony); })) << "no copy of the fill";
     if (przerwany) {

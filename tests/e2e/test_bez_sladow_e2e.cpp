@@ -18,6 +18,7 @@
 
 #include "Harness.h"
 #include "Pasek.h"
+#include "wspolne/TakieSamePiksele.h"
 
 // Readable failures: the names left behind.
 static void PrintTo(const QStringList& s, std::ostream* os) { *os << '[' << s.join(", ").toStdString() << ']'; }
@@ -35,15 +36,6 @@ QStringList Zawartosc(const QString& folder) {
 }
 
 // The same size and the same colour at every pixel.
-bool TakieSame(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return false;
-  const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-  for (int j = 0; j < x.height(); ++j)
-    for (int i = 0; i < x.width(); ++i)
-      if ((x.pixel(i, j) & 0xFFFFFFu) != (y.pixel(i, j) & 0xFFFFFFu)) return false;
-  return true;
-}
-
 }  // namespace
 
 TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
@@ -100,7 +92,7 @@ TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
   QImage skopiowany;
   EXPECT_TRUE(SesjaX::Czekaj([&] {
     skopiowany = QImage::fromData(x.Schowek(QStringLiteral("image/png")), "PNG");
-    return TakieSame(skopiowany, rysunek);
+    return TakieSamePiksele(skopiowany, rysunek);
   })) << "the clipboard does not hold the picture: " << skopiowany.width() << "x" << skopiowany.height();
   // Paste: another picture, put on the clipboard from outside, becomes the picture shown.
   QImage wklejany(90, 70, QImage::Format_RGB32);
@@ -118,7 +110,7 @@ TEST(BezSladowE2E, CalaSesjaZostawiaTylkoUstawieniaIZapisanyObraz) {
   ASSERT_TRUE(zNarzedzi(2)) << "the tools menu never showed: " << x.ZapiszZrzut(QStringLiteral("slady-menu")).toStdString();
   EXPECT_TRUE(SesjaX::Czekaj([&] {
     const TOknoX o = x.Okno(QStringLiteral("Okienko"));
-    return o.Klient.size() == wklejany.size() && TakieSame(x.ZawartoscOkna(o.Id), wklejany);
+    return o.Klient.size() == wklejany.size() && TakieSamePiksele(x.ZawartoscOkna(o.Id), wklejany);
   })) << "the pasted picture is not shown: " << x.ZapiszZrzut(QStringLiteral("slady-wklejony")).toStdString();
 
   // The text dialog: the font dialog and both colour dialogs, each cancelled, then OK stamps.

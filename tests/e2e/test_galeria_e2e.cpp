@@ -14,6 +14,7 @@
 
 #include "Harness.h"
 #include "Pasek.h"
+#include "wspolne/TakieSamePiksele.h"
 
 namespace {
 
@@ -74,14 +75,6 @@ TOknoX CzekajNaJedno(const SesjaX& x, const QStringList& tytuly, int milisekundy
       },
       milisekundy);
   return okno;
-}
-
-bool TakieSame(const QImage& a, const QImage& b) {
-  if (a.isNull() || a.size() != b.size()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if ((a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu)) return false;
-  return true;
 }
 
 // A white pixel of the page in the middle of white, for a press that surely fills.
@@ -153,10 +146,10 @@ TEST(GaleriaE2E, MyszaSamaOtworzPokolorujZapiszZnajdz) {
       ASSERT_TRUE(otworz) << "the Open button's tick never showed; " << x.ZapiszZrzut("otworz").toStdString();
       // The click has been taken (Open is enabled by it), and the dialog is still there.
       EXPECT_FALSE(x.KlientOkna(dialog.Id).isEmpty()) << "one click alone opened the page";
-      EXPECT_FALSE(TakieSame(x.Zrzut().copy(x.Okno("Okienko").Klient), strona)) << "the page opened before Open was pressed";
+      EXPECT_FALSE(TakieSamePiksele(x.Zrzut().copy(x.Okno("Okienko").Klient), strona)) << "the page opened before Open was pressed";
       x.Kliknij(*otworz);
     }
-    ASSERT_TRUE(SesjaX::Czekaj([&] { return TakieSame(x.Zrzut().copy(x.Okno("Okienko").Klient), strona); }))
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return TakieSamePiksele(x.Zrzut().copy(x.Okno("Okienko").Klient), strona); }))
         << "the page is not shown; " << x.ZapiszZrzut("strona").toStdString();
 
     // A colour and a press into the white.
@@ -182,7 +175,7 @@ TEST(GaleriaE2E, MyszaSamaOtworzPokolorujZapiszZnajdz) {
     ASSERT_TRUE(zapisz) << "the Save button's tick never showed; " << x.ZapiszZrzut("zapisz").toStdString();
     x.Kliknij(*zapisz);
     const QString wynik = dziecka + "/" + QLatin1String(s.zapis);
-    ASSERT_TRUE(SesjaX::Czekaj([&] { return TakieSame(QImage(wynik), pokolorowana); }))
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return TakieSamePiksele(QImage(wynik), pokolorowana); }))
         << "not saved as " << wynik.toStdString() << "; " << x.ZapiszZrzut("zapisany").toStdString();
     ASSERT_TRUE(SesjaX::Czekaj([&] { return CzekajNaJedno(x, TytulyZapisu, 0).Id.isEmpty(); }));
     if (pierwszy.isEmpty()) {

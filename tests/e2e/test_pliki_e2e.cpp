@@ -10,6 +10,7 @@
 #include "Harness.h"
 #include "Pasek.h"
 #include "Wypelnienie.h"
+#include "wspolne/TakieSamePiksele.h"
 
 namespace {
 
@@ -28,14 +29,6 @@ QImage Rysunek() {
 }
 
 // The button's centre on the screen, from its place in the toolbar's client area.
-
-bool TakieSamePiksele(const QImage& a, const QImage& b) {
-  if (a.size() != b.size()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if ((a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu)) return false;
-  return true;
-}
 
 // What the picture window shows, read from the screen.
 QImage Pokazany(const SesjaX& x, const TOknoX& okienko) { return x.Zrzut().copy(okienko.Klient); }

@@ -13,6 +13,7 @@
 #include "Harness.h"
 #include "Pasek.h"
 #include "Uzytkownik.h"
+#include "wspolne/TakieSamePiksele.h"
 
 namespace {
 
@@ -27,14 +28,6 @@ QImage Strona(QRgb znak) {
   return obraz;
 }
 
-bool TakieSame(const QImage& a, const QImage& b) {
-  if (a.isNull() || a.size() != b.size()) return false;
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x)
-      if ((a.pixel(x, y) & 0xFFFFFFu) != (b.pixel(x, y) & 0xFFFFFFu)) return false;
-  return true;
-}
-
 QImage Pokazany(const SesjaX& x) { return x.Zrzut().copy(x.Okno(QStringLiteral("Okienko")).Klient); }
 
 // Opens the page and waits until it is shown; then a palette colour and a press at `punkt`, and
@@ -42,7 +35,7 @@ QImage Pokazany(const SesjaX& x) { return x.Zrzut().copy(x.Okno(QStringLiteral("
 QImage OtworzIWypelnij(SesjaX& x, const QString& plik, const QImage& strona, QPoint punkt, int kolumna,
                        const std::function<void()>& poOtwarciu = {}) {
   EXPECT_TRUE(x.OtworzObraz(plik));
-  EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSame(Pokazany(x), strona); })) << x.ZapiszZrzut("strona").toStdString();
+  EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSamePiksele(Pokazany(x), strona); })) << x.ZapiszZrzut("strona").toStdString();
   if (poOtwarciu) poOtwarciu();
   const TOknoX pasek = x.Okno(QStringLiteral("Pastelundia"));
   x.Kliknij(KomorkaPalety(pasek.Klient.topLeft(), kolumna, 1), 1);
@@ -87,7 +80,7 @@ TEST(ZapisE2E, DwieStronyEnteremIPytanieZanimZastapi) {
   x.Klawisz(QStringLiteral("Return"));
   const QString plik1 = dziecka + QStringLiteral("/Kot 1.bmp");
   ASSERT_TRUE(SesjaX::Czekaj([&] { return QFile(plik1).size() == 54 + 61 * 43 * 4; })) << x.ZapiszZrzut("kot1").toStdString();
-  EXPECT_TRUE(TakieSame(QImage(plik1, "BMP"), pierwszy));
+  EXPECT_TRUE(TakieSamePiksele(QImage(plik1, "BMP"), pierwszy));
   QFile f1(plik1);
   ASSERT_TRUE(f1.open(QIODevice::ReadOnly));
   const QByteArray bajty1 = f1.readAll();
@@ -98,7 +91,7 @@ TEST(ZapisE2E, DwieStronyEnteremIPytanieZanimZastapi) {
   x.Klawisz(QStringLiteral("Return"));
   const QString plik2 = dziecka + QStringLiteral("/Pies 1.bmp");
   ASSERT_TRUE(SesjaX::Czekaj([&] { return QFile(plik2).size() == 54 + 61 * 43 * 4; })) << x.ZapiszZrzut("pies1").toStdString();
-  EXPECT_TRUE(TakieSame(QImage(plik2, "BMP"), drugi));
+  EXPECT_TRUE(TakieSamePiksele(QImage(plik2, "BMP"), drugi));
   EXPECT_EQ(QDir(dziecka).entryList(QDir::Files), (QStringList{"Kot 1.bmp", "Pies 1.bmp"}));
 
   // The first file chosen explicitly: the question, with both pictures; Enter says no.
@@ -137,10 +130,10 @@ TEST(OdzyskanieE2E, PoZabiciuProgramuObrazekWraca) {
     // With the hook, each copy is waited for, so that the third is the second fill's.
     const QImage wypelniony = OtworzIWypelnij(x, sKot, kot, QPoint(45, 10), 12, [&] {
       if (przerwany) {
-        EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSame(Kopia(x), kot); })) << "no copy of the page";
+        EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSamePiksele(Kopia(x), kot); })) << "no copy of the page";
       }
     });
-    ASSERT_TRUE(SesjaX::Czekaj([&] { return TakieSame(Kopia(x), wypelniony); })) << "no copy of the fill";
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return TakieSamePiksele(Kopia(x), wypelniony); })) << "no copy of the fill";
     if (przerwany) {
       const TOknoX pasek = x.Okno(QStringLiteral("Pastelundia"));
       x.Kliknij(KomorkaPalety(pasek.Klient.topLeft(), 4, 2), 1);
@@ -157,9 +150,9 @@ TEST(OdzyskanieE2E, PoZabiciuProgramuObrazekWraca) {
         << "no offer; " << x.ZapiszZrzut("bez-propozycji").toStdString();
     x.ZapiszZrzut(przerwany ? QStringLiteral("propozycja-po-przerwanym") : QStringLiteral("propozycja-odzyskania"));
     x.Klawisz(QStringLiteral("Return"));  // yes
-    EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSame(Pokazany(x), wypelniony); }))
+    EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSamePiksele(Pokazany(x), wypelniony); }))
         << "the picture did not come back; " << x.ZapiszZrzut("odzyskany").toStdString();
     // The old copy gone, this program's own in its place.
-    EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSame(Kopia(x), wypelniony); })) << Kopie(x).join(", ").toStdString();
+    EXPECT_TRUE(SesjaX::Czekaj([&] { return TakieSamePiksele(Kopia(x), wypelniony); })) << Kopie(x).join(", ").toStdString();
   }
 }

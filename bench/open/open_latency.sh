@@ -8,11 +8,12 @@
 # corner, are opened in turn, so that the picture window keeps its place and each open changes
 # the pixel in that block. Each open: the toolbar's open button clicked, the path typed into the
 # dialog's name box, a second's rest, then the probe (bench/latency/press_latency.c, "key") presses
-# Return and reads back from the X server until that pixel turns dark or light: the page as it
-# came on the screen ("shown"). A photo of a page is then prepared for colouring on a thread of its
-# own; the probe also waits until a pixel of the paper, grey and noisy as the file has it, reads
-# pure white: the prepared page on the screen ("prepared"). "dialog" is when a pixel in the middle
-# of the dialog first changed (the dialog gone). The first open of each kind in the session (the
+# Return and reads back from the X server until that pixel turns dark, to the photo's grey paper or
+# to the PDF's white: the page as it came on the screen ("shown"). A photo of a page is then
+# prepared for colouring on a thread of its own; the probe also waits until a pixel of the paper,
+# grey and noisy as the file has it, reads pure white: the prepared page on the screen ("prepared";
+# a PDF page is clean and shown as it is). "dialog" is when a pixel near the dialog's top-left
+# corner first changed (the dialog gone). The first open of each kind in the session (the
 # window fitted to the page) is not timed; then the photo is timed as the first page after the
 # program's start, FIRST times (5), the program started again for each.
 #
@@ -145,8 +146,8 @@ start_app() {  # a state folder of its own each time: no recovery copy is offere
 start_app
 dialog_at=""
 open_dialog() {  # file: the dialog opened from the toolbar, the path typed, Return left to the caller
-  local bx by bw bh
-  read -r bx by bw bh < <(geom "$bar")
+  local bx by
+  read -r bx by _ _ < <(geom "$bar")
   xdotool mousemove $((bx + 528)) $((by + 26)) click 1
   wait_window Open || { echo "no open dialog" >&2; exit 1; }
   local dx dy dw dh; read -r dx dy dw dh < <(geom "$(window Open)")

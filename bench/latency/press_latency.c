@@ -13,6 +13,15 @@
  *       program's own drawing, one event per rectangle drawn) and on the root window (what reaches
  *       the screen: under a compositing manager only its repaints do), until the probe sees the
  *       change; prints them on a second line, "damage I window N first..last screen M ..."
+ *   press_latency key --show X,Y,dark|light|grey [--paper X,Y] [--gone X,Y] [--key KEYSYM] [--timeout MS]
+ *       Presses and lets go of a key (Return by default) with XTest and prints "key ms show T1
+ *       prepared T2 gone T3": T1 when the pixel --show turns dark (r + g + b < 270) or light
+ *       (r + g + b > 450) or grey (light but below 740: paper as a photo has it, not a window's
+ *       white background), the new page on the screen; T2 when, after that, the pixel --paper reads
+ *       pure white (a page prepared for colouring in the background: its paper was grey as it came;
+ *       "at-once" when it was white already at T1, "none" when it did not turn within the timeout);
+ *       T3 when the pixel --gone first changed (a pixel of the dialog the key closes). --shot FILE:
+ *       the screen as it was at T1, written to FILE as PPM (delays what follows by its read).
  *   press_latency find --clip X,Y,W,H --colour RRGGBB
  *       Prints "X Y", the middle of the first 5 x 5 block of that exact colour inside the clip.
  *   press_latency pixel X Y
@@ -348,6 +357,75 @@ timed:;
   return failed ? 1 : 0;
 }
 
+static int is_dark(uint32_t p) { return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 270; }
+static int is_light(uint32_t p) { return ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) > 450; }
+
+static void write_ppm(const char* path) {
+  Rect c = {0, 0, DisplayWidth(dpy, DefaultScreen(dpy)), DisplayHeight(dpy, DefaultScreen(dpy))};
+  uint32_t* px = grab(c);
+  FILE* f = px ? fopen(path, "wb") : NULL;
+  if (f) {
+    fprintf(f, "P6\n%d %d\n255\n", c.w, c.h);
+    for (size_t i = 0; i < (size_t)c.w * (size_t)c.h; ++i) {
+      unsigned char rgb[3] = {(unsigned char)(px[i] >> 16), (unsigned char)(px[i] >> 8), (unsigned char)px[i]};
+      fwrite(rgb, 1, 3, f);
+    }
+    fclose(f);
+  }
+  free(px);
+}
+
+static int is_grey(uint32_t p) { return is_light(p) && ((p >> 16) & 0xFF) + ((p >> 8) & 0xFF) + (p & 0xFF) < 740; }
+
+static int cmd_key(const char* keysym, int sx, int sy, int want, int have_paper, int px, int py, int have_gone,
+                   int gx, int gy, int timeout, const char* shot) {
+  KeyCode code = XKeysymToKeycode(dpy, XStringToKeysym(keysym));
+  if (!code) {
+    fprintf(stderr, "press_latency: no key %s\n", keysym);
+    return 2;
+  }
+  uint32_t gone_before = have_gone ? read_pixel(gx, gy) : 0;
+  double t0 = now_ms();
+  XTestFakeKeyEvent(dpy, code, True, 0);
+  XTestFakeKeyEvent(dpy, code, False, 0);
+  XFlush(dpy);
+  double shown = -1, prepared = -1, gone = -1, t = t0;
+  int at_once = 0;
+  while (t - t0 < timeout) {
+    /* The page's pixel first: once it is new, the paper's pixel read after it is of the same put. */
+    uint32_t s = read_pixel(sx, sy);
+    uint32_t p = have_paper ? read_pixel(px, py) : 0;
+    t = now_ms();
+    if (have_gone && gone < 0 && read_pixel(gx, gy) != gone_before) gone = t - t0;
+    if (shown < 0 && (want == 0 ? is_dark(s) : want == 1 ? is_light(s) : is_grey(s))) {
+      shown = t - t0;
+      if (have_paper && p == 0xFFFFFFu) {
+        at_once = 1;
+        prepared = shown;
+      }
+      if (shot) write_ppm(shot);
+    } else if (shown >= 0 && have_paper && prepared < 0 && p == 0xFFFFFFu)
+      prepared = t - t0;
+    if (shown >= 0 && (!have_paper || prepared >= 0) && (!have_gone || gone >= 0)) break;
+  }
+  if (shown < 0) {
+    printf("key timeout\n");
+    return 1;
+  }
+  printf("key ms show %.1f prepared ", shown);
+  if (!have_paper || prepared < 0)
+    printf("none");
+  else if (at_once)
+    printf("at-once");
+  else
+    printf("%.1f", prepared);
+  if (gone >= 0)
+    printf(" gone %.1f\n", gone);
+  else
+    printf(" gone none\n");
+  return 0;
+}
+
 static int file_has(const char* path, const char* text) {
   FILE* f = fopen(path, "r");
   if (!f) return 0;
@@ -411,7 +489,7 @@ static int cmd_find(Rect clip, uint32_t colour) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    fprintf(stderr, "usage: press_latency time|find|pixel ...\n");
+    fprintf(stderr, "usage: press_latency time|key|find|pixel|hold|free ...\n");
     return 2;
   }
   dpy = XOpenDisplay(NULL);
@@ -430,6 +508,10 @@ int main(int argc, char** argv) {
   int have_watch = 0, wx = 0, wy = 0, have_other = 0, otx = 0, oty = 0;
   Window damage_window = 0;
   uint32_t colour = 0;
+  const char* keysym = "Return";
+  const char* shot = NULL;
+  int sx = -1, sy = -1, shade_kind = 0, have_paper = 0, ppx = 0, ppy = 0, have_gone = 0, gx = 0, gy = 0;
+  char shade[16] = "";
   for (int i = 2; i < argc; ++i) {
     if (!strcmp(argv[i], "--clip") && i + 1 < argc) {
       if (!parse_rect(argv[++i], &clip)) return 2;
@@ -447,6 +529,17 @@ int main(int argc, char** argv) {
       settle = atoi(argv[++i]);
     } else if (!strcmp(argv[i], "--timeout") && i + 1 < argc) {
       timeout = atoi(argv[++i]);
+    } else if (!strcmp(argv[i], "--show") && i + 1 < argc) {
+      if (sscanf(argv[++i], "%d,%d,%15s", &sx, &sy, shade) != 3) return 2;
+      shade_kind = !strcmp(shade, "dark") ? 0 : !strcmp(shade, "light") ? 1 : 2;
+    } else if (!strcmp(argv[i], "--paper") && i + 1 < argc) {
+      have_paper = sscanf(argv[++i], "%d,%d", &ppx, &ppy) == 2;
+    } else if (!strcmp(argv[i], "--gone") && i + 1 < argc) {
+      have_gone = sscanf(argv[++i], "%d,%d", &gx, &gy) == 2;
+    } else if (!strcmp(argv[i], "--shot") && i + 1 < argc) {
+      shot = argv[++i];
+    } else if (!strcmp(argv[i], "--key") && i + 1 < argc) {
+      keysym = argv[++i];
     } else if (!strcmp(argv[i], "--colour") && i + 1 < argc) {
       colour = (uint32_t)strtoul(argv[++i], NULL, 16);
     }
@@ -455,6 +548,8 @@ int main(int argc, char** argv) {
   if (!strcmp(argv[1], "time"))
     rc = cmd_time(clip, have_at, ax, ay, presses, settle, timeout, have_watch && have_at, wx, wy, have_other, otx, oty,
                   damage_window);
+  else if (!strcmp(argv[1], "key") && sx >= 0)
+    rc = cmd_key(keysym, sx, sy, shade_kind, have_paper, ppx, ppy, have_gone, gx, gy, timeout, shot);
   else if (!strcmp(argv[1], "find"))
     rc = cmd_find(clip, colour);
   else if (!strcmp(argv[1], "hold") && argc >= 4)

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
+#include <cstdlib>
 
 #include "Harness.h"
 #include "Pasek.h"
@@ -384,6 +385,28 @@ TEST(PakietE2E, BudowaInstalacjaUruchomienieUsuniecie) {
       return zrzut.rect().contains(punkt) && (zrzut.pixel(punkt) & 0xFFFFFFu) == (kolor & 0xFFFFFFu);
     })) << x.ZapiszZrzut(QStringLiteral("pakiet-argument-kolor")).toStdString();
     EXPECT_EQ(Uzytkownik::OknaPastelundia(x), 1) << x.ZapiszZrzut(QStringLiteral("pakiet-argument-okna")).toStdString();
+  }
+
+  // The same picture as a camera names a photo (a JPEG under ".JPG"), given on the command line:
+  // known by its content, opened at start and prepared, the fill's colour kept as its area's own.
+  {
+    const QString zdjecie = QFileInfo(zapis).dir().filePath(QStringLiteral("ZDJECIE.JPG"));
+    ASSERT_TRUE(QImage(zapis, "PNG").save(zdjecie, "JPEG", 90));
+    SesjaX x(QSize(1366, 768));
+    Uzytkownik::Dostepny(x.FolderRoboczy());
+    x.UruchomProgram(Uzytkownik::Opakowanie(skrypty.path(), QStringLiteral("/usr/bin/pastelundia"), zdjecie),
+                     QStringLiteral("pl_PL.UTF-8"), srodowiskoDziecka);
+    ASSERT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Okienko")).Klient.size() == QSize(800, 600); }))
+        << x.ZapiszZrzut(QStringLiteral("pakiet-jpeg")).toStdString();
+    auto blisko = [](QRgb a, QRgb b) {
+      return std::abs(qRed(a) - qRed(b)) <= 24 && std::abs(qGreen(a) - qGreen(b)) <= 24 && std::abs(qBlue(a) - qBlue(b)) <= 24;
+    };
+    EXPECT_TRUE(SesjaX::Czekaj([&] {
+      const QPoint punkt = x.Okno(QStringLiteral("Okienko")).Klient.topLeft() + brzuch;
+      const QImage zrzut = x.Zrzut();
+      return zrzut.rect().contains(punkt) && blisko(zrzut.pixel(punkt), kolor);
+    })) << x.ZapiszZrzut(QStringLiteral("pakiet-jpeg-kolor")).toStdString();
+    EXPECT_EQ(Uzytkownik::OknaPastelundia(x), 1) << x.ZapiszZrzut(QStringLiteral("pakiet-jpeg-okna")).toStdString();
   }
 
   // Root starts the installed program once and closes the text dialog: its settings go to root's

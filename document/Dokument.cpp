@@ -15,30 +15,27 @@ QRect TDokument::NowyObraz(TBitmapa obraz) {
   return Zmien(nowy);
 }
 
+TRodzajObrazu PrzygotujDoNowego(const TWidokPikseli& zrodlo, QImage& wynik) {
+  wynik = QImage();
+  if (ObrazCzysty(zrodlo)) return rtCzysty;
+  try {
+    QImage cel(zrodlo.Szerokosc, zrodlo.Wysokosc, QImage::Format_RGB32);
+    if (cel.isNull()) return rtInny;
+    const TWidokPikseli widok{reinterpret_cast<std::uint32_t*>(cel.bits()), cel.width(), cel.height(),
+                              cel.bytesPerLine() / 4, true};
+    const TRodzajObrazu rodzaj = PrzygotujStrone(zrodlo, widok);
+    if (rodzaj == rtStrona) wynik = std::move(cel);
+    return rodzaj;
+  } catch (const std::bad_alloc&) {
+    return rtInny;
+  }
+}
+
 TRodzajObrazu TDokument::PrzyjmijObraz(TBitmapa obraz, bool przygotuj) {
   // Prepared before the picture is handed in, from the pixels as they came: a clean picture costs
   // one pass and no copy.
   QImage przygotowany;
-  TRodzajObrazu rodzaj = rtInny;
-  if (przygotuj && !obraz.Pusta()) {
-    const TWidokPikseli zrodlo = obraz.DoOdczytu();
-    if (ObrazCzysty(zrodlo)) {
-      rodzaj = rtCzysty;
-    } else {
-      // Short of memory for preparing, the page comes in as it is.
-      try {
-        przygotowany = QImage(obraz.Piksele.size(), QImage::Format_RGB32);
-        if (!przygotowany.isNull()) {
-          const TWidokPikseli cel{reinterpret_cast<std::uint32_t*>(przygotowany.bits()), przygotowany.width(),
-                                  przygotowany.height(), przygotowany.bytesPerLine() / 4, true};
-          rodzaj = PrzygotujStrone(zrodlo, cel);
-        }
-      } catch (const std::bad_alloc&) {
-        rodzaj = rtInny;
-        przygotowany = QImage();
-      }
-    }
-  }
+  const TRodzajObrazu rodzaj = przygotuj && !obraz.Pusta() ? PrzygotujDoNowego(obraz.DoOdczytu(), przygotowany) : rtInny;
   NowyObraz(std::move(obraz));
   if (rodzaj == rtStrona) {
     TPrzygotowanieObrazu zmiana(std::move(przygotowany));

@@ -18,6 +18,11 @@
 #include "Wypelnianie.h"
 #include "Zmiany.h"
 
+// The page prepared for colouring into a new picture of its size (`wynik`, left null when there is
+// nothing to prepare). Short of memory the page stays as it came (rtInny); nothing is thrown, so
+// a thread of its own may call it.
+TRodzajObrazu PrzygotujDoNowego(const TWidokPikseli& zrodlo, QImage& wynik);
+
 class TDokument {
  public:
   TDokument() { FMigawka.Zresetuj(FBitmapa); }

@@ -121,14 +121,15 @@ void TGlowna::OtworzClick() {
 
 void TGlowna::OtworzPlik(const QString& nazwa) {
   // Read completely first: a failure leaves the picture as it was.
-  if (RodzajPliku(nazwa) == TRodzajPliku::PDF) {
+  const TRodzajPliku rodzaj = RodzajPliku(nazwa);
+  if (rodzaj == TRodzajPliku::PDF) {
     // A book: the child picks the page by its picture; a single page opens at once.
     const int stron = LiczbaStronPDF(nazwa);
     const int strona = stron == 1 ? 0 : TWyborStrony::Wybierz(this, nazwa, stron);
     if (strona < 0) return;
     Okienko->PrzyjmijObraz(WczytajStronePDF(nazwa, strona));
   } else {
-    Okienko->PrzyjmijObraz(WczytajObraz(nazwa));
+    Okienko->PrzyjmijObraz(WczytajObraz(nazwa, rodzaj));
   }
   NazwaStrony = QFileInfo(nazwa).completeBaseName();
 }

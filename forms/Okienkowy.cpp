@@ -8,7 +8,6 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
-#include <new>
 #include <thread>
 
 #include "ErrorBox.h"
@@ -159,17 +158,7 @@ void TOkienko::PrzyjmijObraz(TBitmapa bitmapa) {
       const QImage& z = dane->Zrodlo;
       const TWidokPikseli zrodlo{const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(z.constBits())), z.width(),
                                  z.height(), z.bytesPerLine() / 4, true};
-      // Short of memory the page stays as it came: nothing may escape this thread.
-      try {
-        QImage cel(z.size(), QImage::Format_RGB32);
-        if (!cel.isNull()) {
-          const TWidokPikseli widok{reinterpret_cast<std::uint32_t*>(cel.bits()), cel.width(), cel.height(), cel.bytesPerLine() / 4, true};
-          dane->Rodzaj = PrzygotujStrone(zrodlo, widok);
-        }
-        dane->Wynik = std::move(cel);
-      } catch (const std::bad_alloc&) {
-        dane->Rodzaj = rtInny;
-      }
+      dane->Rodzaj = PrzygotujDoNowego(zrodlo, dane->Wynik);
       // Back on the GUI thread; dropped if the window is gone, ignored if another page came in.
       QMetaObject::invokeMethod(
           this, [this, numer] { if (FWTle && FWTle->Numer == numer) Chronione([this] { DokonczPrzygotowanie(); }); },
@@ -224,13 +213,13 @@ void TOkienko::ObrazMouseDown(Qt::MouseButton przycisk, int x, int y) {
   // Pressed on a page still being prepared: filled on the prepared page, with the colour and
   // style of the moment of the press.
   if (FWTle) {
-    FCzekajace.push_back([this, x, y, kolor, styl] {
-      const QSize przed = Bitmapa().Piksele.size();
-      Pokaz(przed, FDokument.Wypelnij(x, y, kolor, styl));
-      PoZmianie();
-    });
+    FCzekajace.push_back([this, x, y, kolor, styl] { WypelnijTeraz(x, y, kolor, styl); });
     return;
   }
+  WypelnijTeraz(x, y, kolor, styl);
+}
+
+void TOkienko::WypelnijTeraz(int x, int y, TColor kolor, TBrushStyle styl) {
   const QSize przed = Bitmapa().Piksele.size();
   Pokaz(przed, FDokument.Wypelnij(x, y, kolor, styl));
   PoZmianie();

@@ -79,6 +79,8 @@ class TOkienko : public QWidget {
   // Repaints what a change of the document says changed; all of it when the size changed.
   void Pokaz(QSize przed, const QRect& zmienione);
   void PoZmianie();
+  // A press of the fill tool on the picture as it is now.
+  void WypelnijTeraz(int x, int y, TColor kolor, TBrushStyle styl);
 
   TDokument FDokument;
   struct TPrzygotowanieWTle;

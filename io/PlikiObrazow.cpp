@@ -85,8 +85,10 @@ TRodzajPliku RodzajPliku(const QString& nazwa) {
                        static_cast<std::size_t>(poczatek.size()));
 }
 
-TBitmapa WczytajObraz(const QString& nazwa) {
-  switch (RodzajPliku(nazwa)) {
+TBitmapa WczytajObraz(const QString& nazwa) { return WczytajObraz(nazwa, RodzajPliku(nazwa)); }
+
+TBitmapa WczytajObraz(const QString& nazwa, TRodzajPliku rodzaj) {
+  switch (rodzaj) {
     case TRodzajPliku::BMP: return WczytajBMP(nazwa);
     case TRodzajPliku::PNG: return WczytajPNG(nazwa);
     case TRodzajPliku::JPEG: return WczytajJPEG(nazwa);

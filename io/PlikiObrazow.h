@@ -29,6 +29,8 @@ TRodzajPliku RodzajZTresci(const std::uint8_t* dane, std::size_t rozmiar);
 // the PDF helper: io/PlikPDF.h). A file of no kind read here throws a message naming the file, and
 // its kind where it can be told, and saying that it cannot be opened.
 TBitmapa WczytajObraz(const QString& nazwa);
+// The same, with the kind RodzajPliku already gave for this file.
+TBitmapa WczytajObraz(const QString& nazwa, TRodzajPliku rodzaj);
 
 // Reads a Windows bitmap of any common kind (core, INFO, V4, V5 headers; 1, 4, 8, 16, 24, 32 bits;
 // BI_RGB, RLE4, RLE8, BITFIELDS; top-down) into 32 bits. Transparency setting off.

@@ -29,7 +29,7 @@ QImage TPodgladPliku::CzytajObraz(const QString& plik) {
     // The kinds the open command reads; a PDF's first page from the same isolated helper.
     const TRodzajPliku rodzaj = RodzajPliku(plik);
     if (rodzaj == TRodzajPliku::PDF) return MiniaturaPDF(plik, 0, Bok);
-    if (rodzaj != TRodzajPliku::Nieznany) return WczytajObraz(plik).Piksele;
+    if (rodzaj != TRodzajPliku::Nieznany) return WczytajObraz(plik, rodzaj).Piksele;
   } catch (...) {
     // A broken file has no preview; opening it says why.
   }

@@ -17,53 +17,19 @@
 #include <iterator>
 
 #include "ErrorBox.h"
-#include "Jezyk.h"
 #include "KoloryQt.h"
+#include "Teksty.h"
 
 const TColor TDialogCzcionki::Kolory[16] = {0x000000, 0x000080, 0x008000, 0x008080, 0x800000, 0x800080,
                                             0x808000, 0x808080, 0xC0C0C0, 0x0000FF, 0x00FF00, 0x00FFFF,
                                             0xFF0000, 0xFF00FF, 0xFFFF00, 0xFFFFFF};
 
-// The dialog's texts in each language (English for any other), as the classic dialog words them.
-struct TTekstyCzcionki {
-  const char *Tytul, *Czcionka, *Styl, *Rozmiar, *Efekty, *Przekreslenie, *Podkreslenie, *Kolor, *Przyklad,
-      *Skrypt, *Wlasny;
-  const char* Style[4];
-  const char* Kolory[16];
-  // In the order of the scripts' character-set bytes below.
-  const char* Skrypty[16];
-};
-
 namespace {
 
+// The scripts' character-set bytes, in the order of the texts' script names.
 const std::uint8_t ZestawySkryptow[16] = {0, 238, 204, 161, 162, 186, 163, 177, 178, 222, 128, 129, 134, 136, 2, 255};
 
-const TTekstyCzcionki Teksty[3] = {
-    {"Czcionka", "Czcionka:", "Styl czcionki:", "Rozmiar:", "Efekty", "Przekreślenie", "Podkreślenie", "Kolor:",
-     "Przykład", "Skrypt:", "Niestandardowy",
-     {"Zwykły", "Kursywa", "Pogrubiony", "Pogrubiona kursywa"},
-     {"Czarny", "Bordowy", "Zielony", "Oliwkowy", "Granatowy", "Fioletowy", "Morski", "Szary", "Srebrny", "Czerwony",
-      "Limonkowy", "Żółty", "Niebieski", "Fuksja", "Turkusowy", "Biały"},
-     {"Zachodni", "Środkowoeuropejski", "Cyrylica", "Grecki", "Turecki", "Bałtycki", "Wietnamski", "Hebrajski",
-      "Arabski", "Tajski", "Japoński", "Koreański", "Chiński uproszczony", "Chiński tradycyjny", "Symbole",
-      "OEM/DOS"}},
-    {"Font", "Font:", "Font style:", "Size:", "Effects", "Strikeout", "Underline", "Color:", "Sample", "Script:",
-     "Custom",
-     {"Regular", "Italic", "Bold", "Bold Italic"},
-     {"Black", "Maroon", "Green", "Olive", "Navy", "Purple", "Teal", "Gray", "Silver", "Red", "Lime", "Yellow", "Blue",
-      "Fuchsia", "Aqua", "White"},
-     {"Western", "Central European", "Cyrillic", "Greek", "Turkish", "Baltic", "Vietnamese", "Hebrew", "Arabic",
-      "Thai", "Japanese", "Korean", "Simplified Chinese", "Traditional Chinese", "Symbol", "OEM/DOS"}},
-    {"Carattere", "Carattere:", "Stile:", "Dimensione:", "Effetti", "Barrato", "Sottolineato", "Colore:", "Esempio",
-     "Alfabeto:", "Personalizzato",
-     {"Normale", "Corsivo", "Grassetto", "Grassetto corsivo"},
-     {"Nero", "Bordeaux", "Verde", "Verde oliva", "Blu marino", "Viola", "Verde acqua", "Grigio", "Argento", "Rosso",
-      "Verde lime", "Giallo", "Blu", "Fucsia", "Azzurro", "Bianco"},
-     {"Occidentale", "Europa centrale", "Cirillico", "Greco", "Turco", "Baltico", "Vietnamita", "Ebraico", "Arabo",
-      "Thailandese", "Giapponese", "Coreano", "Cinese semplificato", "Cinese tradizionale", "Simboli", "OEM/DOS"}},
-};
-
-QString T(const char* tekst) { return QString::fromUtf8(tekst); }
+QString T(const std::string& tekst) { return QString::fromStdString(tekst); }
 
 const int RozmiaryListy[] = {8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
@@ -81,7 +47,8 @@ void Zaznacz(QListWidget* lista, const QString& tekst) {
 
 }  // namespace
 
-TDialogCzcionki::TDialogCzcionki(QWidget* wlasciciel) : QDialog(wlasciciel), FTeksty(&Teksty[JezykSystemu()]) {
+TDialogCzcionki::TDialogCzcionki(QWidget* wlasciciel, TJezyk jezyk)
+    : QDialog(wlasciciel), FTeksty(&Teksty(jezyk).Czcionka) {
   const TTekstyCzcionki& t = *FTeksty;
   setWindowTitle(T(t.Tytul));
   auto* siatka = new QGridLayout(this);
@@ -92,7 +59,7 @@ TDialogCzcionki::TDialogCzcionki(QWidget* wlasciciel) : QDialog(wlasciciel), FTe
   Kroje = new QListWidget(this);
   Kroje->addItems(QFontDatabase::families());
   Style = new QListWidget(this);
-  for (const char* styl : t.Style) Style->addItem(T(styl));
+  for (const std::string& styl : t.Style) Style->addItem(T(styl));
   EdycjaRozmiaru = new QLineEdit(this);
   EdycjaRozmiaru->setValidator(new QIntValidator(1, 1000000, EdycjaRozmiaru));
   Rozmiary = new QListWidget(this);

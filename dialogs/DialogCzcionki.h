@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "Czcionka.h"
+#include "Jezyk.h"
 
 struct TTekstyCzcionki;
 class QCheckBox;
@@ -15,7 +16,8 @@ class QListWidget;
 
 class TDialogCzcionki : public QDialog {
  public:
-  explicit TDialogCzcionki(QWidget* wlasciciel);
+  // Its texts in the language given (English for any other).
+  TDialogCzcionki(QWidget* wlasciciel, TJezyk jezyk);
 
   // In: the font to start from. Out, after a confirmed run: the chosen face and size, bold when
   // the chosen weight is above 400, the effects, the script list's character set and the

@@ -1,6 +1,7 @@
 #include "OknoDialogu.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 
 #include "Czcionka.h"
@@ -8,7 +9,16 @@
 #include "Polozenie.h"
 #include "WskazowkiOkien.h"
 
-TOknoDialogu::TOknoDialogu(QWidget* wlasciciel) : QDialog(wlasciciel, FlagiDialogu) {}
+TOknoDialogu::TOknoDialogu(QWidget* wlasciciel, TEscape escape)
+    : QDialog(wlasciciel, FlagiDialogu), FEscape(escape) {}
+
+void TOknoDialogu::keyPressEvent(QKeyEvent* zdarzenie) {
+  if (FEscape == TEscape::NicNieRobi && zdarzenie->key() == Qt::Key_Escape) {
+    zdarzenie->accept();
+    return;
+  }
+  QDialog::keyPressEvent(zdarzenie);
+}
 
 void TOknoDialogu::UstawDialog(const QString& tytul, int szerokosc, int wysokosc) {
   setWindowTitle(tytul);

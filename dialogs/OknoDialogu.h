@@ -9,19 +9,25 @@ class TCzekanieNaRamki;
 
 constexpr Qt::WindowFlags FlagiDialogu = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
+// What Escape does: cancel the dialog as Qt's do, or nothing, in a dialog with no cancel key
+// (which is left by its own buttons alone).
+enum class TEscape { Anuluje, NicNieRobi };
+
 class TOknoDialogu : public QDialog {
  public:
-  explicit TOknoDialogu(QWidget* wlasciciel);
+  explicit TOknoDialogu(QWidget* wlasciciel, TEscape escape = TEscape::Anuluje);
 
   void setVisible(bool widoczne) override;
 
  protected:
   void UstawDialog(const QString& tytul, int szerokosc, int wysokosc);
+  void keyPressEvent(QKeyEvent* zdarzenie) override;
 
  private:
   // Centred on the area spanned by all monitors, by the outer size; never left of or above it.
   void WysrodkujNaPulpicie();
 
+  TEscape FEscape;
   bool FPokazane = false;
   TCzekanieNaRamki* FCzekanieNaRamke = nullptr;
 };

@@ -8,25 +8,11 @@
 #include <QVBoxLayout>
 
 #include "Bledy.h"
-#include "Jezyk.h"
 #include "Komunikaty.h"
 #include "PlikPDF.h"
+#include "Teksty.h"
 
 namespace {
-
-struct TTekstyWyboru {
-  const char* Tytul;
-  const char* Pytanie;
-  const char* Otworz;
-  const char* Anuluj;
-};
-
-// In the order of TJezyk.
-const TTekstyWyboru Teksty[3] = {
-    {"Wybierz stronę", "Którą stronę chcesz pokolorować?", "Otwórz", "Anuluj"},
-    {"Choose a page", "Which page would you like to colour?", "Open", "Cancel"},
-    {"Scegli una pagina", "Quale pagina vuoi colorare?", "Apri", "Annulla"},
-};
 
 constexpr int Komorka = TWyborStrony::Bok + 24;  // a grid cell: the picture, its frame, the number
 constexpr int Margines = 8;
@@ -48,15 +34,16 @@ QPixmap Ikona(const QImage& miniatura) {
 
 }  // namespace
 
-TWyborStrony::TWyborStrony(QWidget* wlasciciel, const QString& plik, int stron) : TOknoDialogu(wlasciciel) {
-  const TTekstyWyboru& t = Teksty[JezykSystemu()];
+TWyborStrony::TWyborStrony(QWidget* wlasciciel, const QString& plik, int stron, TJezyk jezyk)
+    : TOknoDialogu(wlasciciel), FJezyk(jezyk) {
+  const TTekstyWyboruStrony& t = Teksty(jezyk).WyborStrony;
   setObjectName(QStringLiteral("wyborStrony"));
   const int szerokoscListy = Kolumny * Komorka + 24;
-  UstawDialog(QString::fromUtf8(t.Tytul), szerokoscListy + 2 * Margines, 2 * Komorka + 120);
+  UstawDialog(QString::fromStdString(t.Tytul), szerokoscListy + 2 * Margines, 2 * Komorka + 120);
 
   auto* uklad = new QVBoxLayout(this);
   uklad->setContentsMargins(Margines, Margines, Margines, Margines);
-  auto* pytanie = new QLabel(QString::fromUtf8(t.Pytanie), this);
+  auto* pytanie = new QLabel(QString::fromStdString(t.Pytanie), this);
   uklad->addWidget(pytanie);
 
   FLista = new QListWidget(this);
@@ -84,11 +71,11 @@ TWyborStrony::TWyborStrony(QWidget* wlasciciel, const QString& plik, int stron) 
 
   auto* przyciski = new QHBoxLayout;
   przyciski->addStretch(1);
-  FOtworz = new QPushButton(QString::fromUtf8(t.Otworz), this);
+  FOtworz = new QPushButton(QString::fromStdString(t.Otworz), this);
   FOtworz->setObjectName(QStringLiteral("otworz"));
   FOtworz->setDefault(true);
   FOtworz->setEnabled(false);
-  auto* anuluj = new QPushButton(QString::fromUtf8(t.Anuluj), this);
+  auto* anuluj = new QPushButton(QString::fromStdString(t.Anuluj), this);
   anuluj->setObjectName(QStringLiteral("anuluj"));
   przyciski->addWidget(FOtworz);
   przyciski->addWidget(anuluj);
@@ -108,8 +95,8 @@ TWyborStrony::TWyborStrony(QWidget* wlasciciel, const QString& plik, int stron) 
 
 TWyborStrony::~TWyborStrony() = default;
 
-int TWyborStrony::Wybierz(QWidget* wlasciciel, const QString& plik, int stron) {
-  TWyborStrony dialog(wlasciciel, plik, stron);
+int TWyborStrony::Wybierz(QWidget* wlasciciel, const QString& plik, int stron, TJezyk jezyk) {
+  TWyborStrony dialog(wlasciciel, plik, stron, jezyk);
   if (dialog.exec() != QDialog::Accepted) return -1;
   return dialog.Wybrana();
 }
@@ -131,7 +118,7 @@ void TWyborStrony::PoMiniaturze(int strona, const QImage& miniatura) {
 void TWyborStrony::PoKoncu(const QString& blad) {
   // The pages can still be chosen by their numbers; opening one says more if it fails too.
   if (blad.isEmpty()) return;
-  FBlad->setText(QString::fromStdString(TekstBledu(KomunikatWJezyku(blad.toStdString(), JezykSystemu()))));
+  FBlad->setText(QString::fromStdString(TekstBledu(KomunikatWJezyku(blad.toStdString(), FJezyk))));
   FBlad->show();
 }
 

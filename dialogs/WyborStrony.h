@@ -4,6 +4,7 @@
 #pragma once
 #include <memory>
 
+#include "Jezyk.h"
 #include "OknoDialogu.h"
 
 class QLabel;
@@ -17,11 +18,12 @@ class TWyborStrony : public TOknoDialogu {
   static constexpr int Bok = 160;  // a thumbnail's longer side
   static constexpr int Kolumny = 4;
 
-  TWyborStrony(QWidget* wlasciciel, const QString& plik, int stron);
+  // Its texts, and the helper's failure, in the language given.
+  TWyborStrony(QWidget* wlasciciel, const QString& plik, int stron, TJezyk jezyk);
   ~TWyborStrony() override;
 
   // Asks; the page chosen (from 0), or -1 for none.
-  static int Wybierz(QWidget* wlasciciel, const QString& plik, int stron);
+  static int Wybierz(QWidget* wlasciciel, const QString& plik, int stron, TJezyk jezyk);
 
   int Wybrana() const;
   // How many pages show their picture so far.
@@ -38,5 +40,6 @@ class TWyborStrony : public TOknoDialogu {
   QLabel* FBlad = nullptr;
   QPushButton* FOtworz = nullptr;
   std::unique_ptr<TMiniaturyPDF> FMiniatury;
+  TJezyk FJezyk;
   int FPokazane = 0;
 };

@@ -24,7 +24,9 @@
 #include "Informacyjny.h"
 #include "Jezyk.h"
 #include "Okienkowy.h"
+#include "ParaOkien.h"
 #include "Tekstowy.h"
+#include "Teksty.h"
 #include "OdnowaPoAktywacji.h"
 #include "Upuszczanie.h"
 #include "WskazowkiOkien.h"
@@ -93,18 +95,28 @@ class TPoPierwszejKlatce : public QObject {
 };
 }  // namespace
 
+// In the toolbar's language, the one chosen at start; the text dialog stamps on the picture window.
 void UtworzDialogi() {
-  if (Tekstowy::Tekstowa) return;
-  DekoracjeDialogu(new TTekstowa(Glowny::Glowna));
-  DekoracjeDialogu(new TInformacyjna(Glowny::Glowna));
+  if (Tekstowy::Tekstowa || !Glowny::Glowna) return;
+  QPointer<TOkienko> okienko = Okienkowy::Okienko;
+  DekoracjeDialogu(new TTekstowa(Glowny::Glowna, Glowny::Jezyk, [okienko](TZmianaObrazu& stempel) {
+    if (okienko) okienko->Zmien(stempel);
+  }));
+  DekoracjeDialogu(new TInformacyjna(Glowny::Glowna, Glowny::Jezyk));
 }
 
 void UtworzOkna(TBudowaDialogow budowa) {
   ZaladujTlumaczenieQt();
-  new TGlowna();
+  // The one decision of the interface language: every window and dialog takes its texts in it.
+  new TGlowna(JezykSystemu());
+  Glowny::Glowna->UtworzDialogi = UtworzDialogi;
   new TGrupaOkien(Glowny::Glowna, [] { Glowny::Glowna->FormMove(); });
   if (NaX11()) new TOdnowaPoAktywacji(Glowny::Glowna);
-  auto* okienko = new TOkienko(Glowny::Glowna);
+  auto* okienko = new TOkienko(Glowny::Glowna, *Glowny::Glowna);
+  // Both windows' moves go through the pair's one owner.
+  auto* para = new TParaOkien(Glowny::Glowna, okienko);
+  Glowny::Glowna->UstawPare(para);
+  okienko->UstawPare(para);
   if (NaX11()) {
     UstawMotif(Glowny::Glowna, FunkcjaPrzesun | FunkcjaMinimalizuj | FunkcjaZamknij,
                DekoracjaRamka | DekoracjaTytul | DekoracjaMenu | DekoracjaMinimalizuj);
@@ -188,22 +200,9 @@ void WlaczKopieZapasowa(const QString& folder) {
   okienko->Kopia = new TKopiaZapasowa(okienko->Dokument(), folder, okienko);
 }
 
-namespace {
-
-struct TTekstyOdzyskania {
-  const char *Pytanie, *Tak, *Nie;
-};
 // Said to a child: what the picture is and what yes does.
-const TTekstyOdzyskania TekstyOdzyskania[] = {
-    {"Ten obrazek nie był zapisany, kiedy program ostatnio się zamknął. Przywrócić go?", "Tak", "Nie"},
-    {"This picture was not saved when the program last closed. Bring it back?", "Yes", "No"},
-    {"Questo disegno non era stato salvato quando il programma si è chiuso. Vuoi riaverlo?", "Sì", "No"},
-};
-
-}  // namespace
-
 void ZaproponujOdzyskanie(const QString& folder) {
-  const TTekstyOdzyskania& t = TekstyOdzyskania[Glowny::Jezyk];
+  const TTekstyOdzyskania& t = Teksty(Glowny::Jezyk).Odzyskanie;
   for (TKopiaZapasowa::TPorzucona& porzucona : TKopiaZapasowa::Porzucone(folder)) {
     TBitmapa obraz;
     try {
@@ -213,8 +212,9 @@ void ZaproponujOdzyskanie(const QString& folder) {
       porzucona.Usun();
       continue;
     }
-    TPytanieZObrazkami pytanie(Glowny::Glowna, QStringLiteral("Pastelundia"), QString::fromUtf8(t.Pytanie),
-                               {{obraz.Piksele, QString()}}, QString::fromUtf8(t.Tak), QString::fromUtf8(t.Nie), true);
+    TPytanieZObrazkami pytanie(Glowny::Glowna, QStringLiteral("Pastelundia"), QString::fromStdString(t.Pytanie),
+                               {{obraz.Piksele, QString()}}, QString::fromStdString(t.Tak),
+                               QString::fromStdString(t.Nie), true);
     pytanie.setObjectName(QStringLiteral("Odzyskanie"));
     const bool biore = pytanie.Zapytaj();
     if (biore) {

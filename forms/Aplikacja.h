@@ -6,7 +6,8 @@ class QString;
 
 // Qt's own texts (file and colour dialogs, the buttons of message boxes) in the language of the
 // system locale the program's own texts follow, from Qt's translations when they are installed.
-// False when there is none for that language (then they stay English). Replaces an earlier one.
+// False when there is none for that language (then they stay English). A translation loaded by
+// an earlier call is removed first.
 bool ZaladujTlumaczenieQt();
 void UsunTlumaczenieQt();
 

@@ -10,23 +10,18 @@
 #include <QTimer>
 #include <utility>
 
-#include "Aplikacja.h"
-#include "CzekanieNaRamki.h"
 #include "ErrorBox.h"
 #include "Informacyjny.h"
 #include "KoloryQt.h"
 #include "Komunikaty.h"
 #include "Kontrolki.h"
 #include "MenuWzorow.h"
-#include "Okienkowy.h"
 #include "Paleta.h"
-#include "PilnowanieMiejsca.h"
-#include "RuchRamki.h"
-#include "Polozenie.h"
+#include "ParaOkien.h"
 #include "Tekstowy.h"
+#include "Teksty.h"
 #include "UkladGlownej.h"
 #include "UstawieniaTekstu.h"
-#include "WskazowkiOkien.h"
 
 namespace Glowny {
 TGlowna* Glowna = nullptr;
@@ -38,7 +33,7 @@ QString KomunikatBleduDrukowania;
 }  // namespace Glowny
 using namespace Glowny;
 
-TGlowna::TGlowna()
+TGlowna::TGlowna(TJezyk jezyk)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   Glowna = this;
@@ -48,7 +43,7 @@ TGlowna::TGlowna()
   UtworzKontrolki();
   UtworzMenu();
   PodlaczZdarzenia();
-  Chronione([this] { FormCreate(); });
+  Chronione([this, jezyk] { FormCreate(jezyk); });
   // Hints show while the program is in the foreground, whichever of its windows is active (after
   // a fill it is the picture window): Qt alone shows them only in the active window.
   auto podpowiedzi = [this](Qt::ApplicationState stan) {
@@ -77,10 +72,10 @@ TImage* Zakladka(QWidget* okno, const UkladGlownej::TMiejsce& m) {
   return z;
 }
 
-TSpeedButton* Przycisk(QWidget* okno, const UkladGlownej::TMiejsce& m, const QString& podpowiedz) {
+// Its hint comes with the language's texts (UstawJezyk).
+TSpeedButton* Przycisk(QWidget* okno, const UkladGlownej::TMiejsce& m) {
   auto* p = Kontrolka<TSpeedButton>(okno, m);
   p->UstawGlif(Zasob(QStringLiteral("glify/%1.xpm").arg(QLatin1String(m.Nazwa))));
-  p->setToolTip(podpowiedz);
   return p;
 }
 
@@ -115,17 +110,16 @@ void TGlowna::UtworzKontrolki() {
   Zamien = Kontrolka<TImage>(this, U::Zamien);
   Zamien->UstawTransparent(true);
   Zamien->UstawObraz(Zasob(QStringLiteral("Zamien.xpm")));
-  Zamien->setToolTip(QStringLiteral("Zamień kolory i style"));
   Rozdzielacz1 = Kontrolka<TBevel>(this, U::Rozdzielacz1);
   Rozdzielacz2 = Kontrolka<TBevel>(this, U::Rozdzielacz2);
-  Otworz = Przycisk(this, U::Otworz, QStringLiteral("Otwórz"));
-  Zapisz = Przycisk(this, U::Zapisz, QStringLiteral("Zapisz"));
-  Cofnij = Przycisk(this, U::Cofnij, QStringLiteral("Cofnij"));
-  WstawTekst = Przycisk(this, U::WstawTekst, QStringLiteral("Wstaw tekst"));
-  Narzedzia = Przycisk(this, U::Narzedzia, QStringLiteral("Narzędzia"));
-  Informacje = Przycisk(this, U::Informacje, QStringLiteral("Informacje"));
-  Pomoc = Przycisk(this, U::Pomoc, QStringLiteral("Pomoc"));
-  Zamknij = Przycisk(this, U::Zamknij, QStringLiteral("Zamknij"));
+  Otworz = Przycisk(this, U::Otworz);
+  Zapisz = Przycisk(this, U::Zapisz);
+  Cofnij = Przycisk(this, U::Cofnij);
+  WstawTekst = Przycisk(this, U::WstawTekst);
+  Narzedzia = Przycisk(this, U::Narzedzia);
+  Informacje = Przycisk(this, U::Informacje);
+  Pomoc = Przycisk(this, U::Pomoc);
+  Zamknij = Przycisk(this, U::Zamknij);
   // One order for the stacking, the layout table's: raising each in turn leaves a later control
   // above an earlier one (and the children listed in that order).
   for (const U::TMiejsce& m : U::Wszystkie)
@@ -164,14 +158,14 @@ void TGlowna::UtworzMenu() {
 
   NarzedziaMenu = new QMenu(this);
   NarzedziaMenu->setObjectName(QStringLiteral("NarzedziaMenu"));
-  Kopiuj1 = NarzedziaMenu->addAction(QStringLiteral("Kopiuj"));
+  Kopiuj1 = NarzedziaMenu->addAction(QString());
   Kopiuj1->setObjectName(QStringLiteral("Kopiuj1"));
-  Wklej1 = NarzedziaMenu->addAction(QStringLiteral("Wklej"));
+  Wklej1 = NarzedziaMenu->addAction(QString());
   Wklej1->setObjectName(QStringLiteral("Wklej1"));
-  Drukuj1 = NarzedziaMenu->addAction(QStringLiteral("Drukuj…"));
+  Drukuj1 = NarzedziaMenu->addAction(QString());
   Drukuj1->setObjectName(QStringLiteral("Drukuj1"));
   NarzedziaMenu->addSeparator();
-  Przygotuj1 = NarzedziaMenu->addAction(QStringLiteral("Przygotowuj strony do kolorowania"));
+  Przygotuj1 = NarzedziaMenu->addAction(QString());
   Przygotuj1->setObjectName(QStringLiteral("Przygotuj1"));
   Przygotuj1->setCheckable(true);
   Przygotuj1->setChecked(true);
@@ -231,8 +225,8 @@ void TGlowna::PodlaczZdarzenia() {
   connect(Przygotuj1, &QAction::triggered, this, Obsluga(this, &TGlowna::Przygotuj1Click));
 }
 
-void TGlowna::FormCreate() {
-  UstawJezyk();
+void TGlowna::FormCreate(TJezyk jezyk) {
+  UstawJezyk(jezyk);
   KolorLewy = clWhite;
   KolorPrawy = clWhite;
   StylLewy = bsSolid;
@@ -241,62 +235,48 @@ void TGlowna::FormCreate() {
   Przygotuj1->setChecked(WczytajPrzygotowanie(MiejsceUstawien().Odczyt.toUtf8().toStdString()));
 }
 
-void TGlowna::UstawJezyk() {
-  Jezyk = JezykSystemu();
+void TGlowna::UstawJezyk(TJezyk jezyk) {
+  Jezyk = jezyk;
   // Every box the program shows speaks the toolbar's language; the texts come from the one table.
   UstawJezykBledow(Jezyk);
-  KomunikatBrakuPomocy = QString::fromStdString(KomunikatWJezyku("Can't find Help.txt file!", Jezyk));
-  KomunikatBleduDrukowania = QString::fromStdString(KomunikatWJezyku("Printing failed", Jezyk));
-  switch (Jezyk) {
-    case jzPolski:
-      TytulBledu = QStringLiteral("Błąd");
-      PlikPomocy = QStringLiteral("Pomoc.txt");
-      return;
-    case jzAngielski:
-      TytulBledu = QStringLiteral("Error");
-      PlikPomocy = QStringLiteral("Help.txt");
-      Zamien->setToolTip(QStringLiteral("Change colors and styles"));
-      Otworz->setToolTip(QStringLiteral("Open"));
-      Zapisz->setToolTip(QStringLiteral("Save"));
-      Cofnij->setToolTip(QStringLiteral("Undo"));
-      WstawTekst->setToolTip(QStringLiteral("Insert text"));
-      Narzedzia->setToolTip(QStringLiteral("Tools"));
-      Informacje->setToolTip(QStringLiteral("Informations"));
-      Pomoc->setToolTip(QStringLiteral("Help"));
-      Zamknij->setToolTip(QStringLiteral("Close"));
-      // The file dialogs take their filters for the language when they are built.
-      Kopiuj1->setText(QStringLiteral("Copy"));
-      Wklej1->setText(QStringLiteral("Paste"));
-      Drukuj1->setText(QStringLiteral("Print…"));
-      Przygotuj1->setText(QStringLiteral("Prepare pages for colouring"));
-      break;
-    case jzWloski:
-      TytulBledu = QStringLiteral("Errore");
-      PlikPomocy = QStringLiteral("Aiuto.txt");
-      Zamien->setToolTip(QStringLiteral("Cambia colori e stili"));
-      Otworz->setToolTip(QStringLiteral("Apri"));
-      Zapisz->setToolTip(QStringLiteral("Salva"));
-      Cofnij->setToolTip(QStringLiteral("Annulla"));
-      WstawTekst->setToolTip(QStringLiteral("Inserisci testo"));
-      Narzedzia->setToolTip(QStringLiteral("Strumenti"));
-      Informacje->setToolTip(QStringLiteral("Informazioni"));
-      Pomoc->setToolTip(QStringLiteral("Aiuto"));
-      Zamknij->setToolTip(QStringLiteral("Chiudi"));
-      Kopiuj1->setText(QStringLiteral("Copia"));
-      Wklej1->setText(QStringLiteral("Incolla"));
-      Drukuj1->setText(QStringLiteral("Stampa…"));
-      Przygotuj1->setText(QStringLiteral("Prepara le pagine da colorare"));
-      break;
-  }
+  const TTeksty& t = Teksty(Jezyk);
+  const auto q = [](const std::string& tekst) { return QString::fromStdString(tekst); };
+  KomunikatBrakuPomocy = q(t.Pomoc.Brak);
+  TytulBledu = q(t.Pomoc.TytulBledu);
+  PlikPomocy = q(t.Pomoc.Plik);
+  KomunikatBleduDrukowania = q(KomunikatWJezyku("Printing failed", Jezyk));
+  const TTekstyGlownej& g = t.Glowna;
+  Zamien->setToolTip(q(g.Zamien));
+  Otworz->setToolTip(q(g.Otworz));
+  Zapisz->setToolTip(q(g.Zapisz));
+  Cofnij->setToolTip(q(g.Cofnij));
+  WstawTekst->setToolTip(q(g.WstawTekst));
+  Narzedzia->setToolTip(q(g.Narzedzia));
+  Informacje->setToolTip(q(g.Informacje));
+  Pomoc->setToolTip(q(g.Pomoc));
+  Zamknij->setToolTip(q(g.Zamknij));
+  // The file dialogs take their texts for the language when they are built.
+  Kopiuj1->setText(q(g.Kopiuj));
+  Wklej1->setText(q(g.Wklej));
+  Drukuj1->setText(q(g.Drukuj));
+  Przygotuj1->setText(q(g.Przygotuj));
 }
 
+void TGlowna::UstawPare(TParaOkien* para) { FPara = para; }
+
+TFarba TGlowna::Farba(Qt::MouseButton przycisk) const {
+  return przycisk == Qt::LeftButton ? TFarba{KolorLewy, StylLewy} : TFarba{KolorPrawy, StylPrawy};
+}
+
+bool TGlowna::PrzygotowujStrony() const { return Przygotuj1->isChecked(); }
+
 void TGlowna::WstawTekstClick() {
-  UtworzDialogi();
+  if (UtworzDialogi) UtworzDialogi();
   Tekstowy::Tekstowa->exec();
 }
 
 void TGlowna::InformacjeClick() {
-  UtworzDialogi();
+  if (UtworzDialogi) UtworzDialogi();
   Informacyjny::Informacyjna->exec();
 }
 
@@ -471,61 +451,11 @@ void TGlowna::ZamienClick() {
 void TGlowna::moveEvent(QMoveEvent*) { Chronione([this] { FormMove(); }); }
 
 void TGlowna::showEvent(QShowEvent*) {
-  TOkienko* okienko = Okienkowy::Okienko;
-  if (FCzekanieNaRamki || !okienko) return;
-  // The pair was centred before the window manager framed it: centre again once frames are known.
-  // The picture window is put back above the toolbar as well: it followed the toolbar's moves by
-  // a frame still unknown then, and the toolbar may already stand where it belongs, so that no
-  // move comes to correct it.
-  FCzekanieNaRamki = new TCzekanieNaRamki(this, {this, okienko}, [this, okienko] {
-    // A manager that gave the picture window a caption takes the whole frame away again: wait for that.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && WskazowkiOkien::RamkaBezTytulu(okienko))
-      FCzekanieNaRamki->CzekajNaZmiane();
-    okienko->WysrodkujGlowna();
-    FormMove();
-    // Framed now: the picture window follows the toolbar's frame at each step of a drag.
-    if (!FRuchRamki) FRuchRamki = new TRuchRamki(this, [this] { Chronione([this] { FormMove(); }); });
-    FRuchRamki->Obserwuj();
-  });
-  FCzekanieNaRamki->Start();
+  if (FPara) FPara->PoPokazaniuGlownej();
 }
 
-// Outer frames as the window manager reports them now: Qt learns of a frame late under some
-// managers (mutter), and a guess would put the picture window over the toolbar's caption.
 void TGlowna::FormMove() {
-  TOkienko* okienko = Okienkowy::Okienko;
-  if (!okienko) return;
-  const QRect ramka = WskazowkiOkien::RamkaNaSerwerze(this);
-  const QPoint cel = MiejsceOkienka(ramka);
-  FPowrotPary.Widziana({ramka.x(), ramka.y()});
-  // Top first, then left, each as a move of its own.
-  WskazowkiOkien::PrzesunRamke(okienko, QPoint(WskazowkiOkien::RamkaZewnetrzna(okienko).x(), cel.y()));
-  WskazowkiOkien::PrzesunRamke(okienko, cel);
-  if (!FPilnowanieOkienka)
-    FPilnowanieOkienka = new TPilnowanieMiejsca(
-        okienko, [this] { return MiejsceOkienka(); }, TPilnowanieMiejsca::CiszaMs,
-        [this] { WrocPodOkienko(); });
-  FPilnowanieOkienka->Start();
-}
-
-// The manager keeps the picture window where it is (on the screen): the toolbar moves the least
-// that puts the pair together again, so that the picture window leaves its caption free.
-void TGlowna::WrocPodOkienko() {
-  TOkienko* okienko = Okienkowy::Okienko;
-  if (!okienko || !isVisible()) return;
-  const QRect o = WskazowkiOkien::RamkaNaSerwerze(okienko), g = WskazowkiOkien::RamkaNaSerwerze(this);
-  const std::optional<TPunkt> cel =
-      FPowrotPary.Cel({o.x(), o.y(), o.width(), o.height()}, {g.x(), g.y(), g.width(), g.height()});
-  if (cel) WskazowkiOkien::PrzesunRamke(this, QPoint(cel->X, cel->Y));
-}
-
-// The picture window's outer frame stands on the toolbar's, centred on it.
-// Where the toolbar really is: during a drag the manager may not have told Qt yet.
-QPoint TGlowna::MiejsceOkienka() const { return MiejsceOkienka(WskazowkiOkien::RamkaNaSerwerze(this)); }
-
-QPoint TGlowna::MiejsceOkienka(const QRect& ramka) const {
-  const QRect ramkaOkienka = WskazowkiOkien::RamkaZewnetrzna(Okienkowy::Okienko);
-  return {LewaOkienka(ramka.x(), ramka.width(), ramkaOkienka.width()), GoraOkienka(ramka.y(), ramkaOkienka.height())};
+  if (FPara) FPara->PrzesunOkienko();
 }
 
 void TGlowna::ZamknijClick() { close(); }

@@ -3,14 +3,13 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 class QPainter;
 
 class QAction;
 class QMenu;
-class TCzekanieNaRamki;
-class TPilnowanieMiejsca;
-class TRuchRamki;
+class TParaOkien;
 class TBevel;
 class TImage;
 class TMenuWzorow;
@@ -22,7 +21,7 @@ class TSpeedButton;
 
 #include "Jezyk.h"
 #include "Kolory.h"
-#include "Polozenie.h"
+#include "SlotyFarby.h"
 
 class TGlowna;
 
@@ -37,9 +36,10 @@ constexpr TColor KolorRamki = 0xFFFFFF;
 constexpr TColor KolorZaznaczenia = 0xFFFFFF;
 }  // namespace Glowny
 
-class TGlowna : public QWidget {
+class TGlowna : public QWidget, public TSlotyFarby {
  public:
-  TGlowna();
+  // Its texts in the language given, the one the program chose at start.
+  explicit TGlowna(TJezyk jezyk);
 
   // The paint slots: what the left and the right mouse button paint with.
   TColor KolorLewy = clWhite;
@@ -69,7 +69,8 @@ class TGlowna : public QWidget {
   // Checkable: pages from outside are prepared for colouring as they come in; kept in the settings.
   QAction* Przygotuj1{};
 
-  void UstawJezyk();
+  // Sets Jezyk, then the toolbar's texts and the help texts, from that language's table.
+  void UstawJezyk(TJezyk jezyk);
   void FormMove();
   void ZamknijClick();
   void WstawTekstClick();
@@ -147,13 +148,23 @@ class TGlowna : public QWidget {
   TOpenDialog* Otwieranie = nullptr;
   TSaveDialog* Zapisywanie = nullptr;
 
+  // What the picture window paints with (TSlotyFarby).
+  TFarba Farba(Qt::MouseButton przycisk) const override;
+  bool PrzygotowujStrony() const override;
+
+  // The pair's placement, which the toolbar's moves go through; none until the picture window is there.
+  void UstawPare(TParaOkien* para);
+  // Builds the text and About dialogs unless they are there already (the program's start-up
+  // gives it); the commands that show them ask it first.
+  std::function<void()> UtworzDialogi;
+
  protected:
   void moveEvent(QMoveEvent* zdarzenie) override;
   void closeEvent(QCloseEvent* zdarzenie) override;
   void showEvent(QShowEvent* zdarzenie) override;
 
  private:
-  void FormCreate();
+  void FormCreate(TJezyk jezyk);
   void UtworzKontrolki();
   void UtworzMenu();
   void PodlaczZdarzenia();
@@ -162,18 +173,5 @@ class TGlowna : public QWidget {
   void RysujPodglad(TPaintBox* Podglad, TColor Kolor, TBrushStyle Styl);
   void RysujElementMenu(QPainter& Canvas, const QRect& ARect, bool Selected, TBrushStyle Styl);
 
-  // The window manager frames the windows only after they are shown; until the frames are
-  // known, their outer sizes are guesses, so the pair is centred again once they arrive.
-  TCzekanieNaRamki* FCzekanieNaRamki = nullptr;
-  // Moves of the picture window can cross late notices of earlier ones; its place is checked
-  // once they settle (owned by the picture window).
-  QPointer<TPilnowanieMiejsca> FPilnowanieOkienka;
-  QPointer<TRuchRamki> FRuchRamki;
-  // A manager that keeps windows on the screen may keep the picture window elsewhere than on the
-  // toolbar (at the screen's edge): the toolbar then goes back under it.
-  TPowrotPary FPowrotPary;
-  QPoint MiejsceOkienka() const;
-  // The same for the toolbar's outer frame given (read once by a caller that needs it too).
-  QPoint MiejsceOkienka(const QRect& ramka) const;
-  void WrocPodOkienko();
+  QPointer<TParaOkien> FPara;
 };

@@ -14,6 +14,7 @@
 #include "PlikiObrazow.h"
 #include "Pomoc.h"
 #include "Tekstowy.h"
+#include "Teksty.h"
 #include "UstawieniaTekstu.h"
 #include "WolnaNazwa.h"
 #include "WyborStrony.h"
@@ -23,17 +24,18 @@ using Okienkowy::Okienko;
 
 namespace {
 
+QString Q(const std::string& tekst) { return QString::fromStdString(tekst); }
+
 // The side bar's names of the colouring pages and of the child's own folder.
-void NazwijMiejsca(TOpenDialog* dialog) {
-  static const char* const Strony[] = {"Kolorowanki", "Colouring pages", "Disegni da colorare"};
-  static const char* const Dziecka[] = {"Moje obrazki", "My pictures", "I miei disegni"};
-  dialog->NazwaStron = QString::fromUtf8(Strony[Jezyk]);
-  dialog->NazwaFolderuDziecka = QString::fromUtf8(Dziecka[Jezyk]);
+void NazwijMiejsca(TOpenDialog* dialog, const TTekstyPlikow& t) {
+  dialog->NazwaStron = Q(t.Strony);
+  dialog->NazwaFolderuDziecka = Q(t.FolderDziecka);
 }
 
 // The dialogs are made when first needed, with the file types of the interface language.
-TOpenDialog* Otwieranie(TGlowna* glowna) {
+TOpenDialog* DialogOtwierania(TGlowna* glowna) {
   if (glowna->Otwieranie) return glowna->Otwieranie;
+  const TTekstyPlikow& t = Teksty(Jezyk).Pliki;
   auto* dialog = new TOpenDialog(glowna);
   dialog->Options = ofHideReadOnly | ofPathMustExist | ofFileMustExist | ofEnableSizing;
   dialog->FilterIndex = 1;
@@ -44,77 +46,33 @@ TOpenDialog* Otwieranie(TGlowna* glowna) {
   const QString jpeg = QStringLiteral(" (*.jpg, *.jpeg)|*.jpg;*.jpeg;*.jpe;*.JPG;*.JPEG;*.JPE");
   const QString webp = QStringLiteral(" (*.webp)|*.webp;*.WEBP");
   const QString pdf = QStringLiteral(" (*.pdf)|*.pdf;*.PDF");
-  switch (Jezyk) {
-    case jzPolski:
-      dialog->Filter = QStringLiteral("Wszystkie obrazki") + wszystkie +
-                       QStringLiteral("|Bitmapy (*.bmp)|*.bmp|Pliki PNG (*.png)|*.png|Zdjęcia i obrazki JPEG") + jpeg +
-                       QStringLiteral("|Obrazki WebP") + webp + QStringLiteral("|Dokumenty PDF") + pdf;
-      dialog->PodpowiedzSiatki = QStringLiteral("Duże obrazki");
-      break;
-    case jzAngielski:
-      dialog->Filter = QStringLiteral("All pictures") + wszystkie +
-                       QStringLiteral("|Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png|JPEG pictures and photos") + jpeg +
-                       QStringLiteral("|WebP pictures") + webp + QStringLiteral("|PDF documents") + pdf;
-      dialog->PodpowiedzSiatki = QStringLiteral("Large pictures");
-      break;
-    case jzWloski:
-      dialog->Filter = QStringLiteral("Tutte le immagini") + wszystkie +
-                       QStringLiteral("|Bitmaps (*.bmp)|*.bmp|files PNG (*.png)|*.png|Immagini e foto JPEG") + jpeg +
-                       QStringLiteral("|Immagini WebP") + webp + QStringLiteral("|Documenti PDF") + pdf;
-      dialog->PodpowiedzSiatki = QStringLiteral("Immagini grandi");
-      break;
-  }
-  NazwijMiejsca(dialog);
+  dialog->Filter = Q(t.WszystkieObrazki) + wszystkie + QLatin1Char('|') + Q(t.Bitmapy) +
+                   QStringLiteral(" (*.bmp)|*.bmp|") + Q(t.PlikiPNG) + QStringLiteral(" (*.png)|*.png|") + Q(t.JPEG) +
+                   jpeg + QLatin1Char('|') + Q(t.WebP) + webp + QLatin1Char('|') + Q(t.PDF) + pdf;
+  dialog->PodpowiedzSiatki = Q(t.PodpowiedzSiatki);
+  NazwijMiejsca(dialog, t);
   return glowna->Otwieranie = dialog;
 }
 
-TSaveDialog* Zapisywanie(TGlowna* glowna) {
+TSaveDialog* DialogZapisywania(TGlowna* glowna) {
   if (glowna->Zapisywanie) return glowna->Zapisywanie;
+  const TTekstyPlikow& t = Teksty(Jezyk).Pliki;
   auto* dialog = new TSaveDialog(glowna);
   dialog->Options = ofHideReadOnly | ofEnableSizing;
   dialog->FilterIndex = 1;
   dialog->DefaultExt = QStringLiteral("bmp");
-  dialog->Filter = Jezyk == jzPolski ? QStringLiteral("Bitmapa (*.bmp)|*.bmp|Plik PNG (*.png)|*.png")
-                                     : QStringLiteral("Bitmaps (*.bmp)|*.bmp|PNG files (*.png)|*.png");
-  NazwijMiejsca(dialog);
+  dialog->Filter = Q(t.BitmapaZapisu) + QStringLiteral(" (*.bmp)|*.bmp|") + Q(t.PlikPNGZapisu) +
+                   QStringLiteral(" (*.png)|*.png");
+  NazwijMiejsca(dialog, t);
   // Asked before an existing file is replaced, with both pictures shown.
-  switch (Jezyk) {
-    case jzPolski:
-      dialog->Zastapienie = {QStringLiteral("Pastelundia"),
-                             QStringLiteral("Obrazek „%1” już jest w tym folderze. Zastąpić go nowym?"),
-                             QStringLiteral("Teraz w pliku"), QStringLiteral("Nowy obrazek"), QStringLiteral("Tak"),
-                             QStringLiteral("Nie")};
-      break;
-    case jzAngielski:
-      dialog->Zastapienie = {QStringLiteral("Pastelundia"),
-                             QStringLiteral("The picture “%1” is already in this folder. Replace it with the new one?"),
-                             QStringLiteral("In the file now"), QStringLiteral("The new picture"), QStringLiteral("Yes"),
-                             QStringLiteral("No")};
-      break;
-    case jzWloski:
-      dialog->Zastapienie = {QStringLiteral("Pastelundia"),
-                             QStringLiteral("Il disegno «%1» è già in questa cartella. Sostituirlo con quello nuovo?"),
-                             QStringLiteral("Ora nel file"), QStringLiteral("Il disegno nuovo"), QStringLiteral("Sì"),
-                             QStringLiteral("No")};
-      break;
-  }
+  dialog->Zastapienie = {Q(t.TytulZastapienia), Q(t.PytanieZastapienia), Q(t.WPliku), Q(t.Nowy), Q(t.Tak), Q(t.Nie)};
   return glowna->Zapisywanie = dialog;
-}
-
-// What a save offers when no page was opened: "picture" as a child would say it.
-QString SlowoObrazek() {
-  switch (Jezyk) {
-    case jzPolski: return QStringLiteral("Obrazek");
-    case jzWloski: return QStringLiteral("Disegno");
-    case jzAngielski: break;
-  }
-  return QStringLiteral("Picture");
 }
 
 }  // namespace
 
 void TGlowna::OtworzClick() {
-  TOpenDialog* dialog = ::Otwieranie(this);
+  TOpenDialog* dialog = DialogOtwierania(this);
   if (!dialog->Execute()) return;
   OtworzPlik(dialog->FileName);
 }
@@ -125,7 +83,7 @@ void TGlowna::OtworzPlik(const QString& nazwa) {
   if (rodzaj == TRodzajPliku::PDF) {
     // A book: the child picks the page by its picture; a single page opens at once.
     const int stron = LiczbaStronPDF(nazwa);
-    const int strona = stron == 1 ? 0 : TWyborStrony::Wybierz(this, nazwa, stron);
+    const int strona = stron == 1 ? 0 : TWyborStrony::Wybierz(this, nazwa, stron, Jezyk);
     if (strona < 0) return;
     Okienko->PrzyjmijObraz(WczytajStronePDF(nazwa, strona));
   } else {
@@ -139,9 +97,9 @@ void TGlowna::ZapiszClick() {
   const TBitmapa& obraz = Okienko->Bitmapa();
   // An empty picture has nothing worth a file.
   if (obraz.Pusta()) return;
-  TSaveDialog* dialog = ::Zapisywanie(this);
+  TSaveDialog* dialog = DialogZapisywania(this);
   dialog->NazwaPodstawowa =
-      NazwaStrony.isEmpty() ? SlowoObrazek() : QString::fromStdString(PodstawaNazwy(NazwaStrony.toStdString()));
+      NazwaStrony.isEmpty() ? Q(Teksty(Jezyk).Pliki.Obrazek) : QString::fromStdString(PodstawaNazwy(NazwaStrony.toStdString()));
   dialog->Obraz = obraz.Piksele;
   const bool potwierdzony = dialog->Execute();
   // Shared only while the dialog runs: the next press must not copy the picture.

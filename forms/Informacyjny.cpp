@@ -1,21 +1,17 @@
 #include "Informacyjny.h"
 
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPixmap>
-#include <QScreen>
 
 #include "Autor.h"
 #include "Czcionka.h"
 #include "ErrorBox.h"
 #include "Etykieta.h"
-#include "Glowny.h"
 #include "KoloryQt.h"
-#include "OknoDialogu.h"
 #include "Panel.h"
 #include "Pomoc.h"
 #include "SpeedButton.h"
+#include "Teksty.h"
 #include "VexURLLabel.h"
 
 namespace Informacyjny {
@@ -28,6 +24,7 @@ using namespace Informacyjny;
 namespace {
 
 QString U8(const char* tekst) { return QString::fromUtf8(tekst); }
+QString Q(const std::string& tekst) { return QString::fromStdString(tekst); }
 
 TSpeedButton* PrzyciskPlaski(QWidget* rodzic, const char* nazwa, const QString& napis, QRect miejsce) {
   auto* przycisk = new TSpeedButton(rodzic, napis);
@@ -73,19 +70,20 @@ TVexURLLabel* Odnosnik(QWidget* rodzic, const char* nazwa, QRect miejsce, TAlign
 
 }  // namespace
 
-TInformacyjna::TInformacyjna(QWidget* wlasciciel)
-    : TOknoDialogu(wlasciciel) {
+// No keyboard shortcuts: Escape does not close it.
+TInformacyjna::TInformacyjna(QWidget* wlasciciel, TJezyk jezyk)
+    : TOknoDialogu(wlasciciel, TEscape::NicNieRobi) {
   Informacyjna = this;
-  UstawDialog(QStringLiteral("Informacje"), 257, 279);
+  UstawDialog(QString(), 257, 279);
   QPalette paleta = palette();
   paleta.setColor(QPalette::Window, KolorQt(clBtnFace));
   setPalette(paleta);
 
   Nazwa = Etykieta(this, "Nazwa", QRect(58, 6, 192, 29), QStringLiteral("Pastelundia 2.01"));
   Nazwa->SetFont(CzcionkaMSSansSerif(23));
-  Copyrights = Etykieta(this, "Copyrights", QRect(58, 36, 191, 13), U8(Autor::CopyrightPolski));
-  OK = PrzyciskPlaski(this, "OK", QStringLiteral("OK"), QRect(8, 250, 83, 25));
-  Pomoc = PrzyciskPlaski(this, "Pomoc", QStringLiteral("Pomoc"), QRect(166, 250, 83, 25));
+  Copyrights = Etykieta(this, "Copyrights", QRect(58, 36, 191, 13), QString());
+  OK = PrzyciskPlaski(this, "OK", QString(), QRect(8, 250, 83, 25));
+  Pomoc = PrzyciskPlaski(this, "Pomoc", QString(), QRect(166, 250, 83, 25));
 
   Ramka = Panel(this, "Ramka", QRect(8, 8, 41, 41), bvRaised, bvLowered);
   Ikona = new QLabel(Ramka);
@@ -102,76 +100,45 @@ TInformacyjna::TInformacyjna(QWidget* wlasciciel)
 
   PKontakt = Panel(this, "PKontakt", QRect(8, 201, 241, 41), bvLowered, bvRaised);
   const QString adres = U8(Autor::AdresPoczty);
-  Mail = Odnosnik(PKontakt, "Mail", QRect(15, 14, 72, 13), taLeftJustify, QStringLiteral("Napisz do mnie"),
-                  QStringLiteral("mailto:") + adres, adres);
-  Strona = Odnosnik(PKontakt, "Strona", QRect(128, 14, 98, 13), taRightJustify,
-                    QStringLiteral("Odwiedź moją stronę"), U8(Autor::StronaZeSchematem),
-                    U8(Autor::StronaBezSchematu));
+  // The captions and the site's hint come with the language's texts.
+  Mail = Odnosnik(PKontakt, "Mail", QRect(15, 14, 72, 13), taLeftJustify, QString(), QStringLiteral("mailto:") + adres,
+                  adres);
+  Strona = Odnosnik(PKontakt, "Strona", QRect(128, 14, 98, 13), taRightJustify, QString(),
+                    U8(Autor::StronaZeSchematem), QString());
 
   PTlumacz = Panel(this, "PTlumacz", QRect(8, 175, 241, 20), bvLowered, bvRaised);
-  PTlumacz->SetCaption(QStringLiteral("Oryginalna wersja językowa: ") + U8(Autor::AutorWersjiPolskiej));
 
   connect(OK, &TSpeedButton::clicked, this, Obsluga(this, &TInformacyjna::OKClick));
   connect(Pomoc, &TSpeedButton::clicked, this, Obsluga(this, &TInformacyjna::PomocClick));
 
-  Chronione([this] { FormCreate(); });
+  Chronione([this, jezyk] { FormCreate(jezyk); });
 }
 
-void TInformacyjna::FormCreate() { UstawJezyk(); }
+void TInformacyjna::FormCreate(TJezyk jezyk) { UstawJezyk(jezyk); }
 
 // The website's hint has two lines in English and Italian; Qt's tooltips break lines at a line
 // feed, where the classic ones broke at a carriage return.
-void TInformacyjna::UstawJezyk() {
-  Jezyk = JezykSystemu();
-  switch (Jezyk) {
-    case jzPolski:
-      PlikPomocy = QStringLiteral("Pomoc.txt");
-      Licencja->SetCaption(U8(Autor::LicencjaPolska));
-      Licencja->move(Licencja->x(), 4);
-      return;
-    case jzWloski:
-      PlikPomocy = QStringLiteral("Aiuto.txt");
-      setWindowTitle(QStringLiteral("Informationi"));
-      Copyrights->SetCaption(U8(Autor::CopyrightObcy));
-      Licencja->SetCaption(U8(Autor::LicencjaWloska));
-      Licencja->move(Licencja->x(), 10);
-      PTlumacz->SetCaption(QStringLiteral("Traduzione Italiana: ") + U8(Autor::TlumaczWloskiKrotko));
-      PTlumacz->setToolTip(U8(Autor::TlumaczWloskiPelny) + QStringLiteral(" <") +
-                           U8(Autor::AdresTlumaczaWloskiego) + QStringLiteral(">"));
-      Mail->SetCaption(QStringLiteral("Scrivimi"));
-      Strona->SetCaption(QStringLiteral("Visita il mio sito"));
-      Strona->setToolTip(U8(Autor::StronaZeSchematem) + QStringLiteral("\nMi dispiace: il sito è solo in Polacco!"));
-      OK->setText(QStringLiteral("OK"));
-      Pomoc->setText(QStringLiteral("Aiuto"));
-      break;
-    case jzAngielski:
-      PlikPomocy = QStringLiteral("Help.txt");
-      setWindowTitle(QStringLiteral("Informations"));
-      Copyrights->SetCaption(U8(Autor::CopyrightObcy));
-      Licencja->SetCaption(U8(Autor::LicencjaAngielska));
-      Licencja->move(Licencja->x(), 12);
-      PTlumacz->SetCaption(QStringLiteral("English translation: ") + U8(Autor::TlumaczAngielski));
-      Mail->SetCaption(QStringLiteral("Write me"));
-      Strona->SetCaption(QStringLiteral("Visit my website"));
-      Strona->setToolTip(U8(Autor::StronaZeSchematem) + QStringLiteral("\nSorry, only in Polish !"));
-      OK->setText(QStringLiteral("OK"));
-      Pomoc->setText(QStringLiteral("Help"));
-      break;
-  }
+void TInformacyjna::UstawJezyk(TJezyk jezyk) {
+  Jezyk = jezyk;
+  const TTekstyInformacyjnej& t = Teksty(Jezyk).Informacyjna;
+  PlikPomocy = Q(Teksty(Jezyk).Pomoc.Plik);
+  setWindowTitle(Q(t.Tytul));
+  Copyrights->SetCaption(Q(t.Copyrights));
+  Licencja->SetCaption(Q(t.Licencja));
+  Licencja->move(Licencja->x(), t.GoraLicencji);
+  PTlumacz->SetCaption(Q(t.Tlumacz));
+  PTlumacz->setToolTip(Q(t.TlumaczPodpowiedz));
+  Mail->SetCaption(Q(t.Mail));
+  Strona->SetCaption(Q(t.Strona));
+  Strona->setToolTip(Q(t.StronaPodpowiedz));
+  OK->setText(Q(t.OK));
+  Pomoc->setText(Q(t.Pomoc));
 }
 
 // Closing a modal dialog ends its showing as cancelled; the dialog is only hidden.
 void TInformacyjna::OKClick() { close(); }
 
 void TInformacyjna::PomocClick() {
-  OtworzPomoc(this, PlikPomocy, Glowny::KomunikatBrakuPomocy, Glowny::TytulBledu);
-}
-
-// The dialog has no keyboard shortcuts: Escape does not close it.
-void TInformacyjna::keyPressEvent(QKeyEvent* zdarzenie) {
-  if (zdarzenie->key() == Qt::Key_Escape) {
-    zdarzenie->ignore();
-    return;
-  }
-  QDialog::keyPressEvent(zdarzenie);
+  const TTekstyPomocy& p = Teksty(Jezyk).Pomoc;
+  OtworzPomoc(this, PlikPomocy, Q(p.Brak), Q(p.TytulBledu));
 }

@@ -22,7 +22,8 @@ extern QString PlikPomocy;
 
 class TInformacyjna : public TOknoDialogu {
  public:
-  explicit TInformacyjna(QWidget* wlasciciel);
+  // Its texts in the language given.
+  TInformacyjna(QWidget* wlasciciel, TJezyk jezyk);
 
   TLabel* Nazwa;
   TLabel* Copyrights;
@@ -37,17 +38,11 @@ class TInformacyjna : public TOknoDialogu {
   TVexURLLabel* Strona;
   TPanel* PTlumacz;
 
-  void UstawJezyk();
+  // Sets Jezyk, PlikPomocy and the dialog's texts from that language's table.
+  void UstawJezyk(TJezyk jezyk);
   void OKClick();
   void PomocClick();
 
-
- protected:
-  void keyPressEvent(QKeyEvent* zdarzenie) override;
-
  private:
-  void FormCreate();
-
-  // The window manager frames the dialog only once it is shown: until then its outer size is a
-  // guess, so the first centring is done again when the frame is known.
+  void FormCreate(TJezyk jezyk);
 };

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -12,14 +11,11 @@
 
 #include "ErrorBox.h"
 #include "KopiaZapasowa.h"
-#include "Pamiec.h"
-#include "Glowny.h"
 #include "Obraz.h"
-#include "Dopasowanie.h"
-#include "Polozenie.h"
+#include "Pamiec.h"
+#include "ParaOkien.h"
 #include "Przygotowanie.h"
 #include "TitleBar.h"
-#include "WskazowkiOkien.h"
 
 namespace Okienkowy {
 TOkienko* Okienko = nullptr;
@@ -66,7 +62,7 @@ bool WczytajKursor(QCursor& kursor, int skala) {
   return true;
 }
 
-TOkienko::TOkienko(QWidget* wlasciciel) : QWidget(wlasciciel, Qt::Dialog) {
+TOkienko::TOkienko(QWidget* wlasciciel, const TSlotyFarby& sloty) : QWidget(wlasciciel, Qt::Dialog), FSloty(sloty) {
   Okienko = this;
   setWindowTitle(QStringLiteral("Okienko"));
   setAutoFillBackground(true);
@@ -143,7 +139,7 @@ void TOkienko::DokonczPrzygotowanie() {
 void TOkienko::PrzyjmijObraz(TBitmapa bitmapa) {
   // An earlier page still being prepared comes first, with the presses made on it.
   DokonczPrzygotowanie();
-  const bool przygotuj = !Glowny::Glowna || Glowny::Glowna->Przygotuj1->isChecked();
+  const bool przygotuj = FSloty.PrzygotowujStrony();
   // Preparing takes longer than a frame from about a megapixel: such a page is prepared aside.
   if (przygotuj && !bitmapa.Pusta() && bitmapa.Piksele.width() * static_cast<qint64>(bitmapa.Piksele.height()) > (1 << 20) &&
       MozeBycStrona(bitmapa.DoOdczytu())) {
@@ -205,11 +201,10 @@ QPaintEngine* TOkienko::paintEngine() const { return Obraz->paintEngine(); }
 
 // The fill tool: the left button's colour and style, or the right one's.
 void TOkienko::ObrazMouseDown(Qt::MouseButton przycisk, int x, int y) {
-  const TGlowna* glowna = Glowny::Glowna;
   if (przycisk != Qt::LeftButton && przycisk != Qt::RightButton) return;
-  const bool lewy = przycisk == Qt::LeftButton;
-  const TColor kolor = lewy ? glowna->KolorLewy : glowna->KolorPrawy;
-  const TBrushStyle styl = lewy ? glowna->StylLewy : glowna->StylPrawy;
+  const TFarba farba = FSloty.Farba(przycisk);
+  const TColor kolor = farba.Kolor;
+  const TBrushStyle styl = farba.Styl;
   // Pressed on a page still being prepared: filled on the prepared page, with the colour and
   // style of the moment of the press.
   if (FWTle) {
@@ -225,50 +220,21 @@ void TOkienko::WypelnijTeraz(int x, int y, TColor kolor, TBrushStyle styl) {
   PoZmianie();
 }
 
-namespace {
-
-TRozmiar Rozmiar(QSize r) { return {r.width(), r.height()}; }
-
-// The screen, its available area and the frames of both windows, as the fitting rule takes them.
-struct TEkran {
-  TRozmiar Ekran, Glowna, Ramka;
-  TMiejsceIRozmiar Dostepny;
-};
-
-TEkran Ekran(const QWidget* okienko, const QWidget* glowna) {
-  const QScreen* ekran = QGuiApplication::primaryScreen();
-  const QRect dostepny = ekran->availableGeometry();
-  return {Rozmiar(ekran->size()), Rozmiar(WskazowkiOkien::RamkaZewnetrzna(glowna).size()),
-          Rozmiar(WskazowkiOkien::RamkaZewnetrzna(okienko).size() - okienko->size()),
-          {dostepny.x(), dostepny.y(), dostepny.width(), dostepny.height()}};
-}
-
-}  // namespace
-
 // The client area takes the picture's size, or, when the pair would not fit the screen's
 // available area, the largest size of the picture's shape that lets it fit.
 void TOkienko::DopasujRozmiar() {
   QSize klient = Bitmapa().Piksele.size();
-  if (Glowny::Glowna && !Bitmapa().Pusta()) {
-    const TEkran e = Ekran(this, Glowny::Glowna);
-    const TUlozenie u = Uloz(Rozmiar(klient), e.Glowna, e.Ramka, e.Ekran, e.Dostepny);
-    klient = QSize(u.Klient.Szerokosc, u.Klient.Wysokosc);
-  }
+  if (FPara && !Bitmapa().Pusta()) klient = FPara->RozmiarKlienta(klient);
   Obraz->UstawWidok(klient);
   setFixedSize(klient.width(), height());
   setFixedSize(width(), klient.height());
 }
 
 void TOkienko::WysrodkujGlowna() {
-  TGlowna* glowna = Glowny::Glowna;
-  if (!glowna) return;
-  const TEkran e = Ekran(this, glowna);
-  const TPunkt miejsce =
-      MiejsceGlownej(e.Glowna, Rozmiar(WskazowkiOkien::RamkaZewnetrzna(this).size()), e.Ekran, e.Dostepny);
-  // Outer frames as the window manager reports them (Qt may not know a frame yet).
-  WskazowkiOkien::PrzesunRamke(glowna, QPoint(WskazowkiOkien::RamkaZewnetrzna(glowna).x(), miejsce.Y));
-  WskazowkiOkien::PrzesunRamke(glowna, QPoint(miejsce.X, WskazowkiOkien::RamkaZewnetrzna(glowna).y()));
+  if (FPara) FPara->WysrodkujGlowna();
 }
+
+void TOkienko::UstawPare(TParaOkien* para) { FPara = para; }
 
 void TOkienko::showEvent(QShowEvent*) { Chronione([this] { FormShow(); }); }
 

@@ -1,6 +1,7 @@
 // TOkienko: the picture window. Shows the document (the picture, its changes and its undo),
 // takes the presses of the fill tool, and fits its size to the picture.
 #pragma once
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 #include <functional>
@@ -8,11 +9,13 @@
 #include <vector>
 
 #include "Dokument.h"
+#include "SlotyFarby.h"
 
 class QCursor;
 class TKopiaZapasowa;
 class TObraz;
 class TOkienko;
+class TParaOkien;
 
 // The brush cursor from its pixel map (resources/Maluj.txt) at a whole scale factor; false, and
 // the cursor untouched, when the map cannot be read.
@@ -25,7 +28,8 @@ constexpr int crMaluj = 8592;
 
 class TOkienko : public QWidget {
  public:
-  explicit TOkienko(QWidget* wlasciciel);
+  // A press paints with what `sloty` (the toolbar) says, which outlives the window.
+  TOkienko(QWidget* wlasciciel, const TSlotyFarby& sloty);
 
   TObraz* Obraz = nullptr;
 
@@ -63,6 +67,8 @@ class TOkienko : public QWidget {
   void ObrazMouseDown(Qt::MouseButton przycisk, int x, int y);
   void DopasujRozmiar();
   void WysrodkujGlowna();
+  // The pair's placement, which the window's new sizes go through; none: the window stands alone.
+  void UstawPare(TParaOkien* para);
 
   // The picture is painted straight on the screen where it can be (see TObraz::RysujBezBufora).
   QPaintEngine* paintEngine() const override;
@@ -82,6 +88,8 @@ class TOkienko : public QWidget {
   // A press of the fill tool on the picture as it is now.
   void WypelnijTeraz(int x, int y, TColor kolor, TBrushStyle styl);
 
+  const TSlotyFarby& FSloty;
+  QPointer<TParaOkien> FPara;
   TDokument FDokument;
   struct TPrzygotowanieWTle;
   std::unique_ptr<TPrzygotowanieWTle> FWTle;

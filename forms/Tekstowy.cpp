@@ -4,12 +4,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QScreen>
 #include <QStandardPaths>
 
 #include "DialogCzcionki.h"
@@ -18,11 +14,11 @@
 #include "KoloryQt.h"
 #include "MiejsceTekstu.h"
 #include "OknoDialogu.h"
-#include "Polozenie.h"
-#include "Okienkowy.h"
 #include "Podglad.h"
 #include "Pomoc.h"
 #include "SpeedButton.h"
+#include "Teksty.h"
+#include "Zmiany.h"
 
 namespace Tekstowy {
 TTekstowa* Tekstowa = nullptr;
@@ -80,27 +76,27 @@ TMiejsceUstawien MiejsceUstawien() {
 
 void UstawFolderUstawien(const QString& folder) { FolderTestow() = folder; }
 
-TTekstowa::TTekstowa(QWidget* wlasciciel)
-    : TOknoDialogu(wlasciciel) {
+// No default and no cancel key: Escape does nothing.
+TTekstowa::TTekstowa(QWidget* wlasciciel, TJezyk jezyk, TCelStempla cel)
+    : TOknoDialogu(wlasciciel, TEscape::NicNieRobi), FCel(std::move(cel)) {
   Tekstowa = this;
-  UstawDialog(QStringLiteral("Wstaw tekst"), 385, 164);
+  UstawDialog(QString(), 385, 164);
 
   Podglad = new TPodglad(this);
   Podglad->setGeometry(8, 8, 233, 50);
   Podglad->SetCaption(QStringLiteral("Tekst"));
-  Czcionka = PrzyciskPlaski(this, QStringLiteral("Czcionka"), QRect(8, 70, 73, 21));
-  KolorCzcionki = PrzyciskPlaski(this, QStringLiteral("Kolor czcionki"), QRect(88, 70, 73, 21));
-  KolorTla = PrzyciskPlaski(this, QStringLiteral("Kolor tła"), QRect(168, 70, 73, 21));
+  Czcionka = PrzyciskPlaski(this, QString(), QRect(8, 70, 73, 21));
+  KolorCzcionki = PrzyciskPlaski(this, QString(), QRect(88, 70, 73, 21));
+  KolorTla = PrzyciskPlaski(this, QString(), QRect(168, 70, 73, 21));
   Tekst = new QLineEdit(QStringLiteral("Tekst"), this);
   Tekst->setGeometry(8, 100, 233, 21);
   Tekst->setMaxLength(32767 * 1024);
-  OK = PrzyciskPlaski(this, QStringLiteral("OK"), QRect(121, 136, 56, 21));
-  Anuluj = PrzyciskPlaski(this, QStringLiteral("Anuluj"), QRect(209, 136, 56, 21));
+  OK = PrzyciskPlaski(this, QString(), QRect(121, 136, 56, 21));
+  Anuluj = PrzyciskPlaski(this, QString(), QRect(209, 136, 56, 21));
   Polozenie = new QGroupBox(this);
   Polozenie->setGeometry(256, 2, 113, 119);
-  Pozycja = new QLabel(QStringLiteral("Pozycja"), Polozenie);
+  Pozycja = new QLabel(Polozenie);
   Pozycja->move(40, 20);
-  Pozycja->adjustSize();
   auto pozycja = [this](const char* nazwa, int x, int y) {
     auto* przycisk =
         new TSpeedButton(Polozenie, QImage(QStringLiteral(":/pozycje/%1.xpm").arg(QLatin1String(nazwa))), 1);
@@ -129,7 +125,7 @@ TTekstowa::TTekstowa(QWidget* wlasciciel)
   connect(OK, &TSpeedButton::clicked, this, Obsluga(this, &TTekstowa::OKClick));
   connect(Anuluj, &TSpeedButton::clicked, this, Obsluga(this, &TTekstowa::AnulujClick));
 
-  Chronione([this] { FormCreate(); });
+  Chronione([this, jezyk] { FormCreate(jezyk); });
 }
 
 TSpeedButton* TTekstowa::PrzyciskPolozenia(TPolozenieTekstu polozenie) const {
@@ -145,8 +141,8 @@ TPolozenieTekstu TTekstowa::WybranePolozenie() const {
   return ptDolnySrodkowy;
 }
 
-void TTekstowa::FormCreate() {
-  UstawJezyk();
+void TTekstowa::FormCreate(TJezyk jezyk) {
+  UstawJezyk(jezyk);
   const TUstawieniaTekstu u = WczytajUstawienia(Utf8(MiejsceUstawien().Odczyt), Utf8(PrzykladowyTekst));
   Podglad->SetColor(u.KolorTla);
   TCzcionka czcionka = Podglad->Font();
@@ -164,28 +160,17 @@ void TTekstowa::FormCreate() {
   PrzyciskPolozenia(u.PolozenieTekstu)->setChecked(true);
 }
 
-void TTekstowa::UstawJezyk() {
-  Jezyk = JezykSystemu();
-  struct TTeksty {
-    const char *Tytul, *Przyklad, *Czcionka, *KolorCzcionki, *KolorTla, *OK, *Anuluj, *Pozycja;
-  };
-  static const TTeksty angielskie = {"Insert text", "Sample text", "Font", "Font color", "Background",
-                                     "OK",          "Cancel",      "Position"};
-  static const TTeksty wloskie = {"Inserisci testo", "Testo di prova", "Carattere", "Colore testo", "Sfondo",
-                                  "OK",              "Cancella",       "Posizione"};
-  if (Jezyk == jzPolski) {
-    PrzykladowyTekst = QStringLiteral("Przykładowy tekst");
-    return;
-  }
-  const TTeksty& t = Jezyk == jzWloski ? wloskie : angielskie;
-  setWindowTitle(QString::fromUtf8(t.Tytul));
-  PrzykladowyTekst = QString::fromUtf8(t.Przyklad);
-  Czcionka->setText(QString::fromUtf8(t.Czcionka));
-  KolorCzcionki->setText(QString::fromUtf8(t.KolorCzcionki));
-  KolorTla->setText(QString::fromUtf8(t.KolorTla));
-  OK->setText(QString::fromUtf8(t.OK));
-  Anuluj->setText(QString::fromUtf8(t.Anuluj));
-  Pozycja->setText(QString::fromUtf8(t.Pozycja));
+void TTekstowa::UstawJezyk(TJezyk jezyk) {
+  Jezyk = jezyk;
+  const TTekstyTekstowej& t = Teksty(Jezyk).Tekstowa;
+  setWindowTitle(QString::fromStdString(t.Tytul));
+  PrzykladowyTekst = QString::fromStdString(t.Przyklad);
+  Czcionka->setText(QString::fromStdString(t.Czcionka));
+  KolorCzcionki->setText(QString::fromStdString(t.KolorCzcionki));
+  KolorTla->setText(QString::fromStdString(t.KolorTla));
+  OK->setText(QString::fromStdString(t.OK));
+  Anuluj->setText(QString::fromStdString(t.Anuluj));
+  Pozycja->setText(QString::fromStdString(t.Pozycja));
   Pozycja->adjustSize();  // grows to the right
 }
 
@@ -193,7 +178,7 @@ void TTekstowa::TekstChange() { Podglad->SetCaption(Tekst->text()); }
 
 void TTekstowa::CzcionkaClick() {
   const TCzcionka stara = Podglad->Font();
-  if (!DCzcionka) DCzcionka = new TDialogCzcionki(this);
+  if (!DCzcionka) DCzcionka = new TDialogCzcionki(this, Jezyk);
   DCzcionka->Czcionka = stara;
   if (!DCzcionka->Wykonaj()) return;
   TCzcionka nowa = DCzcionka->Czcionka;
@@ -221,7 +206,7 @@ void TTekstowa::OKClick() {
   const TCzcionka czcionka = Podglad->Font();
   // The preview's pixel height, whatever the picture's size.
   TStempel stempel(czcionka.Qt(), czcionka.Kolor, Podglad->Color(), WybranePolozenie(), Podglad->Caption());
-  Okienkowy::Okienko->Zmien(stempel);
+  if (FCel) FCel(stempel);
   close();
 }
 
@@ -252,13 +237,4 @@ void TTekstowa::FormClose() {
 void TTekstowa::closeEvent(QCloseEvent* zdarzenie) {
   Chronione([this] { FormClose(); });
   QDialog::closeEvent(zdarzenie);
-}
-
-// The dialog has no default and no cancel key.
-void TTekstowa::keyPressEvent(QKeyEvent* zdarzenie) {
-  if (zdarzenie->key() == Qt::Key_Escape) {
-    zdarzenie->accept();
-    return;
-  }
-  QDialog::keyPressEvent(zdarzenie);
 }

@@ -4,6 +4,7 @@
 #pragma once
 #include <QDialog>
 #include <QString>
+#include <functional>
 
 #include "Jezyk.h"
 #include "OknoDialogu.h"
@@ -17,6 +18,10 @@ class TDialogKoloru;
 class TPodglad;
 class TSpeedButton;
 class TTekstowa;
+class TZmianaObrazu;
+
+// Where OK's stamp goes: the picture window's change of the picture.
+using TCelStempla = std::function<void(TZmianaObrazu& stempel)>;
 
 namespace Tekstowy {
 extern TTekstowa* Tekstowa;
@@ -48,7 +53,8 @@ void UstawFolderUstawien(const QString& folder);
 
 class TTekstowa : public TOknoDialogu {
  public:
-  explicit TTekstowa(QWidget* wlasciciel);
+  // Its texts in the language given; OK stamps through `cel`.
+  TTekstowa(QWidget* wlasciciel, TJezyk jezyk, TCelStempla cel);
 
   TSpeedButton* OK;
   TSpeedButton* Anuluj;
@@ -72,7 +78,8 @@ class TTekstowa : public TOknoDialogu {
   // Shown modally from the toolbar; the result means nothing.
   int ShowModal() { return exec(); }
 
-  void UstawJezyk();
+  // Sets Jezyk, PrzykladowyTekst and the dialog's texts from that language's table.
+  void UstawJezyk(TJezyk jezyk);
   void TekstChange();
   void CzcionkaClick();
   void KolorCzcionkiClick();
@@ -88,8 +95,9 @@ class TTekstowa : public TOknoDialogu {
 
  protected:
   void closeEvent(QCloseEvent* zdarzenie) override;
-  void keyPressEvent(QKeyEvent* zdarzenie) override;
 
  private:
-  void FormCreate();
+  void FormCreate(TJezyk jezyk);
+
+  TCelStempla FCel;
 };

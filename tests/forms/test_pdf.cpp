@@ -381,7 +381,7 @@ TEST_F(PDF, WyborStronyWTrzechJezykach) {
   };
   for (const auto& j : jezyki) {
     qputenv("LC_ALL", j.Lokal);
-    TWyborStrony dialog(nullptr, ksiazka, 2);
+    TWyborStrony dialog(nullptr, ksiazka, 2, JezykSystemu());
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8(j.Tytul));
     EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("otworz"))->text(), QString::fromUtf8(j.Otworz));
     EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("anuluj"))->text(), QString::fromUtf8(j.Anuluj));
@@ -389,7 +389,7 @@ TEST_F(PDF, WyborStronyWTrzechJezykach) {
   qputenv("LC_ALL", "it_IT.UTF-8");
   TRysownikPDF::Program = PomocnikProb;
   qputenv("PASTELUNDIA_PDF_AWARIA", "upadek");
-  TWyborStrony dialog(nullptr, ksiazka, 2);
+  TWyborStrony dialog(nullptr, ksiazka, 2, JezykSystemu());
   const QDeadlineTimer termin(30000);
   while (dialog.Blad().isEmpty() && !termin.hasExpired()) QTest::qWait(5);
   EXPECT_EQ(dialog.Blad(),

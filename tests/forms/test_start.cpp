@@ -128,7 +128,7 @@ TEST(StartPoPierwszejKlatce, DialogiPoPierwszejKlatceGlownej) {
 
 TEST(RuchPrzedOkienkiem, NicNieRobi) {
   ASSERT_EQ(Okienkowy::Okienko, nullptr);
-  TGlowna glowna;
+  TGlowna glowna(JezykSystemu());
   glowna.move(10, 20);
   glowna.show();
   glowna.FormMove();

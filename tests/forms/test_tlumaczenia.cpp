@@ -194,7 +194,7 @@ TEST_P(Tlumaczenia, DialogiPlikowKoloruICzcionki) {
   EXPECT_FALSE(dialogKoloru.Execute(Glowna));
   for (const QString& tekst : Lista(j.kolor, 7)) EXPECT_TRUE(kolor.contains(tekst)) << tekst.toStdString();
 
-  TDialogCzcionki czcionka(Glowna);
+  TDialogCzcionki czcionka(Glowna, Glowny::Jezyk);
   QStringList widoczne = Napisy(&czcionka);
   for (int i = 0; i < czcionka.Style->count(); ++i) widoczne << czcionka.Style->item(i)->text();
   widoczne << czcionka.Kolor->itemText(0) << czcionka.Kolor->itemText(15);

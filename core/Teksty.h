@@ -30,7 +30,8 @@ struct TTekstyPlikow {
   std::string Obrazek;
 };
 
-// The offer of a picture left by a program that did not end normally.
+// The offer of a picture left by a program that did not end normally, said to a child: what the
+// picture is and what yes does.
 struct TTekstyOdzyskania {
   std::string Pytanie, Tak, Nie;
 };

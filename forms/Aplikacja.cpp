@@ -200,7 +200,6 @@ void WlaczKopieZapasowa(const QString& folder) {
   okienko->Kopia = new TKopiaZapasowa(okienko->Dokument(), folder, okienko);
 }
 
-// Said to a child: what the picture is and what yes does.
 void ZaproponujOdzyskanie(const QString& folder) {
   const TTekstyOdzyskania& t = Teksty(Glowny::Jezyk).Odzyskanie;
   for (TKopiaZapasowa::TPorzucona& porzucona : TKopiaZapasowa::Porzucone(folder)) {

@@ -109,7 +109,7 @@ void UtworzOkna(TBudowaDialogow budowa) {
   ZaladujTlumaczenieQt();
   // The one decision of the interface language: every window and dialog takes its texts in it.
   new TGlowna(JezykSystemu());
-  Glowny::Glowna->UtworzDialogi = UtworzDialogi;
+  Glowny::Glowna->ZbudujDialogi = UtworzDialogi;
   new TGrupaOkien(Glowny::Glowna, [] { Glowny::Glowna->FormMove(); });
   if (NaX11()) new TOdnowaPoAktywacji(Glowny::Glowna);
   auto* okienko = new TOkienko(Glowny::Glowna, *Glowny::Glowna);

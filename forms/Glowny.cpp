@@ -271,12 +271,12 @@ TFarba TGlowna::Farba(Qt::MouseButton przycisk) const {
 bool TGlowna::PrzygotowujStrony() const { return Przygotuj1->isChecked(); }
 
 void TGlowna::WstawTekstClick() {
-  if (UtworzDialogi) UtworzDialogi();
+  if (ZbudujDialogi) ZbudujDialogi();
   Tekstowy::Tekstowa->exec();
 }
 
 void TGlowna::InformacjeClick() {
-  if (UtworzDialogi) UtworzDialogi();
+  if (ZbudujDialogi) ZbudujDialogi();
   Informacyjny::Informacyjna->exec();
 }
 

@@ -156,7 +156,7 @@ class TGlowna : public QWidget, public TSlotyFarby {
   void UstawPare(TParaOkien* para);
   // Builds the text and About dialogs unless they are there already (the program's start-up
   // gives it); the commands that show them ask it first.
-  std::function<void()> UtworzDialogi;
+  std::function<void()> ZbudujDialogi;
 
  protected:
   void moveEvent(QMoveEvent* zdarzenie) override;

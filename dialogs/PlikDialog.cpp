@@ -15,6 +15,7 @@
 #include "PasekBoczny.h"
 #include "PlikiObrazow.h"
 #include "PodgladPliku.h"
+#include "Pulpit.h"
 #include "Pomoc.h"
 #include "PytanieZObrazkami.h"
 #include "SiatkaMiniatur.h"
@@ -84,9 +85,18 @@ void TOpenDialog::RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStrin
   nazwy.clear();
   wzorce.clear();
   const QStringList czesci = filtr.split(QLatin1Char('|'));
+  // Where PDF pages cannot be opened (Pulpit::StronyPDF), the dialog does not list them.
+  const bool pdf = Pulpit::StronyPDF();
   for (int i = 0; i + 1 < czesci.size(); i += 2) {
-    nazwy << czesci[i];
-    wzorce << czesci[i + 1];
+    QString nazwa = czesci[i];
+    QStringList typy = czesci[i + 1].split(QLatin1Char(';'));
+    if (!pdf) {
+      typy.removeIf([](const QString& t) { return t.compare(QLatin1String("*.pdf"), Qt::CaseInsensitive) == 0; });
+      if (typy.isEmpty()) continue;
+      nazwa.remove(QLatin1String(", *.pdf"));
+    }
+    nazwy << nazwa;
+    wzorce << typy.join(QLatin1Char(';'));
   }
 }
 

@@ -22,6 +22,7 @@
 #include "Okienkowy.h"
 #include "Podglad.h"
 #include "Pomoc.h"
+#include "Pulpit.h"
 #include "SpeedButton.h"
 
 namespace Tekstowy {
@@ -67,9 +68,7 @@ TMiejsceUstawien WybierzMiejsceUstawien(const QString& folderProgramu, const QSt
   return {wlasny ? folderUzytkownika : folderProgramu, folderUzytkownika};
 }
 
-QString FolderUzytkownika() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Pastelundia/");
-}
+QString FolderUzytkownika() { return Pulpit::FolderUstawienUzytkownika(); }
 
 TMiejsceUstawien MiejsceUstawien() {
   if (!FolderTestow().isEmpty()) return {FolderTestow(), FolderTestow()};

@@ -1,0 +1,61 @@
+#include "PulpitWindows.h"
+
+#include <QWidget>
+#include <windows.h>
+
+#include "WskazowkiOkien.h"
+
+namespace PulpitWindows {
+
+namespace {
+
+HWND Uchwyt(QWidget* okno) { return reinterpret_cast<HWND>(WskazowkiOkien::IdOkna(okno)); }
+
+bool Dialog(const QWidget* okno) { return (okno->windowFlags() & Qt::WindowType_Mask) == Qt::Dialog; }
+
+// Writes the style and lets the window take its new frame, its outer height changed by roznica.
+void UstawStyl(QWidget* okno, LONG_PTR styl, int roznica) {
+  const HWND h = Uchwyt(okno);
+  SetWindowLongPtrW(h, GWL_STYLE, styl);
+  RECT r{};
+  GetWindowRect(h, &r);
+  SetWindowPos(h, nullptr, 0, 0, r.right - r.left, r.bottom - r.top + roznica,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+  okno->update();
+}
+
+// Asked afresh each time: the user may change it meanwhile.
+int WysokoscPaska() { return GetSystemMetrics(SM_CYCAPTION); }
+
+}  // namespace
+
+void UsunPrzyciski(QWidget* okno, bool glowna) {
+  const HWND h = Uchwyt(okno);
+  LONG_PTR styl = GetWindowLongPtrW(h, GWL_STYLE);
+  styl &= ~static_cast<LONG_PTR>(WS_MAXIMIZEBOX | WS_THICKFRAME);
+  if (!glowna) styl &= ~static_cast<LONG_PTR>(WS_MINIMIZEBOX);
+  SetWindowLongPtrW(h, GWL_STYLE, styl);
+  SetWindowPos(h, nullptr, 0, 0, 0, 0,
+               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+}
+
+bool MaPasekTytulu(QWidget* okno) {
+  return (GetWindowLongPtrW(Uchwyt(okno), GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+}
+
+void ZdejmijPasekTytulu(QWidget* okno, bool pasekWidoczny) {
+  // Qt gives even a window of fixed size a sizing frame, which a window manager under Wine would
+  // decorate with a caption after all.
+  LONG_PTR styl = GetWindowLongPtrW(Uchwyt(okno), GWL_STYLE) & ~static_cast<LONG_PTR>(WS_CAPTION | WS_THICKFRAME);
+  styl |= Dialog(okno) ? static_cast<LONG_PTR>(DS_MODALFRAME | WS_DLGFRAME) : static_cast<LONG_PTR>(WS_BORDER);
+  const int pasek = WysokoscPaska();
+  UstawStyl(okno, styl, (pasekWidoczny ? 0 : pasek) - pasek);
+}
+
+void PrzywrocPasekTytulu(QWidget* okno) {
+  LONG_PTR styl = GetWindowLongPtrW(Uchwyt(okno), GWL_STYLE) | static_cast<LONG_PTR>(WS_CAPTION);
+  if (Dialog(okno)) styl |= static_cast<LONG_PTR>(DS_MODALFRAME | WS_DLGFRAME);
+  UstawStyl(okno, styl, WysokoscPaska());
+}
+
+}  // namespace PulpitWindows

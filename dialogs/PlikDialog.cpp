@@ -82,11 +82,14 @@ bool TOpenDialog::ZapytajOZastapienie(const TOpenDialog& dialog, QWidget* nad, c
 }
 
 void TOpenDialog::RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStringList& wzorce) {
+  // Where PDF pages cannot be opened, the dialog does not list them.
+  RozbierzFiltr(filtr, nazwy, wzorce, Pulpit::StronyPDF());
+}
+
+void TOpenDialog::RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStringList& wzorce, bool pdf) {
   nazwy.clear();
   wzorce.clear();
   const QStringList czesci = filtr.split(QLatin1Char('|'));
-  // Where PDF pages cannot be opened (Pulpit::StronyPDF), the dialog does not list them.
-  const bool pdf = Pulpit::StronyPDF();
   for (int i = 0; i + 1 < czesci.size(); i += 2) {
     QString nazwa = czesci[i];
     QStringList typy = czesci[i + 1].split(QLatin1Char(';'));

@@ -1,5 +1,6 @@
 #include "Pulpit.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <QVariant>
@@ -7,6 +8,8 @@
 
 #ifdef Q_OS_WIN
 #include "PulpitWindows.h"
+// Qt's switch for reading NTFS access rights in QFileInfo's permission checks.
+extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
 #else
 #include "WskazowkiOkien.h"
 #endif
@@ -120,6 +123,17 @@ bool PoprawRamkeBezTytulu(QWidget* okno) {
   return false;
 #else
   return NaX11() && okno->property(BezTytulu).toBool() && WskazowkiOkien::RamkaBezTytulu(okno);
+#endif
+}
+
+bool MoznaPisac(const QString& sciezka) {
+#ifdef Q_OS_WIN
+  ++qt_ntfs_permission_lookup;
+  const bool wolno = QFileInfo(sciezka).isWritable();
+  --qt_ntfs_permission_lookup;
+  return wolno;
+#else
+  return QFileInfo(sciezka).isWritable();
 #endif
 }
 

@@ -39,6 +39,10 @@ void PrzywrocPasekTytulu(QWidget* okno);
 // (X11, a manager that gave a caption for the border), so the frame changes once more.
 bool PoprawRamkeBezTytulu(QWidget* okno);
 
+// Whether this user may write the file or folder. On Windows the folder's access rights are read
+// (Qt looks only at the read-only attribute there, which a folder in Program Files lacks too).
+bool MoznaPisac(const QString& sciezka);
+
 // Whether PDF pages can be opened here (their helper uses poppler, built on Linux only).
 bool StronyPDF();
 

@@ -62,7 +62,8 @@ TMiejsceUstawien WybierzMiejsceUstawien(const QString& folderProgramu, const QSt
   // is everyone's, root's included: nobody's settings are written there.
   const QFileInfo plik(folderProgramu + QStringLiteral("Pastelundia.ini"));
   const QFileInfo folder(folderProgramu);
-  if (!zainstalowany && folder.isDir() && folder.isWritable() && (!plik.exists() || plik.isWritable()))
+  if (!zainstalowany && folder.isDir() && Pulpit::MoznaPisac(folderProgramu) &&
+      (!plik.exists() || Pulpit::MoznaPisac(plik.filePath())))
     return {folderProgramu, folderProgramu};
   const bool wlasny = QFileInfo::exists(folderUzytkownika + QStringLiteral("Pastelundia.ini"));
   return {wlasny ? folderUzytkownika : folderProgramu, folderUzytkownika};

@@ -38,12 +38,11 @@ int WysokoscPaska() { return GetSystemMetrics(SM_CYCAPTION); }
 
 void UsunPrzyciski(QWidget* okno, bool glowna) {
   const HWND h = Uchwyt(okno);
-  LONG_PTR styl = GetWindowLongPtrW(h, GWL_STYLE);
-  styl &= ~static_cast<LONG_PTR>(WS_MAXIMIZEBOX | WS_THICKFRAME);
+  const LONG_PTR przed = GetWindowLongPtrW(h, GWL_STYLE);
+  // A window of fixed size needs no sizing frame either; the client area keeps its size.
+  LONG_PTR styl = przed & ~static_cast<LONG_PTR>(WS_MAXIMIZEBOX | WS_THICKFRAME);
   if (!glowna) styl &= ~static_cast<LONG_PTR>(WS_MINIMIZEBOX);
-  SetWindowLongPtrW(h, GWL_STYLE, styl);
-  SetWindowPos(h, nullptr, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+  UstawStyl(okno, styl, Ramka(h, styl) - Ramka(h, przed));
 }
 
 bool MaPasekTytulu(QWidget* okno) {

@@ -99,7 +99,8 @@ void UtworzOkna(TBudowaDialogow budowa) {
   new TGrupaOkien(Glowny::Glowna, [] { Glowny::Glowna->FormMove(); });
   if (Pulpit::OdnowaPoAktywacji()) new TOdnowaPoAktywacji(Glowny::Glowna);
   auto* okienko = new TOkienko(Glowny::Glowna);
-  // The picture window took its caption away itself (TTitlebar); the program moves it, the user cannot.
+  // The toolbar's frame. The picture window took its caption away while it was made (TTitlebar):
+  // the program moves it, the user cannot.
   Pulpit::RamkaGlownej(Glowny::Glowna);
   // The picture window is visible from the start: it is shown right after its creation.
   okienko->show();

@@ -74,8 +74,10 @@ TEST(PulpitWindows, PasekTytuluPrzezBityStyluZObszaremKlienta) {
 TEST(PulpitWindows, RamkiBezZbednychPrzyciskow) {
   QWidget glowna;
   glowna.setFixedSize(200, 100);
-  glowna.createWinId();
+  glowna.show();
+  const QSize klient = Klient(glowna);
   Pulpit::RamkaGlownej(&glowna);
+  EXPECT_EQ(Klient(glowna), klient);
   EXPECT_EQ(Styl(glowna) & WS_MAXIMIZEBOX, 0);
   EXPECT_EQ(Styl(glowna) & WS_MINIMIZEBOX, WS_MINIMIZEBOX) << "the toolbar is minimised";
   QWidget dialog(&glowna, Qt::Dialog);

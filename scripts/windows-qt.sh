@@ -51,9 +51,11 @@ ensure_sources() {
   sources_ready && return 0
   local list=/etc/apt/sources.list.d/debian.sources extra=/etc/apt/sources.list.d/pastelundia-src.sources
   [ -f "$list" ] || { echo "windows-qt: no $list to take the source entries from" >&2; exit 1; }
+  local sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
   log "adding deb-src entries ($extra)"
-  sed 's/^Types: deb$/Types: deb-src/' "$list" >"$extra"
-  apt-get -o DPkg::Lock::Timeout=600 update -qq
+  sed 's/^Types: deb$/Types: deb-src/' "$list" | $sudo tee "$extra" >/dev/null
+  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
 }
 
 # Unpacks a Debian source package once into $cache/src/NAME-VERSION; prints the folder.
@@ -63,6 +65,8 @@ fetch() {
   if [ ! -f "$dir/.unpacked" ]; then
     ensure_sources
     rm -rf "$dir" "$cache/src/dl-$name"; mkdir -p "$cache/src/dl-$name"
+    # apt checks the files against the archive's signed index; the .dsc's own signature would need
+    # Debian's keyring.
     (cd "$cache/src/dl-$name" && apt-get source --download-only -qq "$name=$version" >&2 &&
       dpkg-source --no-check -x ./*.dsc "$dir" >&2)
     rm -rf "$cache/src/dl-$name"

@@ -15,6 +15,7 @@
 #include "Pamiec.h"
 #include "ParaOkien.h"
 #include "Przygotowanie.h"
+#include "Pulpit.h"
 #include "TitleBar.h"
 
 namespace Okienkowy {
@@ -40,7 +41,7 @@ bool WczytajKursor(QCursor& kursor, int skala) {
   maska.setColorTable(tabela);
   obraz.fill(0);
   maska.fill(0);
-  const bool odwraca = QGuiApplication::platformName() != QLatin1String("xcb");
+  const bool odwraca = Pulpit::KursorOdwraca();
   QTextStream tekst(&plik);
   int y = 0;
   while (!tekst.atEnd() && y < 32) {

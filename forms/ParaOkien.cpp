@@ -9,6 +9,7 @@
 #include "Dopasowanie.h"
 #include "ErrorBox.h"
 #include "PilnowanieMiejsca.h"
+#include "Pulpit.h"
 #include "RuchRamki.h"
 #include "WskazowkiOkien.h"
 
@@ -60,7 +61,7 @@ void TParaOkien::PoPokazaniuGlownej() {
   QWidget* okienko = FOkienko;
   FCzekanieNaRamki = new TCzekanieNaRamki(FGlowna, {FGlowna, okienko}, [this, okienko] {
     // A manager that gave the picture window a caption takes the whole frame away again: wait for that.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && WskazowkiOkien::RamkaBezTytulu(okienko))
+    if (Pulpit::PoprawRamkeBezTytulu(okienko))
       FCzekanieNaRamki->CzekajNaZmiane();
     WysrodkujGlowna();
     PrzesunOkienko();

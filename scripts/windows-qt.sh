@@ -43,19 +43,23 @@ EOF
 cmp -s "$cache/toolchain.cmake.new" "$cache/toolchain.cmake" 2>/dev/null \
   && rm "$cache/toolchain.cmake.new" || mv "$cache/toolchain.cmake.new" "$cache/toolchain.cmake"
 
-# Debian's source packages need a deb-src entry; one is added beside the binary ones if none is there.
+# Debian's source packages are fetched through apt with a configuration of our own in the cache:
+# deb-src entries made from the system's binary ones, and their index kept there too, so that the
+# system's sources are never changed.
+apt_src=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$cache/apt/sources.list.d"
+         -o Dir::State::Lists="$cache/apt/lists" -o Dir::Cache="$cache/apt/cache"
+         -o Dir::Cache::pkgcache= -o Dir::Cache::srcpkgcache= -o APT::Sandbox::User=root)
 sources_ready() {
-  apt-cache showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'
+  apt-cache "${apt_src[@]}" showsrc qt6-base 2>/dev/null | grep -q '^Package: qt6-base'
 }
 ensure_sources() {
   sources_ready && return 0
-  local list=/etc/apt/sources.list.d/debian.sources extra=/etc/apt/sources.list.d/pastelundia-src.sources
+  local list=/etc/apt/sources.list.d/debian.sources
   [ -f "$list" ] || { echo "windows-qt: no $list to take the source entries from" >&2; exit 1; }
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  log "adding deb-src entries ($extra)"
-  sed 's/^Types: deb$/Types: deb-src/' "$list" | $sudo tee "$extra" >/dev/null
-  $sudo apt-get -o DPkg::Lock::Timeout=600 update -qq
+  log "fetching the source index into $cache/apt"
+  mkdir -p "$cache/apt/sources.list.d" "$cache/apt/lists/partial" "$cache/apt/cache/archives/partial"
+  sed 's/^Types: deb$/Types: deb-src/' "$list" >"$cache/apt/sources.list.d/debian-src.sources"
+  apt-get "${apt_src[@]}" update -qq
 }
 
 # Unpacks a Debian source package once into $cache/src/NAME-VERSION; prints the folder.
@@ -67,7 +71,7 @@ fetch() {
     rm -rf "$dir" "$cache/src/dl-$name"; mkdir -p "$cache/src/dl-$name"
     # apt checks the files against the archive's signed index; the .dsc's own signature would need
     # Debian's keyring.
-    (cd "$cache/src/dl-$name" && apt-get source --download-only -qq "$name=$version" >&2 &&
+    (cd "$cache/src/dl-$name" && apt-get "${apt_src[@]}" source --download-only -qq "$name=$version" >&2 &&
       dpkg-source --no-check -x ./*.dsc "$dir" >&2)
     rm -rf "$cache/src/dl-$name"
     touch "$dir/.unpacked"

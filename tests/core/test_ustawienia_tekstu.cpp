@@ -18,6 +18,7 @@
 #include "Bledy.h"
 #include "wspolne/FolderTymczasowy.h"
 #include "wspolne/PierwszyPlik.h"
+#include "wspolne/TrescPliku.h"
 #include "MiejsceTekstu.h"
 #include "PlikProfilu.h"
 #include "RozmiarCzcionki.h"
@@ -55,10 +56,7 @@ class Folder : public ::testing::Test {
     std::ofstream plik(Ini(), std::ios::binary);
     plik << tresc;
   }
-  std::string Tresc() const {
-    std::ifstream plik(Ini(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
-  }
+  std::string Tresc() const { return TrescPliku(Ini()); }
   TUstawieniaTekstu Wczytaj() const { return WczytajUstawienia(FFolder, Przykladowy); }
   std::string FFolder;
 };

@@ -7,6 +7,7 @@
 
 #include "Harness.h"
 #include "Pasek.h"
+#include "wspolne/DwaPola.h"
 
 namespace {
 
@@ -16,15 +17,7 @@ QRgb Kolor(const QImage& zrzut, QPoint p) { return zrzut.pixel(p) & 0xFFFFFFu; }
 
 // Two white areas split by a black line one picture pixel wide, in a black frame.
 //   columns 1..19 left area, column 20 the line, columns 21..38 right area.
-QImage Rysunek() {
-  QImage obraz(40, 30, QImage::Format_RGB32);
-  for (int y = 0; y < obraz.height(); ++y)
-    for (int x = 0; x < obraz.width(); ++x) {
-      const bool linia = x == 0 || y == 0 || x == 39 || y == 29 || x == 20;
-      obraz.setPixel(x, y, linia ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
-    }
-  return obraz;
-}
+QImage Rysunek() { return DwaPola(QSize(40, 30)); }
 
 // The picture as shown, read back one picture pixel per 2 x 2 block; false when a block is not
 // of one colour.

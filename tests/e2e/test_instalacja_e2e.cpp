@@ -13,13 +13,9 @@
 #include "Harness.h"
 #include "wspolne/PlikiPDF.h"
 #include "Pasek.h"
+#include "wspolne/TrescPlikuQt.h"
 
 namespace {
-
-QString Tresc(const QString& sciezka) {
-  QFile plik(sciezka);
-  return plik.open(QIODevice::ReadOnly) ? QString::fromUtf8(plik.readAll()) : QString();
-}
 
 QStringList Strony(const QString& folder) {
   return QDir(folder).entryList({QStringLiteral("*.png"), QStringLiteral("*.bmp")}, QDir::Files, QDir::Name);
@@ -58,21 +54,21 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   EXPECT_GE(strony.size(), 12);
   for (const QString& strona : strony)
     EXPECT_FALSE(QImage(folder + QStringLiteral("/Obrazki/") + strona).isNull()) << strona.toStdString();
-  const QString wpis = Tresc(p + QStringLiteral("/share/applications/org.example.pastelundia.desktop"));
+  const QString wpis = TekstPliku(p + QStringLiteral("/share/applications/org.example.pastelundia.desktop"));
   for (const char* wiersz : {"[Desktop Entry]\n", "\nExec=pastelundia %f\n", "\nMimeType=image/png;image/bmp;image/jpeg;image/webp;application/pdf;\n",
                              "\nIcon=org.example.pastelundia\n", "\nTerminal=false\n"})
     EXPECT_TRUE(wpis.contains(QLatin1String(wiersz))) << wiersz;
   EXPECT_TRUE(
-      Tresc(p + QStringLiteral("/share/metainfo/org.example.pastelundia.metainfo.xml"))
+      TekstPliku(p + QStringLiteral("/share/metainfo/org.example.pastelundia.metainfo.xml"))
           .contains(QStringLiteral("<launchable type=\"desktop-id\">org.example.pastelundia.desktop</launchable>")));
   for (const int bok : {16, 32}) {
     const QImage ikona(p + QStringLiteral("/share/icons/hicolor/%1x%1/apps/org.example.pastelundia.png").arg(bok));
     EXPECT_EQ(ikona.size(), QSize(bok, bok)) << bok;
   }
-  EXPECT_TRUE(Tresc(p + QStringLiteral("/share/icons/hicolor/scalable/apps/org.example.pastelundia.svg"))
+  EXPECT_TRUE(TekstPliku(p + QStringLiteral("/share/icons/hicolor/scalable/apps/org.example.pastelundia.svg"))
                   .contains(QStringLiteral("<svg ")));
   EXPECT_TRUE(
-      Tresc(p + QStringLiteral("/share/man/man1/pastelundia.1")).startsWith(QStringLiteral(".TH PASTELUNDIA 1 ")));
+      TekstPliku(p + QStringLiteral("/share/man/man1/pastelundia.1")).startsWith(QStringLiteral(".TH PASTELUNDIA 1 ")));
 
   // The desktop shell is replaced by a script that notes what it was asked to open.
   QTemporaryDir powloka;
@@ -108,8 +104,8 @@ TEST(InstalacjaE2E, ZainstalowanyProgramDzialaZPrzedrostka) {
   x.Kliknij(SrodekNaPasku(pasek, PasekWzorcowy::Pomoc));
   const QString oczekiwany =
       QStringLiteral("file://") + QFileInfo(folder).canonicalFilePath() + QStringLiteral("/Pomoc.txt\n");
-  EXPECT_TRUE(SesjaX::Czekaj([&] { return Tresc(zapis) == oczekiwany; }))
-      << "shell asked to open: '" << Tresc(zapis).toStdString() << "'; " << x.ZapiszZrzut("pomoc").toStdString();
+  EXPECT_TRUE(SesjaX::Czekaj([&] { return TekstPliku(zapis) == oczekiwany; }))
+      << "shell asked to open: '" << TekstPliku(zapis).toStdString() << "'; " << x.ZapiszZrzut("pomoc").toStdString();
   EXPECT_TRUE(x.Okno(QStringLiteral("Błąd")).Id.isEmpty() && x.Okno(QStringLiteral("Error")).Id.isEmpty());
 
   // The text dialog writes its settings when it closes: an installed program in the user's own

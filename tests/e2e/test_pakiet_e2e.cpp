@@ -20,6 +20,7 @@
 #include "Harness.h"
 #include "Pasek.h"
 #include "Uzytkownik.h"
+#include "wspolne/TrescPlikuQt.h"
 
 namespace {
 
@@ -53,11 +54,6 @@ TWynik Apt(const QStringList& argumenty) {
 bool Zainstalowany() {
   const TWynik w = Uruchom(QStringLiteral("dpkg-query"), {"-W", "-f=${Status}", "pastelundia"});
   return w.Kod == 0 && w.Wyjscie.contains(QStringLiteral("install ok installed"));
-}
-
-QByteArray Tresc(const QString& sciezka) {
-  QFile plik(sciezka);
-  return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
 }
 
 // Every file and folder under the folder, for telling whether a run wrote anything there.

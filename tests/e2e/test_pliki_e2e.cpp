@@ -10,21 +10,18 @@
 #include "Harness.h"
 #include "Pasek.h"
 #include "Wypelnienie.h"
+#include "wspolne/DwaPola.h"
 #include "wspolne/TakieSamePiksele.h"
 
 namespace {
 
 // A line drawing in a few colours, odd-sized so row padding and centring both matter.
 QImage Rysunek() {
-  QImage obraz(61, 43, QImage::Format_RGB32);
-  for (int y = 0; y < obraz.height(); ++y)
-    for (int x = 0; x < obraz.width(); ++x) {
-      QRgb kolor = qRgb(255, 255, 255);
-      if (x == 0 || y == 0 || x == 60 || y == 42 || x == 30) kolor = qRgb(0, 0, 0);
-      else if (x < 30 && y < 20) kolor = qRgb(200, 40, 10);
-      else if (x > 30 && y > 25) kolor = qRgb(10, 120, 230);
-      obraz.setPixel(x, y, kolor);
-    }
+  QImage obraz = DwaPola(QSize(61, 43));
+  for (int y = 1; y < 42; ++y)
+    for (int x = 1; x < 60; ++x)
+      if (x < 30 && y < 20) obraz.setPixel(x, y, qRgb(200, 40, 10));
+      else if (x > 30 && y > 25) obraz.setPixel(x, y, qRgb(10, 120, 230));
   return obraz;
 }
 

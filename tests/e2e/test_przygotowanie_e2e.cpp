@@ -12,16 +12,11 @@
 #include "Harness.h"
 #include "Pasek.h"
 #include "wspolne/StronyTestowe.h"
+#include "wspolne/StronyTestoweQt.h"
 
 namespace {
 
 QRgb Kolor(const QImage& zrzut, QPoint p) { return zrzut.pixel(p) & 0xFFFFFFu; }
-
-QImage DoQImage(const std::vector<std::uint32_t>& p, int W, int H) {
-  QImage o(W, H, QImage::Format_RGB32);
-  for (int y = 0; y < H; ++y) std::copy_n(p.data() + static_cast<std::size_t>(y) * W, W, reinterpret_cast<std::uint32_t*>(o.scanLine(y)));
-  return o;
-}
 
 // The middle of each area of the test drawing at scale 2 (picture pixels).
 const QPoint Obszary[] = {{300, 220}, {200, 220}, {484, 190}, {632, 189}, {686, 246}, {300, 470}, {640, 450}, {30, 300}, {6, 300}};
@@ -43,15 +38,6 @@ TStronaNaEkranie Otworz(SesjaX& x, const QString& plik, QSize rozmiar) {
 
 // The picture as the window shows it.
 QImage Pokazany(const SesjaX& x, const TStronaNaEkranie& s) { return x.Zrzut().copy(s.Okienko.Klient); }
-
-bool TylkoCzarnyIBialy(const QImage& o) {
-  for (int y = 0; y < o.height(); ++y)
-    for (int x = 0; x < o.width(); ++x) {
-      const QRgb p = o.pixel(x, y) & 0xFFFFFFu;
-      if (p != 0 && p != 0xFFFFFFu) return false;
-    }
-  return true;
-}
 
 // Presses the middle of each area with a colour of its own (the first two palettes' cells), and
 // checks that each fills its area of the ground truth and goes no further.
@@ -76,21 +62,15 @@ void KolorujObszary(SesjaX& x, const TStronaNaEkranie& s, const strony::TRysunek
     const QImage o = Pokazany(x, s);
     const std::size_t id = static_cast<std::size_t>(srodek.y()) * prawda.W + srodek.x();
     std::vector<std::uint8_t> obszar(prawda.Linia.size());
-    std::vector<std::size_t> stos = {id};
     obszar[id] = 1;
-    while (!stos.empty()) {
-      const std::size_t i = stos.back();
-      stos.pop_back();
-      const int px = static_cast<int>(i % prawda.W), py = static_cast<int>(i / prawda.W);
-      const int sx[4] = {px - 1, px + 1, px, px}, sy[4] = {py, py, py - 1, py + 1};
-      for (int k = 0; k < 4; ++k) {
-        if (sx[k] < 0 || sy[k] < 0 || sx[k] >= prawda.W || sy[k] >= prawda.H) continue;
-        const std::size_t j = static_cast<std::size_t>(sy[k]) * prawda.W + sx[k];
-        if (obszar[j] || prawda.Linia[j]) continue;
-        obszar[j] = 1;
-        stos.push_back(j);
-      }
-    }
+    strony::Przejdz4(
+        prawda.W, prawda.H, id,
+        [&](std::size_t j) {
+          if (obszar[j] || prawda.Linia[j]) return false;
+          obszar[j] = 1;
+          return true;
+        },
+        [](std::size_t) {});
     std::size_t wObszarze = 0, zalane = 0, poza = 0;
     for (int py = 0; py < prawda.H; ++py)
       for (int px = 0; px < prawda.W; ++px) {

@@ -10,15 +10,7 @@
 
 #include "Harness.h"
 #include "Pasek.h"
-
-namespace {
-
-QString Tresc(const QString& sciezka) {
-  QFile plik(sciezka);
-  return plik.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(plik.readAll()) : QString();
-}
-
-}  // namespace
+#include "wspolne/TrescPlikuQt.h"
 
 TEST(SrodowiskoE2E, PomocDostajeSrodowiskoZeStartu) {
   // No bus at all: no address, and a runtime folder without a socket.
@@ -52,7 +44,7 @@ TEST(SrodowiskoE2E, PomocDostajeSrodowiskoZeStartu) {
   // What the program was given, as the child sees it: every variable with its value, and none added
   // but what the shell itself sets.
   QProcessEnvironment dziecko;
-  for (const QString& wiersz : Tresc(spis).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+  for (const QString& wiersz : TekstPliku(spis).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
     const auto rowna = wiersz.indexOf(QLatin1Char('='));
     if (rowna > 0) dziecko.insert(wiersz.left(rowna), wiersz.mid(rowna + 1));
   }

@@ -6,14 +6,9 @@
 
 #include "Harness.h"
 #include "Pasek.h"
+#include "wspolne/TrescPlikuQt.h"
 
 namespace {
-
-QString Tresc(const QString& sciezka) {
-  QFile plik(sciezka);
-  if (!plik.open(QIODevice::ReadOnly)) return {};
-  return QString::fromUtf8(plik.readAll());
-}
 
 // The program's windows other than the ones named, mapped and viewable.
 QString NoweOkno(const SesjaX& x, const QStringList& znane) {
@@ -83,9 +78,9 @@ TEST(TekstE2E, WstawTekstStawiaPudloTlaIZapisujeUstawienia) {
       << "OK did not close the dialog";
 
   const QString ini = x.FolderProgramu() + QStringLiteral("/Pastelundia.ini");
-  ASSERT_TRUE(SesjaX::Czekaj([&] { return Tresc(ini).contains(QStringLiteral("\nTekst=Ala E2E\n")); }))
-      << Tresc(ini).toStdString();
-  EXPECT_EQ(Tresc(ini),
+  ASSERT_TRUE(SesjaX::Czekaj([&] { return TekstPliku(ini).contains(QStringLiteral("\nTekst=Ala E2E\n")); }))
+      << TekstPliku(ini).toStdString();
+  EXPECT_EQ(TekstPliku(ini),
             QStringLiteral("[Czcionka]\nKolorTla=255\nKolorCzcionki=0\nNazwa=Courier New\nRozmiar=16\n"
                            "ZestawZnakow=238\nPogrubienie=0\nPochylenie=0\nPodkreslenie=0\nPrzekreslenie=0\n"
                            "Tekst=Ala E2E\n[Przyciski]\nGornyLewy=0\nGornySrodkowy=0\nGornyPrawy=0\n"

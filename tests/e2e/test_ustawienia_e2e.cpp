@@ -11,18 +11,9 @@
 
 #include "Harness.h"
 #include "Uzytkownik.h"
+#include "wspolne/TrescPlikuQt.h"
 
 namespace {
-
-QByteArray Tresc(const QString& sciezka) {
-  QFile plik(sciezka);
-  return plik.open(QIODevice::ReadOnly) ? plik.readAll() : QByteArray();
-}
-
-bool Zapisz(const QString& sciezka, const QByteArray& dane) {
-  QFile plik(sciezka);
-  return plik.open(QIODevice::WriteOnly) && plik.write(dane) == dane.size();
-}
 
 uid_t Wlasciciel(const QString& sciezka) {
   struct stat s {};

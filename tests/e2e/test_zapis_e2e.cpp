@@ -13,17 +13,14 @@
 #include "Harness.h"
 #include "Pasek.h"
 #include "Uzytkownik.h"
+#include "wspolne/DwaPola.h"
 #include "wspolne/TakieSamePiksele.h"
 
 namespace {
 
 // A page of two areas split by a black line, its own colour in a corner so pages differ.
 QImage Strona(QRgb znak) {
-  QImage obraz(61, 43, QImage::Format_RGB32);
-  obraz.fill(qRgb(255, 255, 255));
-  for (int y = 0; y < obraz.height(); ++y)
-    for (int x = 0; x < obraz.width(); ++x)
-      if (x == 0 || y == 0 || x == 60 || y == 42 || x == 30) obraz.setPixel(x, y, qRgb(0, 0, 0));
+  QImage obraz = DwaPola(QSize(61, 43));
   obraz.setPixel(1, 1, znak);
   return obraz;
 }

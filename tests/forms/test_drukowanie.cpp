@@ -404,10 +404,7 @@ TEST_F(Drukowanie, WydrukDoPlikuJakZapis) {
       });
     });
   };
-  const auto tresc = [&] {
-    QFile f(cel);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  };
+  const auto tresc = [&] { return Tresc(cel); };
   {
     QFile f(cel);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -20,6 +20,7 @@
 #include "Srodowisko.h"
 #include "Tekstowy.h"
 #include "UkladGlownej.h"
+#include "wspolne/Odmalowania.h"
 #include "wspolne/PasekWzorcowy.h"
 
 using Glowny::Glowna;
@@ -53,25 +54,12 @@ TColor Piksel(QPoint punktOkna) {
 
 TColor Tlo() { return KolorZQt(Glowna->palette().color(QPalette::Window)); }
 
-// Collects what a widget repaints.
-class TLicznikMalowania : public QObject {
- public:
-  explicit TLicznikMalowania(QWidget* w) { w->installEventFilter(this); }
-  QRegion Obszar;
-
- protected:
-  bool eventFilter(QObject*, QEvent* zdarzenie) override {
-    if (zdarzenie->type() == QEvent::Paint) Obszar += static_cast<QPaintEvent*>(zdarzenie)->region();
-    return false;
-  }
-};
-
 // Whether both previews repaint as a whole after the action (the right one also outside the
 // part that the left one covers, which repaints with the left one anyway).
 template <class F>
 bool PodgladyOdswiezone(F akcja) {
   QApplication::processEvents();
-  TLicznikMalowania lewy(Glowna->LewyPodglad), prawy(Glowna->PrawyPodglad);
+  TOdmalowania lewy(Glowna->LewyPodglad), prawy(Glowna->PrawyPodglad);
   akcja();
   QApplication::processEvents();
   const QRegion calosc(0, 0, 49, 33);

@@ -33,6 +33,7 @@
 #include "PodgladPliku.h"
 #include "SiatkaMiniatur.h"
 #include "Srodowisko.h"
+#include "wspolne/TrescPlikuQt.h"
 
 using Glowny::Glowna;
 namespace MP = MiniaturyPulpitu;
@@ -43,11 +44,6 @@ bool Czekaj(const std::function<bool()>& warunek, int ms = 60000) {
   QDeadlineTimer termin(ms);
   while (!warunek() && !termin.hasExpired()) QApplication::processEvents(QEventLoop::AllEvents, 20);
   return warunek();
-}
-
-QByteArray Zawartosc(const QString& plik) {
-  QFile f(plik);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString Tekst(const QString& png, const char* klucz) { return QImage(png, "png").text(QString::fromLatin1(klucz)); }
@@ -194,11 +190,11 @@ TEST_F(Miniatury, PamiecPodrecznaWedlugStandardu) {
     ASSERT_TRUE(m.save(miniatura, "PNG"));
   };
   Obca(MP::AdresPliku(strona), CzasPliku(strona));
-  const QByteArray obca = Zawartosc(miniatura);
+  const QByteArray obca = Tresc(miniatura);
   const QImage reuzyta = TMiniatury::Zrob(strona);
   EXPECT_EQ(Odczyty, 1) << "a current thumbnail was made again";
   EXPECT_EQ(reuzyta.pixel(80, 60), qRgb(250, 10, 10));
-  EXPECT_EQ(Zawartosc(miniatura), obca);
+  EXPECT_EQ(Tresc(miniatura), obca);
 
   // Stale, or naming another file: made again, the red gone.
   const struct {
@@ -232,7 +228,7 @@ TEST_F(Miniatury, PamiecPodrecznaWedlugStandardu) {
   // Broken: no thumbnail, a failure noted, not read again until the file changes.
   const QString zly = Sciezka("zly.png");
   {
-    QByteArray dane = Zawartosc(strona);
+    QByteArray dane = Tresc(strona);
     dane.truncate(dane.size() / 2);
     QFile z(zly);
     ASSERT_TRUE(z.open(QIODevice::WriteOnly) && z.write(dane) == dane.size());
@@ -388,7 +384,7 @@ TEST_F(Miniatury, DuzyIUszkodzonyNieWstrzymujaDialogu) {
   const QString duzy = Sciezka("duzy.png"), zly = Sciezka("zly.png");
   ZapiszPNG(Strona(6000, 4000), duzy);
   {
-    QByteArray dane = Zawartosc(duzy);
+    QByteArray dane = Tresc(duzy);
     dane.truncate(dane.size() / 3);
     QFile z(zly);
     ASSERT_TRUE(z.open(QIODevice::WriteOnly) && z.write(dane) == dane.size());

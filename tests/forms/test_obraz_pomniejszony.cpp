@@ -15,6 +15,7 @@
 #include "Obraz.h"
 #include "Okienkowy.h"
 #include "Srodowisko.h"
+#include "wspolne/Odmalowania.h"
 
 using Glowny::Glowna;
 using Okienkowy::Okienko;
@@ -44,16 +45,6 @@ QRgb Srednia(const QImage& obraz, int bx, int by, int k, QRgb przezroczysty, boo
   const int n = k * k;
   return czarny ? qRgb(0, 0, 0) : qRgb((r + n / 2) / n, (g + n / 2) / n, (b + n / 2) / n);
 }
-
-// Records the rectangles a widget repaints.
-class Odmalowania : public QObject {
- public:
-  QRegion Obszar;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) Obszar += static_cast<QPaintEvent*>(e)->region();
-    return false;
-  }
-};
 
 struct TWidok {
   QWidget Okno;
@@ -127,11 +118,10 @@ TEST(ObrazPomniejszony, OdswiezenieTylkoZmienionejCzesci) {
   // A 6 x 5 patch at (201, 150): device pixels 50..51 x 37..38.
   for (int y = 150; y < 155; ++y)
     for (int x = 201; x < 207; ++x) w.Bitmapa.Piksele.setPixel(x, y, qRgb(0, 0, 0));
-  Odmalowania odmalowania;
-  w.Obraz->installEventFilter(&odmalowania);
+  TOdmalowania odmalowania(w.Obraz);
   w.Obraz->Odswiez(QRect(201, 150, 6, 5));
   QApplication::processEvents();
-  w.Obraz->removeEventFilter(&odmalowania);
+  odmalowania.Zatrzymaj();
   EXPECT_FALSE(odmalowania.Obszar.isEmpty());
   EXPECT_TRUE(QRect(47, 34, 8, 8).contains(odmalowania.Obszar.boundingRect())) << "repainted far beyond the change";
   const QImage po = w.Obraz->grab().toImage().convertToFormat(QImage::Format_RGB32);

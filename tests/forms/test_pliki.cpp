@@ -26,6 +26,7 @@
 #include "Srodowisko.h"
 #include "wspolne/DaneTestowe.h"
 #include "wspolne/KoderyTestowe.h"
+#include "wspolne/Modalne.h"
 
 using KoderyTestowe::KodujJPEG;
 
@@ -40,45 +41,6 @@ namespace {
 
 const QString DaneTestowe = QStringLiteral(PASTELUNDIA_TESTDATA);
 
-// What a file dialog offered when it came up: the file types as shown, the one chosen (1-based).
-struct TWidziany {
-  QStringList Typy;
-  int Typ = 0;
-  QString Nazwa;
-  QString Przyrostek;
-  bool Pokazany = false;
-  QString Folder;  // where the dialog opened
-};
-
-// Answers the next file dialog as a person would: picks the file type (1-based, 0 keeps it), types
-// the name into the name box and confirms; an empty name cancels.
-void Odpowiedz(const QString& nazwa, int typ = 0, TWidziany* widziany = nullptr) {
-  auto* zegar = new QTimer;
-  zegar->setInterval(10);
-  QObject::connect(zegar, &QTimer::timeout, [=] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
-    zegar->stop();
-    zegar->deleteLater();
-    auto* pole = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    if (widziany) {
-      auto* typy = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
-      QStringList pokazane;
-      for (int i = 0; typy && i < typy->count(); ++i) pokazane << typy->itemText(i);
-      *widziany = {pokazane, typy ? typy->currentIndex() + 1 : 0, pole ? pole->text() : QString(),
-                   dialog->defaultSuffix(), true, dialog->directory().absolutePath()};
-    }
-    if (typ) dialog->selectNameFilter(dialog->nameFilters().value(typ - 1));
-    if (nazwa.isEmpty() || !pole) return dialog->reject();
-    // Typing goes to the focused name box, which also drops the file selected in the list.
-    QApplication::setActiveWindow(dialog);
-    pole->setFocus(Qt::OtherFocusReason);
-    pole->setText(nazwa);
-    static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Enter key runs it
-  });
-  zegar->start();
-}
-
 class Pliki : public OknaProgramu {
  protected:
   QTemporaryDir Tmp;
@@ -86,12 +48,12 @@ class Pliki : public OknaProgramu {
 
   // The handlers run as the buttons run them: through the error box.
   static void Kliknij(void (TGlowna::*polecenie)()) { Chronione([&] { (Glowna->*polecenie)(); }); }
-  void Otworz(const QString& plik, int typ = 0, TWidziany* widziany = nullptr) {
-    Odpowiedz(plik, typ, widziany);
+  void Otworz(const QString& plik, int typ = 0, TWidzianyDialogPliku* widziany = nullptr) {
+    OdpowiedzDialogowiPliku(plik, typ, widziany);
     Kliknij(&TGlowna::OtworzClick);
   }
-  void Zapisz(const QString& plik, int typ, TWidziany* widziany = nullptr) {
-    Odpowiedz(plik, typ, widziany);
+  void Zapisz(const QString& plik, int typ, TWidzianyDialogPliku* widziany = nullptr) {
+    OdpowiedzDialogowiPliku(plik, typ, widziany);
     Kliknij(&TGlowna::ZapiszClick);
   }
   // Everything a command may change: picture, transparency, snapshot and the window's size.
@@ -249,20 +211,20 @@ TEST_F(Pliki, ZapisWedlugTypuIDomyslneRozszerzenie) {
   Otworz(Sciezka("a.png"));
   ASSERT_TRUE(Okienko->Bitmapa().Przezroczystosc.Wlaczona);
 
-  TWidziany w;
+  TWidzianyDialogPliku w;
   // The BMP type under a .png name writes a bitmap called obraz.png.
   Zapisz(Sciezka("obraz.png"), 1, &w);
   ASSERT_TRUE(w.Pokazany);
   EXPECT_EQ(w.Typ, 1);
   EXPECT_EQ(w.Przyrostek, "bmp");
   EXPECT_EQ(Glowna->Zapisywanie->DefaultExt, "bmp");
-  EXPECT_EQ(Zawartosc(Sciezka("obraz.png")).left(2), "BM");
+  EXPECT_EQ(Tresc(Sciezka("obraz.png")).left(2), "BM");
   const TBitmapa bmp = WczytajBMP(Sciezka("obraz.png"));
   EXPECT_EQ(RoznicaPikseli(bmp.Piksele, obraz.Piksele), "");
 
   Zapisz(Sciezka("obraz.bmp"), 2, &w);
   EXPECT_EQ(Glowna->Zapisywanie->DefaultExt, "png");
-  EXPECT_EQ(Zawartosc(Sciezka("obraz.bmp")).left(4), "\x89PNG");
+  EXPECT_EQ(Tresc(Sciezka("obraz.bmp")).left(4), "\x89PNG");
   const TBitmapa png = WczytajPNG(Sciezka("obraz.bmp"));
   EXPECT_EQ(RoznicaPikseli(png.Piksele, obraz.Piksele), "");
   EXPECT_EQ(png.Przezroczystosc, obraz.Przezroczystosc);
@@ -273,7 +235,7 @@ TEST_F(Pliki, ZapisWedlugTypuIDomyslneRozszerzenie) {
   EXPECT_EQ(w.Typ, 2);
   EXPECT_EQ(w.Nazwa, "a 1.png");
   EXPECT_EQ(w.Przyrostek, "png");
-  EXPECT_EQ(Zawartosc(Sciezka("bez.png")).left(4), "\x89PNG");
+  EXPECT_EQ(Tresc(Sciezka("bez.png")).left(4), "\x89PNG");
   EXPECT_EQ(Glowna->Zapisywanie->FilterIndex, 2);
   EXPECT_EQ(Glowna->Zapisywanie->FileName, Sciezka("bez.png"));
 
@@ -314,7 +276,7 @@ TEST_F(Pliki, NieudanyZapisZostawiaStaryPlik) {
     setrlimit(RLIMIT_FSIZE, &dawny);
     signal(SIGXFSZ, dawnySygnal);
     EXPECT_EQ(Bledy, QStringList{"Błąd zapisu pliku."}) << typ;
-    EXPECT_EQ(Zawartosc(Sciezka("stary.bmp")), stary) << typ;
+    EXPECT_EQ(Tresc(Sciezka("stary.bmp")), stary) << typ;
   }
 }
 
@@ -440,7 +402,7 @@ class DialogiJezyka : public Pliki, public ::testing::WithParamInterface<std::tu
 
 TEST_P(DialogiJezyka, FiltryIOpcje) {
   ZapiszBMP(ObrazZTekstu(ObrazB), Sciezka("b.bmp"));
-  TWidziany w;
+  TWidzianyDialogPliku w;
   Otworz(Sciezka("b.bmp"), 0, &w);
   ASSERT_NE(Glowna->Otwieranie, nullptr);
   EXPECT_EQ(Glowna->Otwieranie->Filter, QString::fromUtf8(std::get<1>(GetParam())));
@@ -576,7 +538,7 @@ TEST_F(Pliki, ZapisTamGdzieWolnoPisac) {
     if (p.obrazy) QDir().mkpath(obrazy);
     else QDir(obrazy).removeRecursively();
     Zablokowany = p.zablokowany;
-    TWidziany w;
+    TWidzianyDialogPliku w;
     const QString nazwa = QStringLiteral("kot%1.bmp").arg(++numer);
     Zapisz(nazwa, 1, &w);
     EXPECT_EQ(QDir(w.Folder).canonicalPath(), QDir(p.oczekiwany).canonicalPath());

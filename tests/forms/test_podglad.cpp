@@ -69,7 +69,7 @@ TEST_F(Podglad, StronyDuzyObrazIUszkodzonyPlik) {
   // Broken: a PNG cut in the middle of its picture data.
   const QString uszkodzony = Tmp.filePath(QStringLiteral("uszkodzony.png"));
   {
-    QByteArray dane = Zawartosc(pliki.first().endsWith(".png") ? pliki.first() : duzyPlik);
+    QByteArray dane = Tresc(pliki.first().endsWith(".png") ? pliki.first() : duzyPlik);
     dane.truncate(dane.size() / 2);
     ASSERT_TRUE(Zapisz(uszkodzony, dane));
   }

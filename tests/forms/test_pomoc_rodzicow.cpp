@@ -18,6 +18,8 @@
 #include "PlikiObrazow.h"
 #include "Srodowisko.h"
 #include "Tekstowy.h"
+#include "wspolne/Modalne.h"
+#include "wspolne/TrescPlikuQt.h"
 
 using Glowny::Glowna;
 using Okienkowy::Okienko;
@@ -25,38 +27,18 @@ using Okienkowy::Okienko;
 namespace {
 
 QString Dokument(const char* nazwa) {
-  QFile plik(QStringLiteral(PASTELUNDIA_SOURCE_DIR "/resources/help/") + QString::fromLatin1(nazwa));
-  return plik.open(QIODevice::ReadOnly) ? QString::fromUtf8(plik.readAll()) : QString();
-}
-
-// Answers the next file dialog: the file type (1-based, 0 keeps it) and the name typed.
-void Odpowiedz(const QString& nazwa, int typ = 0) {
-  auto* zegar = new QTimer;
-  zegar->setInterval(10);
-  QObject::connect(zegar, &QTimer::timeout, [=] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible()) return;
-    zegar->stop();
-    zegar->deleteLater();
-    if (typ) dialog->selectNameFilter(dialog->nameFilters().value(typ - 1));
-    auto* pole = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-    QApplication::setActiveWindow(dialog);
-    pole->setFocus(Qt::OtherFocusReason);
-    pole->setText(nazwa);
-    static_cast<QDialog*>(dialog)->accept();
-  });
-  zegar->start();
+  return TekstPliku(QStringLiteral(PASTELUNDIA_SOURCE_DIR "/resources/help/") + QString::fromLatin1(nazwa));
 }
 
 class PomocRodzicow : public OknaProgramu {
  protected:
   QByteArray Lokal() const override { return "en_GB.UTF-8"; }
   void Otworz(const QString& plik) {
-    Odpowiedz(plik);
+    OdpowiedzDialogowiPliku(plik);
     Chronione([] { Glowna->OtworzClick(); });
   }
   void Zapisz(const QString& plik, int typ) {
-    Odpowiedz(plik, typ);
+    OdpowiedzDialogowiPliku(plik, typ);
     Chronione([] { Glowna->ZapiszClick(); });
   }
   QTemporaryDir Tmp;

@@ -14,6 +14,7 @@
 #include "UstawieniaTekstu.h"
 #include "wspolne/StanObrazu.h"
 #include "wspolne/StronyTestowe.h"
+#include "wspolne/StronyTestoweQt.h"
 
 using Glowny::Glowna;
 using Okienkowy::Okienko;
@@ -25,19 +26,8 @@ TBitmapa MiekkaStrona() {
   const strony::TRysunek r = strony::Rysunek(1.5f, 3);
   const std::vector<std::uint32_t> p = strony::Obraz(r, {0.6f, 3, 0.1f, true});
   TBitmapa b;
-  b.Piksele = QImage(r.W, r.H, QImage::Format_RGB32);
-  for (int y = 0; y < r.H; ++y)
-    std::copy_n(p.data() + static_cast<std::size_t>(y) * r.W, r.W, reinterpret_cast<std::uint32_t*>(b.Piksele.scanLine(y)));
+  b.Piksele = DoQImage(p, r.W, r.H);
   return b;
-}
-
-bool TylkoCzarnyIBialy(const QImage& o) {
-  for (int y = 0; y < o.height(); ++y)
-    for (int x = 0; x < o.width(); ++x) {
-      const QRgb p = o.pixel(x, y) & 0xFFFFFFu;
-      if (p != 0 && p != 0xFFFFFFu) return false;
-    }
-  return true;
 }
 
 }  // namespace
@@ -160,9 +150,7 @@ TEST_F(Przygotowanie, DuzaStronaPrzygotowanaObokNaciskCzekaNaNia) {
   const strony::TRysunek r = strony::Rysunek(4, 5);
   const std::vector<std::uint32_t> p = strony::Obraz(r, {0.6f, 3, 0.1f, true});
   TBitmapa strona;
-  strona.Piksele = QImage(r.W, r.H, QImage::Format_RGB32);
-  for (int y = 0; y < r.H; ++y)
-    std::copy_n(p.data() + static_cast<std::size_t>(y) * r.W, r.W, reinterpret_cast<std::uint32_t*>(strona.Piksele.scanLine(y)));
+  strona.Piksele = DoQImage(p, r.W, r.H);
   // The same page prepared here, for comparison.
   std::vector<std::uint32_t> zrodlo = p, przygotowana(p.size());
   ASSERT_EQ(PrzygotujStrone(strony::Widok(zrodlo, r.W, r.H), strony::Widok(przygotowana, r.W, r.H)), rtStrona);
@@ -181,25 +169,18 @@ TEST_F(Przygotowanie, DuzaStronaPrzygotowanaObokNaciskCzekaNaNia) {
   // here with the first press's area (4-connected, of one colour) red.
   std::vector<std::uint32_t> oczekiwany = przygotowana;
   const std::uint32_t czerwony = 0xFF000000u | PikselKoloru(clRed), tlo = oczekiwany[static_cast<std::size_t>(srodek.y()) * r.W + srodek.x()];
-  std::vector<std::size_t> stos = {static_cast<std::size_t>(srodek.y()) * r.W + srodek.x()};
-  oczekiwany[stos[0]] = czerwony;
-  while (!stos.empty()) {
-    const std::size_t i = stos.back();
-    stos.pop_back();
-    const int x = static_cast<int>(i % r.W), y = static_cast<int>(i / r.W);
-    const int sx[4] = {x - 1, x + 1, x, x}, sy[4] = {y, y, y - 1, y + 1};
-    for (int k = 0; k < 4; ++k) {
-      if (sx[k] < 0 || sy[k] < 0 || sx[k] >= r.W || sy[k] >= r.H) continue;
-      const std::size_t j = static_cast<std::size_t>(sy[k]) * r.W + sx[k];
-      if (oczekiwany[j] != tlo) continue;
-      oczekiwany[j] = czerwony;
-      stos.push_back(j);
-    }
-  }
+  const std::size_t start = static_cast<std::size_t>(srodek.y()) * r.W + srodek.x();
+  oczekiwany[start] = czerwony;
+  strony::Przejdz4(
+      r.W, r.H, start,
+      [&](std::size_t j) {
+        if (oczekiwany[j] != tlo) return false;
+        oczekiwany[j] = czerwony;
+        return true;
+      },
+      [](std::size_t) {});
   TBitmapa wzor;
-  wzor.Piksele = QImage(r.W, r.H, QImage::Format_RGB32);
-  for (int y = 0; y < r.H; ++y)
-    std::copy_n(oczekiwany.data() + static_cast<std::size_t>(y) * r.W, r.W, reinterpret_cast<std::uint32_t*>(wzor.Piksele.scanLine(y)));
+  wzor.Piksele = DoQImage(oczekiwany, r.W, r.H);
   EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, wzor.Piksele), "");
   EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
 }

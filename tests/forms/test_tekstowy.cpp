@@ -34,42 +34,23 @@
 #include "SpeedButton.h"
 #include "Srodowisko.h"
 #include "Tekstowy.h"
+#include "wspolne/Modalne.h"
+#include "wspolne/TrescPlikuQt.h"
 
 using Okienkowy::Okienko;
 using Tekstowy::Tekstowa;
 
 namespace {
 
-// Plays the user in the next modal window of type T once it is open; a modal left open by a
-// failing step is closed after a while so that no test hangs.
+// Plays the user in the next modal window of type T once it is open; a poller that has found
+// none after 10 s gives up, so that a failing step leaves nothing to answer a later window.
 template <class T>
-void WModalnym(std::function<void(T*)> akcja) {
-  auto* zegar = new QTimer(qApp);
-  zegar->setInterval(5);
-  auto proby = std::make_shared<int>(0);
-  QObject::connect(zegar, &QTimer::timeout, qApp, [zegar, akcja, proby] {
-    auto* okno = dynamic_cast<T*>(QApplication::activeModalWidget());
-    if (!okno) {
-      if (++*proby > 2000) zegar->deleteLater();
-      return;
-    }
-    zegar->stop();
-    zegar->deleteLater();
-    akcja(okno);
-  });
-  zegar->start();
-}
+void WModalnym(std::function<void(T*)> akcja) { NaModalnym<T>(akcja, 10000); }
 
 QImage Obraz(int w, int h, QRgb kolor) {
   QImage obraz(w, h, QImage::Format_RGB32);
   obraz.fill(kolor);
   return obraz;
-}
-
-QString Tresc(const QString& sciezka) {
-  QFile plik(sciezka);
-  plik.open(QIODevice::ReadOnly);
-  return QString::fromUtf8(plik.readAll());
 }
 
 // The glyph as its description gives it: '#' black, '.' transparent.
@@ -144,7 +125,7 @@ TEST_F(Tekst, BezPlikuDomyslnePierwszeZamkniecieZapisujePlik) {
   EXPECT_EQ(Tekstowa->windowTitle(), "Wstaw tekst");
   EXPECT_FALSE(QFile::exists(Ini())) << "a run that never closes the dialog writes nothing";
   OtworzIKliknij(&TTekstowa::Anuluj);
-  EXPECT_EQ(Tresc(Ini()), PierwszyPlik);
+  EXPECT_EQ(TekstPliku(Ini()), PierwszyPlik);
   EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
 }
 
@@ -311,8 +292,8 @@ TEST_F(Tekst, OKStawiaPudloTlaWeWszystkichPolozeniach) {
     Glowny::Glowna->CofnijClick();
     EXPECT_TRUE(Okienko->Bitmapa().Piksele == przed.Piksele) << "undo takes the stamp back";
   }
-  EXPECT_TRUE(Tresc(Ini()).contains("\nTekst=Zażółć W\n[Przyciski]\n"));
-  EXPECT_TRUE(Tresc(Ini()).contains("DolnyPrawy=1\n"));
+  EXPECT_TRUE(TekstPliku(Ini()).contains("\nTekst=Zażółć W\n[Przyciski]\n"));
+  EXPECT_TRUE(TekstPliku(Ini()).contains("DolnyPrawy=1\n"));
   EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
 }
 
@@ -360,7 +341,7 @@ TEST_F(Tekst, PustyTekstZastepujeKopieINicNieRysuje) {
   OtworzIKliknij(&TTekstowa::OK);
   EXPECT_TRUE(Okienko->Bitmapa().Piksele == obecna.Piksele);
   EXPECT_TRUE(Okienko->Dokument().Migawka().Piksele == obecna.Piksele) << "the older snapshot is gone";
-  EXPECT_TRUE(Tresc(Ini()).contains("\nTekst=\n"));
+  EXPECT_TRUE(TekstPliku(Ini()).contains("\nTekst=\n"));
 
   // No picture yet: nothing to see, the snapshot becomes empty, the settings are written.
   Okienko->PrzyjmijObraz(TBitmapa{});
@@ -368,7 +349,7 @@ TEST_F(Tekst, PustyTekstZastepujeKopieINicNieRysuje) {
   OtworzIKliknij(&TTekstowa::OK);
   EXPECT_TRUE(Okienko->Bitmapa().Pusta());
   EXPECT_TRUE(Okienko->Dokument().MigawkaPusta());
-  EXPECT_TRUE(Tresc(Ini()).contains("\nTekst=x\n"));
+  EXPECT_TRUE(TekstPliku(Ini()).contains("\nTekst=x\n"));
 }
 
 TEST_F(Tekst, TekstSzerszyOdObrazuUcietyNaKrawedziach) {
@@ -423,7 +404,7 @@ TEST_F(TekstZPliku, FormCreateStosujeUstawienia) {
   EXPECT_TRUE(Tekstowa->GornyPrawy->isChecked());
   EXPECT_FALSE(Tekstowa->DolnySrodkowy->isChecked());
   OtworzIKliknij(&TTekstowa::Anuluj);
-  EXPECT_EQ(Tresc(Ini()).toStdString(),
+  EXPECT_EQ(TekstPliku(Ini()).toStdString(),
             "[Czcionka]\nKolorTla=65280\nKolorCzcionki=255\nNazwa=MS Sans Serif\nRozmiar=12\nZestawZnakow=238\n"
             "Pogrubienie=1\nPochylenie=1\nPodkreslenie=0\nPrzekreslenie=1\nTekst=Zażółć\n"
             "[Przyciski]\nGornyPrawy=1\nDolnySrodkowy=0\nGornyLewy=0\nGornySrodkowy=0\nDolnyLewy=0\nDolnyPrawy=0\n")
@@ -444,14 +425,14 @@ TEST_F(Tekst, AnulujZachowujeZmianyKazdeZamkniecieZapisuje) {
   Tekstowa->Tekst->setText(QStringLiteral("raz"));
   Tekstowa->GornyLewy->click();
   OtworzIKliknij(&TTekstowa::Anuluj);
-  EXPECT_TRUE(Tresc(Ini()).contains("\nTekst=raz\n"));
+  EXPECT_TRUE(TekstPliku(Ini()).contains("\nTekst=raz\n"));
   EXPECT_EQ(Tekstowa->Tekst->text(), "raz") << "nothing is undone";
   // A close request from the system takes the same road.
   Tekstowa->Tekst->setText(QStringLiteral("dwa"));
   WModalnym<TTekstowa>([](TTekstowa* t) { t->close(); });
   Tekstowa->ShowModal();
   EXPECT_FALSE(Tekstowa->isVisible());
-  EXPECT_TRUE(Tresc(Ini()).contains("\nTekst=dwa\n"));
+  EXPECT_TRUE(TekstPliku(Ini()).contains("\nTekst=dwa\n"));
   // Escape is no cancel key: the dialog stays open.
   WModalnym<TTekstowa>([](TTekstowa* t) {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -461,7 +442,7 @@ TEST_F(Tekst, AnulujZachowujeZmianyKazdeZamkniecieZapisuje) {
     t->Anuluj->click();
   });
   Tekstowa->ShowModal();
-  EXPECT_TRUE(Tresc(Ini()).contains("\nTekst=trzy\n"));
+  EXPECT_TRUE(TekstPliku(Ini()).contains("\nTekst=trzy\n"));
   EXPECT_TRUE(Bledy.isEmpty());
 }
 
@@ -562,7 +543,7 @@ TEST_F(Tekst, CzcionkaZasadyZestawuZnakowIKoloru) {
   Tekstowa->CzcionkaClick();
   EXPECT_EQ(Font().ZestawZnakow, 204);
   OtworzIKliknij(&TTekstowa::Anuluj);
-  EXPECT_TRUE(Tresc(Ini()).contains("Nazwa=DejaVu Sans\nRozmiar=20\nZestawZnakow=204\nPogrubienie=1\n"));
+  EXPECT_TRUE(TekstPliku(Ini()).contains("Nazwa=DejaVu Sans\nRozmiar=20\nZestawZnakow=204\nPogrubienie=1\n"));
 }
 
 TEST_F(Tekst, DialogiKolorowMajaWlasneKoloryUzytkownika) {
@@ -638,7 +619,7 @@ TEST_F(TekstWloski, Napisy) {
   EXPECT_EQ(Tekstowa->Anuluj->text(), "Cancella");
   EXPECT_EQ(Tekstowa->Pozycja->text(), "Posizione");
   OtworzIKliknij(&TTekstowa::Anuluj);
-  EXPECT_TRUE(Tresc(Ini()).contains("\nTekst=Testo di prova\n"));
+  EXPECT_TRUE(TekstPliku(Ini()).contains("\nTekst=Testo di prova\n"));
 }
 
 TEST_F(Tekst, PrzyciskWcisnietyWklesly) {

@@ -30,6 +30,7 @@
 #include "Okienkowy.h"
 #include "Pomoc.h"
 #include "Srodowisko.h"
+#include "wspolne/Modalne.h"
 #include "wspolne/PominPozaCI.h"
 
 using Glowny::Glowna;
@@ -38,22 +39,8 @@ namespace {
 
 // Runs the action on the next modal window of type T, then closes it with reject().
 template <class T>
-void NaModalnym(std::function<void(T*)> akcja) {
-  auto* zegar = new QTimer(qApp);
-  zegar->setInterval(5);
-  auto proby = std::make_shared<int>(0);
-  QObject::connect(zegar, &QTimer::timeout, qApp, [zegar, akcja, proby] {
-    auto* okno = dynamic_cast<T*>(QApplication::activeModalWidget());
-    if (!okno || !okno->isVisible()) {
-      if (++*proby > 2000) zegar->deleteLater();
-      return;
-    }
-    zegar->stop();
-    zegar->deleteLater();
-    akcja(okno);
-    okno->reject();
-  });
-  zegar->start();
+void NaModalnymIZamknij(std::function<void(T*)> akcja) {
+  NaModalnym<T>([akcja](T* okno) { akcja(okno); okno->reject(); }, 10000);
 }
 
 // What a file dialog showed: its title, the three labels, the two buttons, the side bar.
@@ -171,9 +158,9 @@ TEST_P(Tlumaczenia, DialogiPlikowKoloruICzcionki) {
   obraz.Piksele = QImage(4, 3, QImage::Format_RGB32);
   obraz.Piksele.fill(Qt::white);
   Okienkowy::Okienko->PrzyjmijObraz(obraz);
-  NaModalnym<QFileDialog>([&](QFileDialog* d) { otworz = Odczytaj(d); });
+  NaModalnymIZamknij<QFileDialog>([&](QFileDialog* d) { otworz = Odczytaj(d); });
   Chronione([] { Glowna->OtworzClick(); });
-  NaModalnym<QFileDialog>([&](QFileDialog* d) { zapisz = Odczytaj(d); });
+  NaModalnymIZamknij<QFileDialog>([&](QFileDialog* d) { zapisz = Odczytaj(d); });
   Chronione([] { Glowna->ZapiszClick(); });
   EXPECT_EQ((QStringList{otworz.Tytul, otworz.Szukaj, otworz.Nazwa, otworz.Typ, otworz.Potwierdz, otworz.Anuluj}),
             Lista(j.otworz, 6));
@@ -184,12 +171,12 @@ TEST_P(Tlumaczenia, DialogiPlikowKoloruICzcionki) {
   EXPECT_EQ(otworz.Pasek.count(strony), 1) << "side bar without Obrazki, or with it twice";
   EXPECT_GE(otworz.Pasek.size(), 2) << "the usual places are gone";
   EXPECT_FALSE(zapisz.Pasek.contains(strony));
-  NaModalnym<QFileDialog>([&](QFileDialog* d) { otworz = Odczytaj(d); });
+  NaModalnymIZamknij<QFileDialog>([&](QFileDialog* d) { otworz = Odczytaj(d); });
   Chronione([] { Glowna->OtworzClick(); });
   EXPECT_EQ(otworz.Pasek.count(strony), 1) << "the second open dialog";
 
   QStringList kolor;
-  NaModalnym<QColorDialog>([&](QColorDialog* d) { kolor = Napisy(d); });
+  NaModalnymIZamknij<QColorDialog>([&](QColorDialog* d) { kolor = Napisy(d); });
   TDialogKoloru dialogKoloru;
   EXPECT_FALSE(dialogKoloru.Execute(Glowna));
   for (const QString& tekst : Lista(j.kolor, 7)) EXPECT_TRUE(kolor.contains(tekst)) << tekst.toStdString();
@@ -199,7 +186,7 @@ TEST_P(Tlumaczenia, DialogiPlikowKoloruICzcionki) {
   for (int i = 0; i < czcionka.Style->count(); ++i) widoczne << czcionka.Style->item(i)->text();
   widoczne << czcionka.Kolor->itemText(0) << czcionka.Kolor->itemText(15);
   czcionka.EdycjaKroju->setText(QStringLiteral("DejaVu Sans"));
-  NaModalnym<TDialogCzcionki>([&](TDialogCzcionki* d) {
+  NaModalnymIZamknij<TDialogCzcionki>([&](TDialogCzcionki* d) {
     for (int i = 0; i < d->Skrypt->count(); ++i) widoczne << d->Skrypt->itemText(i);
   });
   czcionka.Czcionka.Nazwa = QStringLiteral("DejaVu Sans");

@@ -9,6 +9,7 @@
 #include "Obraz.h"
 #include "Okienkowy.h"
 #include "Srodowisko.h"
+#include "wspolne/Odmalowania.h"
 
 using Glowny::Glowna;
 using Okienkowy::Okienko;
@@ -44,16 +45,6 @@ std::vector<std::string> Wiersze(const TBitmapa& bitmapa) {
   }
   return wynik;
 }
-
-// Records the rectangles the image control repaints.
-class Odmalowania : public QObject {
- public:
-  QRegion Obszar;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) Obszar += static_cast<QPaintEvent*>(e)->region();
-    return false;
-  }
-};
 
 const std::vector<std::string> Rysunek = {
     "...#......",
@@ -170,12 +161,11 @@ TEST_F(Wypelnianie, TenSamKolorBierzeTylkoKopie) {
 TEST_F(Wypelnianie, OdmalowujeTylkoZmienionyProstokat) {
   Okienko->Obraz->resize(300, 200);  // bigger than the picture: a whole repaint would show
   QApplication::processEvents();
-  Odmalowania odmalowania;
-  Okienko->Obraz->installEventFilter(&odmalowania);
+  TOdmalowania odmalowania(Okienko->Obraz);
   Glowna->KolorLewy = clRed;
   Okienko->ObrazMouseDown(Qt::LeftButton, 0, 4);
   QApplication::processEvents();
-  Okienko->Obraz->removeEventFilter(&odmalowania);
+  odmalowania.Zatrzymaj();
   EXPECT_EQ(odmalowania.Obszar, QRegion(0, 3, 2, 2));
   const QImage widok = Okienko->Obraz->grab().toImage();
   EXPECT_EQ(widok.pixelColor(1, 3), QColor(Qt::red));

@@ -24,6 +24,7 @@
 #include "PlikiObrazow.h"
 #include "PytanieZObrazkami.h"
 #include "Srodowisko.h"
+#include "wspolne/Modalne.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -36,24 +37,9 @@ const std::initializer_list<const char*> ObrazA = {"KKKKK", "KWRWK", "KWMWK", "K
 const std::initializer_list<const char*> ObrazB = {"BGY", "CSO"};
 const std::initializer_list<const char*> ObrazC = {"RRRR", "GGGG", "BBBB"};
 
-// Runs `odpowiedz` on the next modal window of type T once it shows (polled, never a fixed wait).
-template <typename T>
-void Gdy(std::function<void(T*)> odpowiedz) {
-  auto* zegar = new QTimer;
-  zegar->setInterval(10);
-  QObject::connect(zegar, &QTimer::timeout, [=] {
-    auto* okno = dynamic_cast<T*>(QApplication::activeModalWidget());
-    if (!okno || !okno->isVisible()) return;
-    zegar->stop();
-    zegar->deleteLater();
-    odpowiedz(okno);
-  });
-  zegar->start();
-}
-
 // The save dialog answered with Enter on whatever it offers, or on a name typed in.
 void Enter(QString* oferowana = nullptr, const QString& wpisana = QString()) {
-  Gdy<QFileDialog>([=](QFileDialog* dialog) {
+  NaModalnym<QFileDialog>([=](QFileDialog* dialog) {
     auto* pole = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     if (oferowana) *oferowana = pole ? pole->text() : QString();
     if (!wpisana.isEmpty() && pole) {
@@ -106,7 +92,7 @@ TEST_F(ZapisDziecka, EnterZapisujeKazdyObrazekPodWolnaNazwa) {
   Zapisz();
   EXPECT_EQ(oferowana, "Kot 1.bmp");
   ASSERT_TRUE(QFileInfo::exists(Dziecka() + "/Kot 1.bmp"));
-  const QByteArray pierwszy = Zawartosc(Dziecka() + "/Kot 1.bmp");
+  const QByteArray pierwszy = Tresc(Dziecka() + "/Kot 1.bmp");
 
   // Another page of another name, and the same page again: neither replaces the first.
   const struct {
@@ -120,12 +106,12 @@ TEST_F(ZapisDziecka, EnterZapisujeKazdyObrazekPodWolnaNazwa) {
     EXPECT_EQ(oferowana, k.oczekiwana) << k.strona;
     EXPECT_TRUE(QFileInfo::exists(Dziecka() + "/" + k.oczekiwana)) << k.strona;
   }
-  EXPECT_EQ(Zawartosc(Dziecka() + "/Kot 1.bmp"), pierwszy) << "the first picture was touched";
+  EXPECT_EQ(Tresc(Dziecka() + "/Kot 1.bmp"), pierwszy) << "the first picture was touched";
 
   // A saved picture opened again goes on counting; the PNG type shares the numbers.
   Otworz(Dziecka() + "/Kot 2.bmp");
   QString poZmianieTypu;
-  Gdy<QFileDialog>([&](QFileDialog* dialog) {
+  NaModalnym<QFileDialog>([&](QFileDialog* dialog) {
     auto* pole = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     oferowana = pole->text();
     // The name follows the type chosen.
@@ -136,7 +122,7 @@ TEST_F(ZapisDziecka, EnterZapisujeKazdyObrazekPodWolnaNazwa) {
   Zapisz();
   EXPECT_EQ(oferowana, "Kot 3.bmp");
   EXPECT_EQ(poZmianieTypu, "Kot 3.png");
-  EXPECT_EQ(Zawartosc(Dziecka() + "/Kot 3.png").left(4), "\x89PNG");
+  EXPECT_EQ(Tresc(Dziecka() + "/Kot 3.png").left(4), "\x89PNG");
   Enter(&oferowana);
   Zapisz();
   EXPECT_EQ(oferowana, "Kot 4.png") << "the last type, the next number";
@@ -178,7 +164,7 @@ TEST_F(ZapisDziecka, IstniejacyPlikTylkoPoPytaniu) {
   const TBitmapa a = ObrazZTekstu(ObrazA), b = ObrazZTekstu(ObrazB);
   QDir().mkpath(Dziecka());
   ZapiszBMP(a, Dziecka() + "/Kot 1.bmp");
-  const QByteArray stary = Zawartosc(Dziecka() + "/Kot 1.bmp");
+  const QByteArray stary = Tresc(Dziecka() + "/Kot 1.bmp");
   ZapiszPNG(b, Strony() + "/Pies.png");
   Otworz(Strony() + "/Pies.png");
 
@@ -191,7 +177,7 @@ TEST_F(ZapisDziecka, IstniejacyPlikTylkoPoPytaniu) {
   for (const auto& odpowiedz : nie) {
     Enter(nullptr, "Kot 1.bmp");
     bool dialogOtwartyPotem = false;
-    Gdy<TPytanieZObrazkami>([&](TPytanieZObrazkami* pytanie) {
+    NaModalnym<TPytanieZObrazkami>([&](TPytanieZObrazkami* pytanie) {
       ++zapytano;
       EXPECT_TRUE(pytanie->findChild<QLabel*>("Pytanie")->text().contains(QStringLiteral("„Kot 1.bmp”")));
       EXPECT_EQ(pytanie->Tak()->text(), "Tak");
@@ -204,19 +190,19 @@ TEST_F(ZapisDziecka, IstniejacyPlikTylkoPoPytaniu) {
       EXPECT_EQ(RoznicaPikseli(obrazki[1]->pixmap().toImage(), TPytanieZObrazkami::Dopasuj(b.Piksele)), "");
       odpowiedz(pytanie);
       // No: back in the file dialog, which the child then closes.
-      Gdy<QFileDialog>([&](QFileDialog* dialog) {
+      NaModalnym<QFileDialog>([&](QFileDialog* dialog) {
         dialogOtwartyPotem = true;
         dialog->reject();
       });
     });
     Zapisz();
     EXPECT_TRUE(dialogOtwartyPotem);
-    EXPECT_EQ(Zawartosc(Dziecka() + "/Kot 1.bmp"), stary);
+    EXPECT_EQ(Tresc(Dziecka() + "/Kot 1.bmp"), stary);
   }
   EXPECT_EQ(zapytano, 3);
 
   Enter(nullptr, "Kot 1.bmp");
-  Gdy<TPytanieZObrazkami>([](TPytanieZObrazkami* p) { p->Tak()->click(); });
+  NaModalnym<TPytanieZObrazkami>([](TPytanieZObrazkami* p) { p->Tak()->click(); });
   Zapisz();
   EXPECT_EQ(RoznicaPikseli(WczytajBMP(Dziecka() + "/Kot 1.bmp").Piksele, b.Piksele), "");
   EXPECT_TRUE(Bledy.isEmpty()) << Bledy.join('\n').toStdString();
@@ -276,7 +262,7 @@ TEST_F(KopiaZapasowa, PrzyjetaJakoJedenKrokCofania) {
   const QString plik = Porzucona(c);
   WlaczKopieZapasowa(Folder());
   int pokazane = 0;
-  Gdy<TPytanieZObrazkami>([&](TPytanieZObrazkami* p) {
+  NaModalnym<TPytanieZObrazkami>([&](TPytanieZObrazkami* p) {
     ++pokazane;
     const QList<QLabel*> obrazki = p->findChildren<QLabel*>("Obrazek");
     ASSERT_EQ(obrazki.size(), 1);
@@ -309,7 +295,7 @@ TEST_F(KopiaZapasowa, OdrzuconaUsunietaZywaNieProponowana) {
   QFile f(ucieta);
   ASSERT_TRUE(f.resize(40));
   int pokazane = 0;
-  Gdy<TPytanieZObrazkami>([&](TPytanieZObrazkami* p) {
+  NaModalnym<TPytanieZObrazkami>([&](TPytanieZObrazkami* p) {
     ++pokazane;
     Klawisz(p, Qt::Key_Escape);
   });
@@ -365,11 +351,11 @@ TEST_F(KopiaZapasowa, PrzerwanyZapisZostawiaPoprzedniaKopieCala) {
   const TBitmapa pierwszy = Okienko->Bitmapa();
   ASSERT_TRUE(CzekajNa([] { return Okienko->Kopia->Zapisane() >= 1; }));
   const QString plik = Okienko->Kopia->Plik();
-  const QByteArray caly = Zawartosc(plik);
+  const QByteArray caly = Tresc(plik);
   Okienko->ObrazMouseDown(Qt::RightButton, 2, 2);
   ASSERT_NE(RoznicaPikseli(Okienko->Bitmapa().Piksele, pierwszy.Piksele), "");
   ASSERT_TRUE(CzekajNa([&] { return QFileInfo::exists(plik + ".przerwana"); }));
-  EXPECT_EQ(Zawartosc(plik), caly);
+  EXPECT_EQ(Tresc(plik), caly);
   // The end of a program that does not remove its copy (as a crash): the lock goes with it.
   delete Okienko->Kopia;
   Okienko->Kopia = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Bitmapa.h"
+#include "wspolne/TrescPlikuQt.h"
 
 // K black, W white, R red, G green, B blue, Y yellow, C cyan, M magenta, S grey (0x808080), O orange.
 inline TColor KolorLitery(char litera) {
@@ -52,13 +53,4 @@ inline std::string RoznicaPikseli(const QImage& a, const QImage& b) {
                " vs " + QString::number(pb, 16).toStdString();
     }
   return {};
-}
-
-inline QByteArray Zawartosc(const QString& plik) {
-  QFile f(plik);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-inline bool Zapisz(const QString& plik, const QByteArray& dane) {
-  QFile f(plik);
-  return f.open(QIODevice::WriteOnly) && f.write(dane) == dane.size();
 }

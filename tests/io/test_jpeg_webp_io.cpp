@@ -13,21 +13,12 @@
 #include "ObrazZTekstu.h"
 #include "PlikWspolny.h"
 #include "PlikiObrazow.h"
+#include "wspolne/Blad.h"
 #include "wspolne/KoderyTestowe.h"
 
 using namespace KoderyTestowe;
 
 namespace {
-
-template <class F>
-std::string BladOdczytu(F&& f) {
-  try {
-    f();
-  } catch (const EBlad& e) {
-    return e.what();
-  }
-  return {};
-}
 
 // Big flat blocks survive lossy coding: each 16 x 16 block one colour, two across, three down.
 //   R G
@@ -216,7 +207,7 @@ TEST_F(JpegWebP, UszkodzoneIUcietePliki) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     const QString plik = Plik(QString::fromLatin1(p.nazwa), p.dane);
-    const std::string blad = BladOdczytu([&] { WczytajObraz(plik); });
+    const std::string blad = Blad([&] { WczytajObraz(plik); });
     EXPECT_EQ(blad.rfind(std::string(p.poczatek) + PlikiObrazowWewn::Nazwa(plik) + ": ", 0), 0u) << blad;
     EXPECT_NE(blad.find(p.powod), std::string::npos) << blad;
     // The message has its Polish and Italian: not one word of it left in English.
@@ -240,7 +231,7 @@ TEST_F(JpegWebP, ZaDuzyNaglowekOdrzuconyPrzedObrazem) {
     qToBigEndian<quint16>(20000, jpeg.data() + sof + 7);
     const QString plik = Plik(QStringLiteral("duzy.jpg"), jpeg);
     const TLicznik licznik;
-    const std::string blad = BladOdczytu([&] { WczytajObraz(plik); });
+    const std::string blad = Blad([&] { WczytajObraz(plik); });
     EXPECT_NE(blad.find("too large: 20000 x 20000 pixels"), std::string::npos) << blad;
     EXPECT_EQ(TLicznik::Ile, 0) << "a picture was made before the size was refused";
   }
@@ -259,7 +250,7 @@ TEST_F(JpegWebP, RodzajZTresciNiezaleznieOdNazwy) {
     TBitmapa b;
     b.Piksele = ObrazBlokow();
     ZapiszPNG(b, Tmp.filePath(QStringLiteral("wzor.png")));
-    png = Zawartosc(Tmp.filePath(QStringLiteral("wzor.png")));
+    png = Tresc(Tmp.filePath(QStringLiteral("wzor.png")));
   }
   const QByteArray pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<<>>\nendobj\n";
   const struct {
@@ -308,7 +299,7 @@ TEST_F(JpegWebP, KomunikatDlaPlikuNieDoOtwarcia) {
     TBitmapa b;
     b.Piksele = ObrazBlokow();
     ZapiszPNG(b, Tmp.filePath(QStringLiteral("wzor.png")));
-    png = Zawartosc(Tmp.filePath(QStringLiteral("wzor.png")));
+    png = Tresc(Tmp.filePath(QStringLiteral("wzor.png")));
   }
   const std::string nieZnany = "the program does not know this kind of file; it opens BMP, PNG, JPEG, WebP and PDF pictures";
   const struct {
@@ -326,10 +317,10 @@ TEST_F(JpegWebP, KomunikatDlaPlikuNieDoOtwarcia) {
   for (const auto& p : przypadki) {
     SCOPED_TRACE(p.nazwa);
     const QString plik = Plik(QString::fromLatin1(p.nazwa), p.dane);
-    EXPECT_EQ(BladOdczytu([&] { WczytajObraz(plik); }),
+    EXPECT_EQ(Blad([&] { WczytajObraz(plik); }),
               Format("Cannot open the file %s: ", PlikiObrazowWewn::Nazwa(plik)) + p.powod);
   }
   // A missing file keeps the message it always had.
   const QString brak = Tmp.filePath(QStringLiteral("brak.jpg"));
-  EXPECT_EQ(BladOdczytu([&] { WczytajObraz(brak); }), Format("Cannot open file %s", PlikiObrazowWewn::Nazwa(brak)));
+  EXPECT_EQ(Blad([&] { WczytajObraz(brak); }), Format("Cannot open file %s", PlikiObrazowWewn::Nazwa(brak)));
 }

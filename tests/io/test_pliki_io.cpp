@@ -21,6 +21,7 @@
 
 #include "Bledy.h"
 #include "ObrazZTekstu.h"
+#include "wspolne/Blad.h"
 #include "wspolne/DaneTestowe.h"
 #include "PlikWspolny.h"
 #include "PlikiObrazow.h"
@@ -30,17 +31,6 @@ namespace {
 const QString DaneTestowe = QStringLiteral(PASTELUNDIA_TESTDATA);
 
 #define WYMAGAJ_FOLDERU(folder) WYMAGAJ_DANYCH_TESTOWYCH((folder).toStdString())
-
-// The message of the failure a call ends with; empty when it succeeds.
-template <class F>
-std::string Blad(F&& f) {
-  try {
-    f();
-  } catch (const EBlad& e) {
-    return e.what();
-  }
-  return {};
-}
 
 QStringList Pliki(const QString& folder, const QString& wzorzec) {
   return QDir(folder).entryList({wzorzec}, QDir::Files, QDir::Name);
@@ -67,7 +57,7 @@ TKawalkiPNG Kawalki(const QByteArray& plik) {
 // (and for 16-bit samples matches tRNS after reducing to 8 bits), so it reads the file with its
 // tRNS chunk taken out: then every pixel shows the colour stored in the file.
 QImage DekodQt(const QString& plik) {
-  const QByteArray d = Zawartosc(plik);
+  const QByteArray d = Tresc(plik);
   QByteArray bezTRNS = d.left(8);
   for (qsizetype p = 8; p + 12 <= d.size();) {
     const qsizetype dlugosc = 12 + static_cast<qsizetype>(qFromBigEndian<quint32>(d.constData() + p));
@@ -104,7 +94,7 @@ TEST(PngSuite, JedenPrzezroczystyKolorWlaczaUstawienie) {
   int zPrzezroczystoscia = 0;
   for (const QString& nazwa : Pliki(folder, "*.png")) {
     if (nazwa.startsWith('x')) continue;
-    const TKawalkiPNG k = Kawalki(Zawartosc(folder + "/" + nazwa));
+    const TKawalkiPNG k = Kawalki(Tresc(folder + "/" + nazwa));
     const QByteArray ihdr = k.Dane.at("IHDR");
     const int bity = static_cast<uchar>(ihdr[8]), typ = static_cast<uchar>(ihdr[9]);
     TPrzezroczystosc oczekiwana;
@@ -197,7 +187,7 @@ TEST(Uszkodzone, ObcieteIZepsutePlikiNieWywracaja) {
   for (const char* n : {"basn3p08.png", "basi6a16.png", "tbrn2c08.png", "s09i3p02.png", "z09n2c08.png"})
     pliki << png + "/" + QLatin1String(n);
   for (const QString& plik : pliki) {
-    const QByteArray cale = Zawartosc(plik);
+    const QByteArray cale = Tresc(plik);
     const bool czyBmp = plik.endsWith(".bmp");
     const QString cel = tmp.filePath(czyBmp ? "x.bmp" : "x.png");
     auto wczytaj = [&] { czyBmp ? (void)WczytajBMP(cel) : (void)WczytajPNG(cel); };
@@ -241,7 +231,7 @@ TEST(Zapis, PlikBMPBajtPoBajcie) {
   QTemporaryDir tmp;
   const QString plik = tmp.filePath("obraz.bmp");
   ZapiszBMP(ObrazZTekstu({"RGB", "KWY"}), plik);
-  const QByteArray d = Zawartosc(plik);
+  const QByteArray d = Tresc(plik);
   ASSERT_EQ(d.size(), 54 + 3 * 2 * 4);
   struct {
     int Pozycja, Bajty;
@@ -266,7 +256,7 @@ TEST(Zapis, PNGzPrzezroczystoscia) {
     obraz.Przezroczystosc = {przezroczysty, RGB(255, 0, 255)};
     const QString plik = tmp.filePath("obraz.png");
     ZapiszPNG(obraz, plik);
-    const TKawalkiPNG k = Kawalki(Zawartosc(plik));
+    const TKawalkiPNG k = Kawalki(Tresc(plik));
     std::vector<std::string> porzadek = {"IHDR"};
     if (przezroczysty) porzadek.push_back("tRNS");
     porzadek.push_back("IDAT");
@@ -322,7 +312,7 @@ TEST(Zapis, NieudanyZapisZostawiaStaryPlik) {
     ASSERT_TRUE(Zapisz(plik, stary));
     QFile::setPermissions(plik, QFile::ReadOwner);
     EXPECT_EQ(Blad([&] { ZapiszBMP(obraz, plik); }), "Cannot create file " + QDir::toNativeSeparators(plik).toStdString());
-    EXPECT_EQ(Zawartosc(plik), stary);
+    EXPECT_EQ(Tresc(plik), stary);
     QFile::setPermissions(plik, QFile::ReadOwner | QFile::WriteOwner);
   }
   // The disk fills up part-way: a file size limit stands in for it.
@@ -343,7 +333,7 @@ TEST(Zapis, NieudanyZapisZostawiaStaryPlik) {
     setrlimit(RLIMIT_FSIZE, &dawny);
     signal(SIGXFSZ, dawnySygnal);
     EXPECT_EQ(blad, "Stream write error") << (i == 0 ? "BMP" : "PNG");
-    EXPECT_EQ(Zawartosc(plik), stary);
+    EXPECT_EQ(Tresc(plik), stary);
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{"stary.bmp"}) << "temporary file left behind";
   }
   // A new file that cannot be finished is not left half-written.
@@ -664,7 +654,7 @@ TEST(PNG, ObcietyZlaSygnaturaZlaSumaKontrolna) {
   QTemporaryDir tmp;
   const QString plik = tmp.filePath("x.png");
   ZapiszPNG(ObrazZTekstu({"RGBK", "WYKR", "GGGG"}), plik);
-  const QByteArray cale = Zawartosc(plik);
+  const QByteArray cale = Tresc(plik);
   const qsizetype idat = cale.indexOf("IDAT");
   ASSERT_GT(idat, 0);
   const std::string poczatek = "Cannot read the PNG file " + QDir::toNativeSeparators(plik).toStdString() + ": ";

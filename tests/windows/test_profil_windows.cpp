@@ -13,6 +13,7 @@
 #include "ApiWindows.h"
 #include "PlikProfilu.h"
 #include "wspolne/FolderTymczasowy.h"
+#include "wspolne/TrescPliku.h"
 
 namespace fs = std::filesystem;
 
@@ -31,10 +32,6 @@ class ProfilWindows : public ::testing::Test {
     const std::string sciezka = (FFolder / nazwa).string();
     std::ofstream(sciezka, std::ios::binary) << tresc;
     return sciezka;
-  }
-  static std::string Tresc(const std::string& sciezka) {
-    std::ifstream plik(sciezka, std::ios::binary);
-    return {std::istreambuf_iterator<char>(plik), std::istreambuf_iterator<char>()};
   }
   fs::path FFolder;
 };
@@ -185,7 +182,7 @@ TEST_F(ProfilWindows, Zapis) {
       continue;
     }
     // The same lines in the same places, but for line ends and blank lines.
-    EXPECT_EQ(BezKoncowIPustych(Tresc(nasz)), BezKoncowIPustych(Tresc(windows)));
+    EXPECT_EQ(BezKoncowIPustych(TrescPliku(nasz)), BezKoncowIPustych(TrescPliku(windows)));
     // And both files read the same through Windows' functions, key for key.
     EXPECT_EQ(ApiWindows::Sekcje(nasz), ApiWindows::Sekcje(windows));
     for (const std::string& sekcja : ApiWindows::Sekcje(windows)) {

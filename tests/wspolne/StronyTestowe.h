@@ -171,6 +171,26 @@ inline std::vector<std::uint32_t> Obraz(const TRysunek& r, const TPogorszenie& p
 
 inline TWidokPikseli Widok(std::vector<std::uint32_t>& p, int W, int H) { return {p.data(), W, H, W, true}; }
 
+// Walks the 4-connected area around pixel `start` of a W x H picture, depth first: `wejdz(j)`
+// says whether neighbour j joins (and marks it so, so that it is not taken twice; `start` is taken
+// as already in), `przy(i)` is called on each pixel of the area as it is reached.
+template <class Wejdz, class Przy>
+void Przejdz4(int W, int H, std::size_t start, Wejdz wejdz, Przy przy) {
+  std::vector<std::size_t> stos = {start};
+  while (!stos.empty()) {
+    const std::size_t i = stos.back();
+    stos.pop_back();
+    przy(i);
+    const int x = static_cast<int>(i % W), y = static_cast<int>(i / W);
+    const int sx[4] = {x - 1, x + 1, x, x}, sy[4] = {y, y, y - 1, y + 1};
+    for (int k = 0; k < 4; ++k) {
+      if (sx[k] < 0 || sy[k] < 0 || sx[k] >= W || sy[k] >= H) continue;
+      const std::size_t j = static_cast<std::size_t>(sy[k]) * W + sx[k];
+      if (wejdz(j)) stos.push_back(j);
+    }
+  }
+}
+
 // How the prepared page colours: a press in the middle of each area of the ground truth.
 struct TOcena {
   int Obszary = 0, Udane = 0;
@@ -186,27 +206,19 @@ inline TOcena Ocen(const TRysunek& r, const std::vector<std::uint32_t>& obraz) {
   // The truth's areas (4-connected non-line pixels).
   std::vector<int> obszar(N, -1);
   std::vector<std::vector<std::uint32_t>> czesci;
-  std::vector<std::uint32_t> stos;
   for (std::size_t i0 = 0; i0 < N; ++i0) {
     if (r.Linia[i0] || obszar[i0] >= 0) continue;
     const int id = static_cast<int>(czesci.size());
     czesci.emplace_back();
-    stos = {static_cast<std::uint32_t>(i0)};
     obszar[i0] = id;
-    while (!stos.empty()) {
-      const std::uint32_t i = stos.back();
-      stos.pop_back();
-      czesci[id].push_back(i);
-      const int x = static_cast<int>(i % W), y = static_cast<int>(i / W);
-      const int sx[4] = {x - 1, x + 1, x, x}, sy[4] = {y, y, y - 1, y + 1};
-      for (int k = 0; k < 4; ++k) {
-        if (sx[k] < 0 || sy[k] < 0 || sx[k] >= W || sy[k] >= H) continue;
-        const std::size_t j = static_cast<std::size_t>(sy[k]) * W + sx[k];
-        if (r.Linia[j] || obszar[j] >= 0) continue;
-        obszar[j] = id;
-        stos.push_back(static_cast<std::uint32_t>(j));
-      }
-    }
+    Przejdz4(
+        W, H, i0,
+        [&](std::size_t j) {
+          if (r.Linia[j] || obszar[j] >= 0) return false;
+          obszar[j] = id;
+          return true;
+        },
+        [&](std::size_t i) { czesci[id].push_back(static_cast<std::uint32_t>(i)); });
   }
   // Distance (in steps) to the nearest pixel outside each area, to find each area's middle.
   std::vector<int> odl(N, 0);
@@ -238,26 +250,21 @@ inline TOcena Ocen(const TRysunek& r, const std::vector<std::uint32_t>& obraz) {
     const std::uint32_t kolor = obraz[srodek] & 0xFFFFFFu;
     std::fill(zalane.begin(), zalane.end(), 0);
     std::size_t w = 0, poza = 0;
-    stos = {srodek};
     zalane[srodek] = 1;
     if (kolor != 0)
-      while (!stos.empty()) {
-        const std::uint32_t i = stos.back();
-        stos.pop_back();
-        if (obszar[i] == static_cast<int>(id))
-          ++w;
-        else if (odl[i] > 2 || obszar[i] >= 0)
-          ++poza;  // another area, or deep in a line: past the line
-        const int x = static_cast<int>(i % W), y = static_cast<int>(i / W);
-        const int sx[4] = {x - 1, x + 1, x, x}, sy[4] = {y, y, y - 1, y + 1};
-        for (int k = 0; k < 4; ++k) {
-          if (sx[k] < 0 || sy[k] < 0 || sx[k] >= W || sy[k] >= H) continue;
-          const std::size_t j = static_cast<std::size_t>(sy[k]) * W + sx[k];
-          if (zalane[j] || (obraz[j] & 0xFFFFFFu) != kolor) continue;
-          zalane[j] = 1;
-          stos.push_back(static_cast<std::uint32_t>(j));
-        }
-      }
+      Przejdz4(
+          W, H, srodek,
+          [&](std::size_t j) {
+            if (zalane[j] || (obraz[j] & 0xFFFFFFu) != kolor) return false;
+            zalane[j] = 1;
+            return true;
+          },
+          [&](std::size_t i) {
+            if (obszar[i] == static_cast<int>(id))
+              ++w;
+            else if (odl[i] > 2 || obszar[i] >= 0)
+              ++poza;  // another area, or deep in a line: past the line
+          });
     // A pixel of another area right beside this one's line counts as past only beyond the line.
     const double pom = 1.0 - static_cast<double>(w) / static_cast<double>(cz.size());
     const double wyc = static_cast<double>(poza) / static_cast<double>(cz.size());

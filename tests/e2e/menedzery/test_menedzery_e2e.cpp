@@ -51,14 +51,16 @@ bool Stoi(const TPara& p) {
 TPara Para(const SesjaX& x) { return {x.Okno(Pasek), x.Okno(Okienko)}; }
 
 // Waits until the pair stands one on the other and stays so for a few polls (the manager may
-// still be framing a window).
-bool CzekajNaPare(const SesjaX& x, TPara& p, int ms = 30000) {
+// still be framing a window); with `gdziekolwiek`, until both are there and keep still wherever
+// they stand.
+bool CzekajNaPare(const SesjaX& x, TPara& p, int ms = 30000, bool gdziekolwiek = false) {
   int stale = 0;
   TPara poprzednia;
   return SesjaX::Czekaj(
       [&] {
         p = Para(x);
-        const bool tak = Stoi(p) && p.Glowna.Ramka == poprzednia.Glowna.Ramka && p.Okienko.Ramka == poprzednia.Okienko.Ramka;
+        const bool stoi = gdziekolwiek ? !p.Glowna.Id.isEmpty() && !p.Okienko.Id.isEmpty() : Stoi(p);
+        const bool tak = stoi && p.Glowna.Ramka == poprzednia.Glowna.Ramka && p.Okienko.Ramka == poprzednia.Okienko.Ramka;
         poprzednia = p;
         stale = tak ? stale + 1 : 0;
         return stale >= 4;
@@ -940,7 +942,9 @@ TEST_P(PulpitE2E, KursorPedzla) {
       p = Para(x);
       return !p.Okienko.Id.isEmpty() && p.Okienko.Klient.size() == QSize(312, 196) * skala && !p.Glowna.Id.isEmpty();
     })) << Opis(p);
-    ASSERT_TRUE(CzekajNaPare(x, p) || skala != 1) << Opis(p);
+    // Under a scale factor the pair need not stand exactly (that is the scaled tests' matter): it
+    // only has to keep still, or the pointer could miss the picture window.
+    ASSERT_TRUE(CzekajNaPare(x, p, 30000, skala != 1)) << Opis(p);
     p.Okienko = x.Okno(Okienko);
     const QPoint srodek = p.Okienko.Klient.center();
     x.Xdotool({"mousemove", "--sync", QString::number(srodek.x()), QString::number(srodek.y())});

@@ -129,7 +129,7 @@ TEST(ObrazPomniejszony, OdswiezenieTylkoZmienionejCzesci) {
     for (int x = 201; x < 207; ++x) w.Bitmapa.Piksele.setPixel(x, y, qRgb(0, 0, 0));
   Odmalowania odmalowania;
   w.Obraz->installEventFilter(&odmalowania);
-  w.Obraz->Odswiez(QRect(201, 150, 6, 5));
+  w.Obraz->PokazZmienione(QRect(201, 150, 6, 5));
   QApplication::processEvents();
   w.Obraz->removeEventFilter(&odmalowania);
   EXPECT_FALSE(odmalowania.Obszar.isEmpty());

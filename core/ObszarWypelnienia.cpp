@@ -1,0 +1,133 @@
+#include "ObszarWypelnienia.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <new>
+
+namespace {
+
+constexpr std::uint64_t Jedynki = ~std::uint64_t{0};
+
+inline int NajnizszyBit(std::uint64_t b) { return __builtin_ctzll(b); }
+
+}  // namespace
+
+void TObszarWypelnienia::TZwolnienie::operator()(std::uint64_t* p) const { std::free(p); }
+
+TObszarWypelnienia::TObszarWypelnienia(const TObszarWypelnienia& inny) { *this = inny; }
+
+TObszarWypelnienia& TObszarWypelnienia::operator=(const TObszarWypelnienia& inny) {
+  if (this == &inny) return *this;
+  Zwolnij();
+  if (inny.FPojemnosc) {
+    auto* bity = static_cast<std::uint64_t*>(std::malloc(inny.FPojemnosc * sizeof(std::uint64_t)));
+    if (!bity) throw std::bad_alloc();
+    std::memcpy(bity, inny.FBity.get(), inny.FPojemnosc * sizeof(std::uint64_t));
+    FBity.reset(bity);
+    FPojemnosc = inny.FPojemnosc;
+  }
+  FSlowaWiersza = inny.FSlowaWiersza;
+  FSzerokosc = inny.FSzerokosc;
+  FWysokosc = inny.FWysokosc;
+  FProstokat = inny.FProstokat;
+  FZapamietany = inny.FZapamietany;
+  FZiarno = inny.FZiarno;
+  FJednolite = inny.FJednolite;
+  FWypelnienie = inny.FWypelnienie;
+  return *this;
+}
+
+void TObszarWypelnienia::Przygotuj(int szerokosc, int wysokosc) {
+  // The bits are all clear between fills, so a new shape needs no clearing; more room comes
+  // zeroed.
+  FSlowaWiersza = (static_cast<std::size_t>(szerokosc) + 63) / 64;
+  FSzerokosc = szerokosc;
+  FWysokosc = wysokosc;
+  const std::size_t potrzeba = FSlowaWiersza * 8 * ((static_cast<std::size_t>(wysokosc) + 7) / 8);
+  if (FPojemnosc >= potrzeba) return;
+  FBity.reset();
+  FPojemnosc = 0;
+  auto* bity = static_cast<std::uint64_t*>(std::calloc(potrzeba, sizeof(std::uint64_t)));
+  if (!bity) throw std::bad_alloc();
+  FBity.reset(bity);
+  FPojemnosc = potrzeba;
+}
+
+void TObszarWypelnienia::WyczyscBity() {
+  if (FProstokat.Pusty() || !FBity) return;
+  // Bits are set only inside the rectangle, so whole tiles can be cleared: the tiles of a band
+  // of eight rows lie side by side, one stretch of memory per band.
+  const std::size_t w1 = static_cast<std::size_t>(FProstokat.Lewa >> 6);
+  const std::size_t w2 = static_cast<std::size_t>((FProstokat.Prawa - 1) >> 6);
+  for (int pas = FProstokat.Gora >> 3; pas <= (FProstokat.Dol - 1) >> 3; ++pas)
+    std::fill_n(FBity.get() + PoczatekWiersza(pas << 3) + w1 * 8, (w2 - w1 + 1) * 8, std::uint64_t{0});
+}
+
+void TObszarWypelnienia::Porzuc() {
+  WyczyscBity();
+  FProstokat = {};
+  FZapamietany = false;
+}
+
+void TObszarWypelnienia::Zwolnij() {
+  FProstokat = {};
+  FZapamietany = false;
+  FBity.reset();
+  FPojemnosc = 0;
+  FSlowaWiersza = 0;
+  FSzerokosc = FWysokosc = 0;
+}
+
+void TObszarWypelnienia::Przywroc(const TWidokPikseli& widok) const {
+  if (!FZapamietany || FProstokat.Pusty() || widok.Szerokosc != FSzerokosc || widok.Wysokosc != FWysokosc) return;
+  const int w1 = FProstokat.Lewa >> 6, w2 = (FProstokat.Prawa - 1) >> 6;
+  const std::uint32_t wartosc = FZiarno;
+  for (int y = FProstokat.Gora; y < FProstokat.Dol; ++y) {
+    std::uint32_t* wiersz = widok.Wiersz(y);
+    const std::uint64_t* bity = Wiersz(y);
+    for (int w = w1; w <= w2; ++w) {
+      std::uint32_t* piksele = wiersz + (w << 6);
+      const std::uint64_t slowo = bity[w << 3];
+      // A full word's 64 pixels all lie inside the row: only pixels of runs are marked.
+      if (slowo == Jedynki)
+        std::fill_n(piksele, 64, wartosc);
+      else
+        for (std::uint64_t b = slowo; b; b &= b - 1) piksele[NajnizszyBit(b)] = wartosc;
+    }
+  }
+}
+
+void TObszarWypelnienia::Kolumny(int od, int doW, int slowoOd, int slowoDo, std::uint64_t* ktorykolwiek,
+                                 std::uint64_t* kazdy) const {
+  const int n = slowoDo - slowoOd;
+  if (n <= 0) return;
+  std::fill_n(ktorykolwiek, n, std::uint64_t{0});
+  std::fill_n(kazdy, n, std::uint64_t{0});
+  if (!FZapamietany || FProstokat.Pusty()) return;
+  // Rows or words beyond the rectangle hold no bits, and a row outside it leaves `kazdy` empty.
+  const int w1 = std::max(slowoOd, FProstokat.Lewa >> 6), w2 = std::min(slowoDo, ((FProstokat.Prawa - 1) >> 6) + 1);
+  const int y1 = std::max(od, FProstokat.Gora), y2 = std::min(doW, FProstokat.Dol);
+  if (w1 >= w2 || y1 >= y2) return;
+  const bool wszystkieWiersze = y1 == od && y2 == doW;
+  for (int w = w1; w < w2; ++w) {
+    std::uint64_t lub = 0, i = Jedynki;
+    for (int y = y1; y < y2; ++y) {
+      const std::uint64_t bity = Wiersz(y)[w << 3];
+      lub |= bity;
+      i &= bity;
+    }
+    ktorykolwiek[w - slowoOd] = lub;
+    kazdy[w - slowoOd] = wszystkieWiersze ? i : 0;
+  }
+}
+
+TZapisanyObszar TObszarWypelnienia::PoWypelnieniu() const {
+  if (!FZapamietany) return {};
+  return {this, FJednolite, FWypelnienie};
+}
+
+TZapisanyObszar TObszarWypelnienia::PoPrzywroceniu() const {
+  if (!FZapamietany) return {};
+  return {this, true, FZiarno};
+}

@@ -500,13 +500,6 @@ struct TWypelnianie::TPrzebieg {
 
 namespace {
 
-// How a fill paints its runs and tells a visited pixel, chosen once per fill and handed to the
-// walk (TWypelnianie::Przejdz) as a type, so each walk is compiled for one way alone. Each has
-//   int Maluj(wiersz, y, x, szukajLewej, lewa): paints the run of the matching pixel x in row y,
-//       which begins at x or, when szukajLewej, maybe before it; returns its right end and sets
-//       lewa to its left one;
-//   int Szukaj(wiersz, y, x, koniec): the first pixel in [x, koniec) still to visit, or koniec;
-//   bool Dosc(liczba): whether the walk should stop here and leave the rest to the map.
 // Marks the pixels lewa..prawa in a row of the map (word w at wiersz[w << 3]).
 inline void ZaznaczOdcinek(std::uint64_t* wiersz, int lewa, int prawa) {
   const int w1 = lewa >> 6, w2 = prawa >> 6;
@@ -519,6 +512,13 @@ inline void ZaznaczOdcinek(std::uint64_t* wiersz, int lewa, int prawa) {
   wiersz[w2 << 3] |= DoBitu(prawa & 63);
 }
 
+// How a fill paints its runs and tells a visited pixel, chosen once per fill and handed to the
+// walk (TWypelnianie::Przejdz) as a type, so each walk is compiled for one way alone. Each has
+//   int Maluj(wiersz, y, x, szukajLewej, lewa): paints the run of the matching pixel x in row y,
+//       which begins at x or, when szukajLewej, maybe before it; returns its right end and sets
+//       lewa to its left one;
+//   int Szukaj(wiersz, y, x, koniec): the first pixel in [x, koniec) still to visit, or koniec;
+//   bool Dosc(liczba): whether the walk should stop here and leave the rest to the map.
 struct TMalowanie {
   std::uint32_t Ziarno, Piksel;
   int Szerokosc;

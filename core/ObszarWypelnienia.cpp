@@ -38,20 +38,14 @@ TObszarWypelnienia& TObszarWypelnienia::operator=(const TObszarWypelnienia& inny
   return *this;
 }
 
-void TObszarWypelnienia::Przygotuj(int szerokosc, int wysokosc) {
-  // The bits are all clear between fills, so a new shape needs no clearing; more room comes
-  // zeroed.
-  FSlowaWiersza = (static_cast<std::size_t>(szerokosc) + 63) / 64;
-  FSzerokosc = szerokosc;
-  FWysokosc = wysokosc;
-  const std::size_t potrzeba = FSlowaWiersza * 8 * ((static_cast<std::size_t>(wysokosc) + 7) / 8);
-  if (FPojemnosc >= potrzeba) return;
+void TObszarWypelnienia::Powieksz(std::size_t slow) {
+  // More room comes zeroed by the system: pages the fill never touches are never faulted in.
   FBity.reset();
   FPojemnosc = 0;
-  auto* bity = static_cast<std::uint64_t*>(std::calloc(potrzeba, sizeof(std::uint64_t)));
+  auto* bity = static_cast<std::uint64_t*>(std::calloc(slow, sizeof(std::uint64_t)));
   if (!bity) throw std::bad_alloc();
   FBity.reset(bity);
-  FPojemnosc = potrzeba;
+  FPojemnosc = slow;
 }
 
 void TObszarWypelnienia::WyczyscBity() {
@@ -62,12 +56,6 @@ void TObszarWypelnienia::WyczyscBity() {
   const std::size_t w2 = static_cast<std::size_t>((FProstokat.Prawa - 1) >> 6);
   for (int pas = FProstokat.Gora >> 3; pas <= (FProstokat.Dol - 1) >> 3; ++pas)
     std::fill_n(FBity.get() + PoczatekWiersza(pas << 3) + w1 * 8, (w2 - w1 + 1) * 8, std::uint64_t{0});
-}
-
-void TObszarWypelnienia::Porzuc() {
-  WyczyscBity();
-  FProstokat = {};
-  FZapamietany = false;
 }
 
 void TObszarWypelnienia::Zwolnij() {
@@ -120,14 +108,4 @@ void TObszarWypelnienia::Kolumny(int od, int doW, int slowoOd, int slowoDo, std:
     ktorykolwiek[w - slowoOd] = lub;
     kazdy[w - slowoOd] = wszystkieWiersze ? i : 0;
   }
-}
-
-TZapisanyObszar TObszarWypelnienia::PoWypelnieniu() const {
-  if (!FZapamietany) return {};
-  return {this, FJednolite, FWypelnienie};
-}
-
-TZapisanyObszar TObszarWypelnienia::PoPrzywroceniu() const {
-  if (!FZapamietany) return {};
-  return {this, true, FZiarno};
 }

@@ -55,13 +55,17 @@ class TObszarWypelnienia {
   void Kolumny(int od, int doW, int slowoOd, int slowoDo, std::uint64_t* ktorykolwiek, std::uint64_t* kazdy) const;
   // What its pixels hold right after the fill (only a solid fill gives them one value) and after
   // Przywroc.
-  TZapisanyObszar PoWypelnieniu() const;
-  TZapisanyObszar PoPrzywroceniu() const;
+  TZapisanyObszar PoWypelnieniu() const { return FZapamietany ? TZapisanyObszar{this, FJednolite, FWypelnienie} : TZapisanyObszar{}; }
+  TZapisanyObszar PoPrzywroceniu() const { return FZapamietany ? TZapisanyObszar{this, true, FZiarno} : TZapisanyObszar{}; }
 
   // Bytes of its bits (allocated at the first fill kept here, for the picture's size).
   std::size_t Bajty() const { return FPojemnosc * sizeof(std::uint64_t); }
   // Forgets the area (clearing its bits, inside its rectangle only) and keeps the memory.
-  void Porzuc();
+  void Porzuc() {
+    if (!FProstokat.Pusty()) WyczyscBity();
+    FProstokat = {};
+    FZapamietany = false;
+  }
   // Forgets the area and lets its memory go.
   void Zwolnij();
 
@@ -69,7 +73,16 @@ class TObszarWypelnienia {
   friend class TWypelnianie;
 
   // Room for a picture of this size, every bit clear (Porzuc first).
-  void Przygotuj(int szerokosc, int wysokosc);
+  void Przygotuj(int szerokosc, int wysokosc) {
+    // The bits are all clear between fills, so a new shape needs no clearing.
+    FSlowaWiersza = (static_cast<std::size_t>(szerokosc) + 63) / 64;
+    FSzerokosc = szerokosc;
+    FWysokosc = wysokosc;
+    const std::size_t potrzeba = FSlowaWiersza * 8 * ((static_cast<std::size_t>(wysokosc) + 7) / 8);
+    if (FPojemnosc < potrzeba) Powieksz(potrzeba);
+  }
+  // Room for that many words, all clear.
+  void Powieksz(std::size_t slow);
   std::size_t PoczatekWiersza(int y) const {
     return static_cast<std::size_t>(y >> 3) * FSlowaWiersza * 8 + static_cast<std::size_t>(y & 7);
   }

@@ -89,7 +89,7 @@ HANDLE Uchwyt(void* u) { return static_cast<HANDLE>(u); }
 
 bool TZamianaPliku::Otwarty() const { return FUchwyt != nullptr; }
 
-TZamianaPliku::TWynik TZamianaPliku::Otworz(const std::string& cel, TNowy nowy) {
+TZamianaPliku::TWynik TZamianaPliku::Otworz(const std::string& cel, TNowy nowy, int) {
   Porzuc();
   FCel = cel;
   const DWORD atrybuty = GetFileAttributesW(Sciezka(FCel).c_str());
@@ -181,7 +181,7 @@ void TZamianaPliku::Porzuc() {
 
 bool TZamianaPliku::Otwarty() const { return FUchwyt >= 0; }
 
-TZamianaPliku::TWynik TZamianaPliku::Otworz(const std::string& cel, TNowy nowy) {
+TZamianaPliku::TWynik TZamianaPliku::Otworz(const std::string& cel, TNowy nowy, int uprawnienia) {
   Porzuc();
   FCel = BezDowiazan(cel);
   struct stat stary {};
@@ -196,6 +196,7 @@ TZamianaPliku::TWynik TZamianaPliku::Otworz(const std::string& cel, TNowy nowy) 
       FUchwyt = u;
       FPisany = FCel;
       FWMiejscu = FAktywny = true;
+      if (uprawnienia >= 0) (void)::fchmod(u, static_cast<mode_t>(uprawnienia));
       return zpOtwarty;
     }
     // The name appeared meanwhile: then it is a replacement.
@@ -210,7 +211,10 @@ TZamianaPliku::TWynik TZamianaPliku::Otworz(const std::string& cel, TNowy nowy) 
       FPisany = pisany;
       FWMiejscu = false;
       FAktywny = true;
-      if (jest) (void)::fchmod(u, stary.st_mode & 07777);
+      if (uprawnienia >= 0)
+        (void)::fchmod(u, static_cast<mode_t>(uprawnienia));
+      else if (jest)
+        (void)::fchmod(u, stary.st_mode & 07777);
       return zpOtwarty;
     }
     if (errno != EEXIST) break;

@@ -33,7 +33,9 @@ class TZamianaPliku {
   TZamianaPliku(const TZamianaPliku&) = delete;
   TZamianaPliku& operator=(const TZamianaPliku&) = delete;
 
-  TWynik Otworz(const std::string& cel, TNowy nowy = nwObok);
+  // uprawnienia: the POSIX permission bits the new file gets (a thumbnail: 0600), or -1 for the
+  // old file's (the umask's for a new one); Windows has none to give.
+  TWynik Otworz(const std::string& cel, TNowy nowy = nwObok, int uprawnienia = -1);
   // The file being written (UTF-8): for a writer that opens it by name itself, after Zamknij.
   const std::string& Pisany() const { return FPisany; }
 

@@ -139,6 +139,12 @@ TEST_F(ZamianaPliku, UprawnieniaDowiazaniaIPotoki) {
   ASSERT_EQ(::stat(cel.c_str(), &s), 0);
   EXPECT_EQ(s.st_mode & 07777, 0640u);
 
+  // Permissions named by the caller win over the old file's (a thumbnail is the user's alone).
+  ASSERT_EQ(zamiana.Otworz(cel, TZamianaPliku::nwObok, 0600), TZamianaPliku::zpOtwarty);
+  ASSERT_TRUE(zamiana.Pisz("own", 3) && zamiana.Zatwierdz());
+  ASSERT_EQ(::stat(cel.c_str(), &s), 0);
+  EXPECT_EQ(s.st_mode & 07777, 0600u);
+
   const std::string wiszace = Sciezka("wiszace.bmp");
   fs::create_symlink("jeszcze-nie.bmp", wiszace);
   ASSERT_EQ(zamiana.Otworz(wiszace, TZamianaPliku::nwWMiejscu), TZamianaPliku::zpOtwarty);

@@ -1,9 +1,14 @@
 #include "ObszarWypelnienia.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <new>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -13,7 +18,25 @@ inline int NajnizszyBit(std::uint64_t b) { return __builtin_ctzll(b); }
 
 }  // namespace
 
-void TObszarWypelnienia::TZwolnienie::operator()(std::uint64_t* p) const { std::free(p); }
+std::uint64_t* TObszarWypelnienia::Przydziel(std::size_t slow) {
+  const std::size_t bajty = slow * sizeof(std::uint64_t);
+#ifdef _WIN32
+  void* p = VirtualAlloc(nullptr, bajty, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
+  if (!p) throw std::bad_alloc();
+#else
+  void* p = ::mmap(nullptr, bajty, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+#endif
+  return static_cast<std::uint64_t*>(p);
+}
+
+void TZwolnienieBitow::operator()(std::uint64_t* p) const {
+#ifdef _WIN32
+  VirtualFree(p, 0, MEM_RELEASE);
+#else
+  ::munmap(p, Slowa * sizeof(std::uint64_t));
+#endif
+}
 
 TObszarWypelnienia::TObszarWypelnienia(const TObszarWypelnienia& inny) { *this = inny; }
 
@@ -21,10 +44,9 @@ TObszarWypelnienia& TObszarWypelnienia::operator=(const TObszarWypelnienia& inny
   if (this == &inny) return *this;
   Zwolnij();
   if (inny.FPojemnosc) {
-    auto* bity = static_cast<std::uint64_t*>(std::malloc(inny.FPojemnosc * sizeof(std::uint64_t)));
-    if (!bity) throw std::bad_alloc();
+    std::uint64_t* bity = Przydziel(inny.FPojemnosc);
     std::memcpy(bity, inny.FBity.get(), inny.FPojemnosc * sizeof(std::uint64_t));
-    FBity.reset(bity);
+    FBity = std::unique_ptr<std::uint64_t[], TZwolnienieBitow>(bity, TZwolnienieBitow{inny.FPojemnosc});
     FPojemnosc = inny.FPojemnosc;
   }
   FSlowaWiersza = inny.FSlowaWiersza;
@@ -39,12 +61,9 @@ TObszarWypelnienia& TObszarWypelnienia::operator=(const TObszarWypelnienia& inny
 }
 
 void TObszarWypelnienia::Powieksz(std::size_t slow) {
-  // More room comes zeroed by the system: pages the fill never touches are never faulted in.
   FBity.reset();
   FPojemnosc = 0;
-  auto* bity = static_cast<std::uint64_t*>(std::calloc(slow, sizeof(std::uint64_t)));
-  if (!bity) throw std::bad_alloc();
-  FBity.reset(bity);
+  FBity = std::unique_ptr<std::uint64_t[], TZwolnienieBitow>(Przydziel(slow), TZwolnienieBitow{slow});
   FPojemnosc = slow;
 }
 

@@ -20,6 +20,12 @@
 
 class TObszarWypelnienia;
 
+// Gives back the memory of a TObszarWypelnienia's bits (Slowa words).
+struct TZwolnienieBitow {
+  std::size_t Slowa = 0;
+  void operator()(std::uint64_t* p) const;
+};
+
 // What a fill or its undo wrote, finer than its rectangle: the pixels of *Obszar, each of which
 // holds Wartosc when JednaWartosc. Nothing known when Obszar is null.
 struct TZapisanyObszar {
@@ -91,11 +97,10 @@ class TObszarWypelnienia {
   const std::uint64_t* Wiersz(int y) const { return FBity.get() + PoczatekWiersza(y); }
   void WyczyscBity();
 
-  // Zeroed memory: pages the fill never touches are never faulted in.
-  struct TZwolnienie {
-    void operator()(std::uint64_t* p) const;
-  };
-  std::unique_ptr<std::uint64_t[], TZwolnienie> FBity;
+  // Zeroed memory straight from the system (a malloc'd block may have to be cleared word by word
+  // first), so pages the fill never touches are never faulted in; let go of the same way.
+  static std::uint64_t* Przydziel(std::size_t slow);
+  std::unique_ptr<std::uint64_t[], TZwolnienieBitow> FBity;
   std::size_t FPojemnosc = 0;     // words allocated
   std::size_t FSlowaWiersza = 0;  // 64-column words per row, for the size kept
   int FSzerokosc = 0, FWysokosc = 0;

@@ -53,7 +53,7 @@ void CalyObraz(benchmark::State& stan, int x, int y) {
   std::int64_t i = 0;
   for (auto _ : stan) {
     kopia = obraz;
-    const TProstokat p = wypelnianie.Wypelnij(obraz.Widok(), x, y, Kolor(i++), bsSolid);
+    const TProstokat p = wypelnianie.Wypelnij(obraz.DoZapisu(), x, y, Kolor(i++), bsSolid);
     benchmark::DoNotOptimize(p);
   }
   stan.counters["snapshot_MiB"] = static_cast<double>(kopia.Piksele.sizeInBytes()) / (1024.0 * 1024.0);
@@ -75,7 +75,7 @@ void BezBitow(benchmark::State& stan, int x, int y) {
   TBitmapa obraz = Strona();
   TWypelnianie wypelnianie;
   std::int64_t i = 0;
-  for (auto _ : stan) benchmark::DoNotOptimize(wypelnianie.Wypelnij(obraz.Widok(), x, y, Kolor(i++), bsSolid));
+  for (auto _ : stan) benchmark::DoNotOptimize(wypelnianie.Wypelnij(obraz.DoZapisu(), x, y, Kolor(i++), bsSolid));
 }
 
 // A 100-pixel box, then the background (everything outside the frame).

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Pomniejszenie.h"
+#include "Wypelnianie.h"
 
 namespace {
 
@@ -110,16 +111,17 @@ void BM_WidokPoWypelnieniu(benchmark::State& stan) {
   TPomniejszenie p(s.Pw, s.Ph, s.Dw, s.Dh);
   p.Przelicz(o, w, {0, 0, s.Dw, s.Dh}, BrakPrzezroczystej, 0xFFF0F0F0u);
   TWypelnianie wypelnianie;
+  TObszarWypelnienia obszar;
   const TColor kolory[] = {0x0000FF, 0xFF0000};
   int i = 0;
   std::uint64_t pikseli = 0;
   for (auto _ : stan) {
     stan.PauseTiming();
-    const TProstokat zmiana = wypelnianie.WypelnijZapamietujac(o, 1, 1, kolory[i++ % 2], bsSolid);
+    const TProstokat zmiana = wypelnianie.WypelnijZapamietujac(o, 1, 1, kolory[i++ % 2], bsSolid, obszar);
     pikseli += wypelnianie.LiczbaPikseli();
     stan.ResumeTiming();
     if (zObszaru)
-      p.Przelicz(o, w, p.Pokazujace(zmiana), BrakPrzezroczystej, 0xFFF0F0F0u, wypelnianie.PoWypelnieniu());
+      p.Przelicz(o, w, p.Pokazujace(zmiana), BrakPrzezroczystej, 0xFFF0F0F0u, obszar.PoWypelnieniu());
     else
       p.Przelicz(o, w, p.Pokazujace(zmiana), BrakPrzezroczystej, 0xFFF0F0F0u);
     benchmark::DoNotOptimize(widok.data());

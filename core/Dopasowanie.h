@@ -26,16 +26,6 @@ constexpr bool Wewnatrz(const TMiejsceIRozmiar& a, int lewa, int gora, int szero
          gora + wysokosc <= a.Gora + a.Wysokosc;
 }
 
-// obraz: the picture's size; glowna: the toolbar's outer size; ramka: the picture window's outer
-// size minus its client size; ekran: the whole screen; dostepny: its available area (without
-// panels and docks).
-// When the pair, at the picture's size and centred on the whole screen, lies inside the available
-// area, that is the result. Otherwise the picture is shown at the largest size of its own aspect
-// ratio (never above its own size) with which the pair fits the available area, and the pair is
-// centred in that area by the same rule.
-// Where the toolbar goes for a picture window of outer size `okienko`: by the centring rule on the
-// whole screen when the pair then lies inside the available area, otherwise by the same rule
-// within the available area.
 // Whether the pair, the toolbar's outer top-left corner at `miejsce`, lies inside the area.
 inline bool ParaWewnatrz(TRozmiar glowna, TRozmiar okienko, TPunkt miejsce, const TMiejsceIRozmiar& dostepny) {
   return Wewnatrz(dostepny, miejsce.X, miejsce.Y, glowna.Szerokosc, glowna.Wysokosc) &&
@@ -43,6 +33,9 @@ inline bool ParaWewnatrz(TRozmiar glowna, TRozmiar okienko, TPunkt miejsce, cons
                   GoraOkienka(miejsce.Y, okienko.Wysokosc), okienko.Szerokosc, okienko.Wysokosc);
 }
 
+// Where the toolbar goes for a picture window of outer size `okienko`: by the centring rule on the
+// whole screen when the pair then lies inside the available area, otherwise by the same rule
+// within the available area.
 inline TPunkt MiejsceGlownej(TRozmiar glowna, TRozmiar okienko, TRozmiar ekran, TMiejsceIRozmiar dostepny) {
   const TPunkt naEkranie{LewaGlownej(ekran.Szerokosc, glowna.Szerokosc),
                          GoraGlownej(ekran.Wysokosc, glowna.Wysokosc, okienko.Wysokosc)};
@@ -51,6 +44,13 @@ inline TPunkt MiejsceGlownej(TRozmiar glowna, TRozmiar okienko, TRozmiar ekran, 
           dostepny.Gora + GoraGlownej(dostepny.Wysokosc, glowna.Wysokosc, okienko.Wysokosc)};
 }
 
+// obraz: the picture's size; glowna: the toolbar's outer size; ramka: the picture window's outer
+// size minus its client size; ekran: the whole screen; dostepny: its available area (without
+// panels and docks).
+// When the pair, at the picture's size and centred on the whole screen, lies inside the available
+// area, that is the result. Otherwise the picture is shown at the largest size of its own aspect
+// ratio (never above its own size) with which the pair fits the available area, and the pair is
+// centred in that area by the same rule.
 inline TUlozenie Uloz(TRozmiar obraz, TRozmiar glowna, TRozmiar ramka, TRozmiar ekran, TMiejsceIRozmiar dostepny) {
   TUlozenie u;
   u.Klient = obraz;
@@ -85,10 +85,14 @@ struct TPrzedzial {
   int Od = 0, Do = 0;
 };
 
-// The picture pixel under the centre of device pixel d; a centre on a border gives the first.
+// The picture pixel under the centre of device pixel d, at `skala` device pixels per picture
+// pixel (counted from the picture's corner, not clamped to it); a centre on the border between two
+// picture pixels gives the first. Every path that shows or presses a scaled picture asks this.
+inline int PikselPodSrodkiem(int d, double skala) { return static_cast<int>(std::ceil((d + 0.5) / skala - 1e-9)) - 1; }
+
+// The same for a view `urzadzen` device pixels long of `pikseli` picture pixels, inside the picture.
 inline int PikselPodSrodkiem(int d, int urzadzen, int pikseli) {
-  const double s = static_cast<double>(urzadzen) / pikseli;  // device pixels per picture pixel
-  const int srodek = static_cast<int>(std::ceil((d + 0.5) / s - 1e-9)) - 1;
+  const int srodek = PikselPodSrodkiem(d, static_cast<double>(urzadzen) / pikseli);
   return std::min(std::max(srodek, 0), pikseli - 1);
 }
 

@@ -8,15 +8,8 @@
 #include <iterator>
 #include <sstream>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
-
 #include "Bledy.h"
+#include "ZamianaPliku.h"
 
 namespace {
 
@@ -357,65 +350,10 @@ std::string TPlikProfilu::Tekst() const {
 
 void TPlikProfilu::Zapisz() const {
   if (FNieczytelny) throw EBlad(KomunikatZapisu(FSciezka));
-  std::error_code blad;
-  // A settings file that is a link keeps being one: the file it points to is replaced.
-  std::filesystem::path cel = SciezkaUtf8(FSciezka);
-  if (std::filesystem::is_symlink(cel, blad)) {
-    cel = std::filesystem::canonical(cel, blad);
-    if (blad) throw EBlad(KomunikatZapisu(FSciezka));
-  }
+  // Written beside itself and moved over the old file in one step; a link keeps being one.
   const std::string tresc = Tekst();
-  static unsigned licznik = 0;
-#ifndef _WIN32
-  const std::string tymczasowy =
-      cel.string() + ".tmp" + std::to_string(static_cast<long>(getpid())) + "-" + std::to_string(++licznik);
-  const int plik = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-  if (plik < 0) throw EBlad(KomunikatZapisu(FSciezka));
-  bool dobrze = true;
-  struct stat stary {};
-  if (::stat(cel.c_str(), &stary) == 0) dobrze = ::fchmod(plik, stary.st_mode & 07777) == 0;
-  for (std::size_t zapisane = 0; dobrze && zapisane < tresc.size();) {
-    const auto n = ::write(plik, tresc.data() + zapisane, tresc.size() - zapisane);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) dobrze = false;
-    else zapisane += static_cast<std::size_t>(n);
-  }
-  dobrze = dobrze && ::fsync(plik) == 0;
-  dobrze = (::close(plik) == 0) && dobrze;
-  dobrze = dobrze && ::rename(tymczasowy.c_str(), cel.c_str()) == 0;
-  if (!dobrze) {
-    ::unlink(tymczasowy.c_str());
+  TZamianaPliku zamiana;
+  if (zamiana.Otworz(FSciezka) != TZamianaPliku::zpOtwarty || !zamiana.Pisz(tresc.data(), tresc.size()) ||
+      !zamiana.Zatwierdz())
     throw EBlad(KomunikatZapisu(FSciezka));
-  }
-  // The rename itself lasts once the folder is on disk.
-  const int folder = ::open(cel.parent_path().empty() ? "." : cel.parent_path().c_str(), O_RDONLY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
-#else
-  // The same steps with Windows' own calls: a new file beside the target, flushed to the disk,
-  // then moved over the target in one step. A read-only target stays as it is, as Windows' own
-  // profile functions leave it.
-  const DWORD atrybuty = GetFileAttributesW(cel.c_str());
-  if (atrybuty != INVALID_FILE_ATTRIBUTES && (atrybuty & FILE_ATTRIBUTE_READONLY)) throw EBlad(KomunikatZapisu(FSciezka));
-  std::filesystem::path tymczasowy = cel;
-  tymczasowy += ".tmp" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++licznik);
-  const HANDLE plik = CreateFileW(tymczasowy.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (plik == INVALID_HANDLE_VALUE) throw EBlad(KomunikatZapisu(FSciezka));
-  bool dobrze = true;
-  for (std::size_t zapisane = 0; dobrze && zapisane < tresc.size();) {
-    DWORD n = 0;
-    const auto kawalek = static_cast<DWORD>(std::min<std::size_t>(tresc.size() - zapisane, 1u << 30));
-    dobrze = WriteFile(plik, tresc.data() + zapisane, kawalek, &n, nullptr) && n > 0;
-    zapisane += n;
-  }
-  dobrze = dobrze && FlushFileBuffers(plik);
-  dobrze = CloseHandle(plik) && dobrze;
-  dobrze = dobrze && MoveFileExW(tymczasowy.c_str(), cel.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-  if (!dobrze) {
-    DeleteFileW(tymczasowy.c_str());
-    throw EBlad(KomunikatZapisu(FSciezka));
-  }
-#endif
 }

@@ -220,8 +220,8 @@ void TPomniejszenie::Przelicz(const TWidokPikseli& obraz, const TWidokPikseli& w
 }
 
 void TPomniejszenie::Przelicz(const TWidokPikseli& obraz, const TWidokPikseli& widok, TProstokat urzadzenia,
-                              std::uint32_t przezroczysty, std::uint32_t tlo, const TObszarWypelnienia& obszar) {
-  if (!obszar.Wypelnianie || FWprost) {
+                              std::uint32_t przezroczysty, std::uint32_t tlo, const TZapisanyObszar& obszar) {
+  if (!obszar.Obszar || FWprost) {
     Przelicz(obraz, widok, urzadzenia, przezroczysty, tlo);
     return;
   }
@@ -235,14 +235,14 @@ void TPomniejszenie::Przelicz(const TWidokPikseli& obraz, const TWidokPikseli& w
 
 void TPomniejszenie::PrzeliczWierszObszaru(const TWidokPikseli& obraz, std::uint32_t* cel, int dy, int lewa,
                                            int prawa, std::uint32_t przezroczysty, std::uint32_t tlo,
-                                           const TObszarWypelnienia& obszar) {
+                                           const TZapisanyObszar& obszar) {
   const TPrzedzial wiersze = FWiersze[std::size_t(dy)];
   const int slowoOd = FKolumny[std::size_t(lewa)].Od >> 6;
   // One word more than the columns reach: a column's second mask may name it (and is empty then).
   const int slowoDo = ((FKolumny[std::size_t(prawa - 1)].Do - 1) >> 6) + 2;
   FKtorykolwiek.resize(std::size_t(slowoDo - slowoOd));
   FKazdy.resize(FKtorykolwiek.size());
-  obszar.Wypelnianie->KolumnyObszaru(wiersze.Od, wiersze.Do, slowoOd, slowoDo, FKtorykolwiek.data(), FKazdy.data());
+  obszar.Obszar->Kolumny(wiersze.Od, wiersze.Do, slowoOd, slowoDo, FKtorykolwiek.data(), FKazdy.data());
   if (std::all_of(FKtorykolwiek.begin(), FKtorykolwiek.end(), [](std::uint64_t b) { return b == 0; })) return;
   // A view pixel all of whose picture pixels hold the one value shows it as the sums would.
   const std::uint32_t wartosc = 0xFF000000u | (Widoczny(obszar.Wartosc, przezroczysty, tlo) & MaskaBarwy);

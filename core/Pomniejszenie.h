@@ -20,8 +20,8 @@
 
 #include "Dopasowanie.h"
 #include "Kolory.h"
+#include "ObszarWypelnienia.h"
 #include "WidokPikseli.h"
-#include "Wypelnianie.h"
 
 class TPomniejszenie {
  public:
@@ -43,7 +43,7 @@ class TPomniejszenie {
   // of the area are touched, and those that show nothing else take the area's one value, if it
   // has one, without reading the picture. The view must have been up to date before the change.
   void Przelicz(const TWidokPikseli& obraz, const TWidokPikseli& widok, TProstokat urzadzenia,
-                std::uint32_t przezroczysty, std::uint32_t tlo, const TObszarWypelnienia& obszar);
+                std::uint32_t przezroczysty, std::uint32_t tlo, const TZapisanyObszar& obszar);
   // The same into a buffer of its own: cel's first pixel is view pixel (urzadzenia.Lewa,
   // urzadzenia.Gora), and cel holds at least urzadzenia's size. What lies outside the view is
   // left as it is. So a view need not be kept: the part being painted is computed where it goes.
@@ -57,7 +57,7 @@ class TPomniejszenie {
                       std::uint32_t przezroczysty, std::uint32_t tlo);
   // Row dy after a fill: only the view pixels lewa..prawa that show its area.
   void PrzeliczWierszObszaru(const TWidokPikseli& obraz, std::uint32_t* cel, int dy, int lewa, int prawa,
-                             std::uint32_t przezroczysty, std::uint32_t tlo, const TObszarWypelnienia& obszar);
+                             std::uint32_t przezroczysty, std::uint32_t tlo, const TZapisanyObszar& obszar);
   void PrzeliczWierszWprost(const TWidokPikseli& obraz, std::uint32_t* cel, int dy, int lewa, int prawa,
                             std::uint32_t przezroczysty, std::uint32_t tlo) const;
 

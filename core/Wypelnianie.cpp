@@ -394,97 +394,6 @@ std::uint64_t WierszWzoru64(TBrushStyle styl, int y) {
 }
 
 }  // namespace
-
-void TWypelnianie::PrzygotujMape(int szerokosc, int wysokosc) {
-  // The map is all zero between fills, so growing it keeps it so, and a new shape needs no
-  // clearing either.
-  FSlowaWiersza = (static_cast<std::size_t>(szerokosc) + 63) / 64;
-  const std::size_t potrzeba = FSlowaWiersza * 8 * ((static_cast<std::size_t>(wysokosc) + 7) / 8);
-  if (FMapa.size() < potrzeba) FMapa.resize(potrzeba, 0);
-}
-
-void TWypelnianie::ZaznaczOdcinek(std::uint64_t* mapa, int lewa, int prawa) {
-  const int w1 = lewa >> 6, w2 = prawa >> 6;
-  if (w1 == w2) {
-    mapa[w1 << 3] |= OdBitu(lewa & 63) & DoBitu(prawa & 63);
-    return;
-  }
-  mapa[w1 << 3] |= OdBitu(lewa & 63);
-  for (int w = w1 + 1; w < w2; ++w) mapa[w << 3] = Jedynki;
-  mapa[w2 << 3] |= DoBitu(prawa & 63);
-}
-
-void TWypelnianie::WyczyscMape() {
-  if (FProstokat.Pusty()) return;
-  // Bits are set only inside the rectangle, so whole tiles can be cleared: the tiles of a band
-  // of eight rows lie side by side, one stretch of memory per band.
-  const std::size_t w1 = static_cast<std::size_t>(FProstokat.Lewa >> 6);
-  const std::size_t w2 = static_cast<std::size_t>((FProstokat.Prawa - 1) >> 6);
-  for (int pas = FProstokat.Gora >> 3; pas <= (FProstokat.Dol - 1) >> 3; ++pas)
-    std::fill_n(FMapa.data() + PoczatekWiersza(pas << 3) + w1 * 8, (w2 - w1 + 1) * 8, std::uint64_t{0});
-}
-
-void TWypelnianie::Porzuc() {
-  WyczyscMape();
-  FProstokat = {};
-  FLiczbaPikseli = 0;
-  FZapamietany = false;
-}
-
-void TWypelnianie::PrzywrocObszar(const TWidokPikseli& widok) const {
-  if (!FZapamietany || FProstokat.Pusty() || widok.Szerokosc != FSzerokoscMapy || widok.Wysokosc != FWysokoscMapy)
-    return;
-  const int w1 = FProstokat.Lewa >> 6, w2 = (FProstokat.Prawa - 1) >> 6;
-  const std::uint32_t wartosc = FWartoscObszaru;
-  for (int y = FProstokat.Gora; y < FProstokat.Dol; ++y) {
-    std::uint32_t* wiersz = widok.Wiersz(y);
-    const std::uint64_t* mapa = WierszMapy(y);
-    for (int w = w1; w <= w2; ++w) {
-      std::uint32_t* piksele = wiersz + (w << 6);
-      const std::uint64_t bity = mapa[w << 3];
-      // A full word's 64 pixels all lie inside the row: only pixels of runs are marked.
-      if (bity == Jedynki)
-        std::fill_n(piksele, 64, wartosc);
-      else
-        for (std::uint64_t b = bity; b; b &= b - 1) piksele[NajnizszyBit(b)] = wartosc;
-    }
-  }
-}
-
-void TWypelnianie::KolumnyObszaru(int od, int doW, int slowoOd, int slowoDo, std::uint64_t* ktorykolwiek,
-                                  std::uint64_t* kazdy) const {
-  const int n = slowoDo - slowoOd;
-  if (n <= 0) return;
-  std::fill_n(ktorykolwiek, n, std::uint64_t{0});
-  std::fill_n(kazdy, n, std::uint64_t{0});
-  if (!FZapamietany || FProstokat.Pusty()) return;
-  // Rows or words beyond the kept rectangle hold no bits, and a row outside it leaves `kazdy` empty.
-  const int w1 = std::max(slowoOd, FProstokat.Lewa >> 6), w2 = std::min(slowoDo, ((FProstokat.Prawa - 1) >> 6) + 1);
-  const int y1 = std::max(od, FProstokat.Gora), y2 = std::min(doW, FProstokat.Dol);
-  if (w1 >= w2 || y1 >= y2) return;
-  const bool wszystkieWiersze = y1 == od && y2 == doW;
-  for (int w = w1; w < w2; ++w) {
-    std::uint64_t lub = 0, i = Jedynki;
-    for (int y = y1; y < y2; ++y) {
-      const std::uint64_t bity = WierszMapy(y)[w << 3];
-      lub |= bity;
-      i &= bity;
-    }
-    ktorykolwiek[w - slowoOd] = lub;
-    kazdy[w - slowoOd] = wszystkieWiersze ? i : 0;
-  }
-}
-
-TObszarWypelnienia TWypelnianie::PoWypelnieniu() const {
-  if (!FZapamietany) return {};
-  return {this, FJednolite, FWartoscWypelnienia};
-}
-
-TObszarWypelnienia TWypelnianie::PoPrzywroceniu() const {
-  if (!FZapamietany) return {};
-  return {this, true, FWartoscObszaru};
-}
-
 namespace {
 
 // The first x in [x, koniec) whose pixel matches and is not marked in the row's map, or koniec.
@@ -589,75 +498,133 @@ struct TWypelnianie::TPrzebieg {
   int LewaMin = 0, PrawaMax = 0, Gora = 0, Dol = 0;
 };
 
-// Works through the stack of entries (an entry of Kierunek 0 is the seed), painting in the one
-// way Sposob says. With markers it stops, true, once the runs prove long, leaving the rest on
+namespace {
+
+// Marks the pixels lewa..prawa in a row of the map (word w at wiersz[w << 3]).
+inline void ZaznaczOdcinek(std::uint64_t* wiersz, int lewa, int prawa) {
+  const int w1 = lewa >> 6, w2 = prawa >> 6;
+  if (w1 == w2) {
+    wiersz[w1 << 3] |= OdBitu(lewa & 63) & DoBitu(prawa & 63);
+    return;
+  }
+  wiersz[w1 << 3] |= OdBitu(lewa & 63);
+  for (int w = w1 + 1; w < w2; ++w) wiersz[w << 3] = Jedynki;
+  wiersz[w2 << 3] |= DoBitu(prawa & 63);
+}
+
+// How a fill paints its runs and tells a visited pixel, chosen once per fill and handed to the
+// walk (TWypelnianie::Przejdz) as a type, so each walk is compiled for one way alone. Each has
+//   int Maluj(wiersz, y, x, szukajLewej, lewa): paints the run of the matching pixel x in row y,
+//       which begins at x or, when szukajLewej, maybe before it; returns its right end and sets
+//       lewa to its left one;
+//   int Szukaj(wiersz, y, x, koniec): the first pixel in [x, koniec) still to visit, or koniec;
+//   bool Dosc(liczba): whether the walk should stop here and leave the rest to the map.
+struct TMalowanie {
+  std::uint32_t Ziarno, Piksel;
+  int Szerokosc;
+  // The map being written (the visited runs, or the kept area's), null when none is.
+  std::uint64_t* Mapa;
+  std::size_t SlowaPasa;  // words of one band of eight rows
+  std::uint64_t* WierszMapy(int y) const {
+    return Mapa + static_cast<std::size_t>(y >> 3) * SlowaPasa + static_cast<std::size_t>(y & 7);
+  }
+  void Zaznacz(int y, int lewa, int prawa) const {
+    if (Mapa) ZaznaczOdcinek(WierszMapy(y), lewa, prawa);
+  }
+  // A run painted whole: painted pixels no longer match, so they mark themselves.
+  int MalujCaly(std::uint32_t* wiersz, int y, int x, bool szukajLewej, int& lewa) const {
+    lewa = szukajLewej ? PoczatekMalujac(wiersz, x, Ziarno, TJedenKolor{Piksel}) : x;
+    const int prawa = KoniecMalujac(wiersz, x, Szerokosc, Ziarno, Piksel) - 1;
+    Zaznacz(y, lewa, prawa);
+    return prawa;
+  }
+};
+
+// Solid: every run painted whole, visited pixels told by their colour. Mapa: the kept area's, or
+// null.
+struct TMalowaniePelne : TMalowanie {
+  int Maluj(std::uint32_t* wiersz, int y, int x, bool szukajLewej, int& lewa) { return MalujCaly(wiersz, y, x, szukajLewej, lewa); }
+  int Szukaj(const std::uint32_t* wiersz, int, int x, int koniec) const { return PierwszyZgodny(wiersz, x, koniec, Ziarno); }
+  static constexpr bool Dosc(std::uint64_t) { return false; }
+};
+
+// Hatched, the gaps written with a marker no picture pixel has (only in a view whose fourth bytes
+// are all 0xFF), set back at the end; rows without gaps painted whole. Stops once its runs prove
+// long. Mapa: the kept area's, or null (a kept run is also a visited one: the map's walk, should
+// it follow, skips it as well).
+struct TMalowanieZnacznikami : TMalowanie {
+  const std::uint64_t* Wzor;
+  const std::uint32_t (*ZeZnacznikiem)[16];
+  std::uint64_t Odcinki;  // runs painted with markers
+  int Maluj(std::uint32_t* wiersz, int y, int x, bool szukajLewej, int& lewa) {
+    if (Wzor[y & 7] == Jedynki) return MalujCaly(wiersz, y, x, szukajLewej, lewa);
+    const std::uint32_t* wartosci = ZeZnacznikiem[y & 7];
+    lewa = szukajLewej ? PoczatekMalujac(wiersz, x, Ziarno, TWartosciWiersza{wartosci}) : x;
+    const int prawa = KoniecWartosciami(wiersz, x, Szerokosc, Ziarno, wartosci) - 1;
+    ++Odcinki;
+    Zaznacz(y, lewa, prawa);
+    return prawa;
+  }
+  int Szukaj(const std::uint32_t* wiersz, int, int x, int koniec) const { return PierwszyZgodny(wiersz, x, koniec, Ziarno); }
+  bool Dosc(std::uint64_t liczba) const { return liczba >= ProgMapy && liczba >= DlugiOdcinek * Odcinki; }
+};
+
+// Hatched, every run recorded in the visited map (never null here), the gaps left alone.
+struct TMalowanieMapa : TMalowanie {
+  const std::uint64_t* Wzor;
+  const std::uint32_t (*ZZiarnem)[16];
+  bool PelneBajty;  // every matching pixel equals the seed pixel
+  int Maluj(std::uint32_t* wiersz, int y, int x, bool szukajLewej, int& lewa) {
+    const std::uint64_t wzor = Wzor[y & 7];
+    if (wzor == Jedynki) return MalujCaly(wiersz, y, x, szukajLewej, lewa);
+    int prawa;
+    if (PelneBajty && wzor) {
+      // Whole vectors of the pattern's values can be stored, the gaps written with what they hold.
+      const std::uint32_t* wartosci = ZZiarnem[y & 7];
+      lewa = szukajLewej ? PoczatekMalujac(wiersz, x, Ziarno, TWartosciWiersza{wartosci}) : x;
+      prawa = KoniecWartosciami(wiersz, x, Szerokosc, Ziarno, wartosci) - 1;
+    } else if (!wzor) {
+      lewa = szukajLewej ? PoczatekZgodnych(wiersz, x, Ziarno) : x;
+      // Nothing to paint in this row: a plain search for the run's end (a tenth faster on the
+      // long runs the map gets than the pattern's loop with its stores skipped).
+      prawa = KoniecZgodnych(wiersz, x, Szerokosc, Ziarno) - 1;
+    } else {
+      lewa = szukajLewej ? PoczatekZgodnych(wiersz, x, Ziarno) : x;
+      prawa = KoniecMalujacWzorem(wiersz, x, Szerokosc, Ziarno, Piksel, wzor) - 1;
+      if (lewa < x) MalujOdcinekWzorem(wiersz, lewa, x - 1, Szerokosc, wzor, Piksel);
+    }
+    ZaznaczOdcinek(WierszMapy(y), lewa, prawa);
+    return prawa;
+  }
+  int Szukaj(const std::uint32_t* wiersz, int y, int x, int koniec) const {
+    return PierwszyNieodwiedzony(wiersz, WierszMapy(y), x, koniec, Ziarno);
+  }
+  static constexpr bool Dosc(std::uint64_t) { return false; }
+};
+
+}  // namespace
+
+// Works through the stack of entries (an entry of Kierunek 0 is the seed), painting the one way
+// the painter says. It stops, true, when the painter has had enough (Dosc), leaving the rest on
 // the stack; otherwise it returns false when the area is done.
-template <TWypelnianie::TSposob Sposob>
+template <class TMalarz>
 #if defined(__GNUC__)
 __attribute__((flatten))
 #endif
-bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
-  const std::uint32_t ziarno = FZiarno, piksel = p.Piksel;
-  const int szerokosc = widok.Szerokosc, wysokosc = widok.Wysokosc;
-  const bool pelneBajty = widok.CzwarteBajtyPelne;
-  std::uint64_t* const mapa = FMapa.data();
-  const std::size_t slowaPasa = FSlowaWiersza * 8;
-  auto wierszMapy = [&](int y) {
-    return mapa + static_cast<std::size_t>(y >> 3) * slowaPasa + static_cast<std::size_t>(y & 7);
-  };
-  const bool zapamietaj = FZapamietaj;
-  std::uint64_t liczba = p.Liczba, odcinkiZnacznikow = p.OdcinkiZnacznikow;
+bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p, TMalarz& malarz) {
+  const int wysokosc = widok.Wysokosc;
+  TMalarz m = malarz;  // a local copy the compiler keeps in registers
+  std::uint64_t liczba = p.Liczba;
   int lewaMin = p.LewaMin, prawaMax = p.PrawaMax, gora = p.Gora, dol = p.Dol;
-  // Paints the run of the matching pixel x in row y, which begins at lewa or, when szukajLewej,
-  // maybe before it; returns its right end and sets lewa to its left one.
-  auto malujOdcinek = [&](std::uint32_t* wiersz, int y, int x, bool szukajLewej, int& lewa) {
-    int prawa;
-    const std::uint64_t wzor = FWzor[y & 7];
-    if (Sposob == TSposob::Pelny || wzor == Jedynki) {
-      // A row without gaps is painted whole and needs no marks.
-      lewa = szukajLewej ? PoczatekMalujac(wiersz, x, ziarno, TJedenKolor{piksel}) : x;
-      prawa = KoniecMalujac(wiersz, x, szerokosc, ziarno, piksel) - 1;
-      if (zapamietaj) ZaznaczOdcinek(wierszMapy(y), lewa, prawa);
-    } else if (Sposob == TSposob::Znaczniki) {
-      lewa = szukajLewej ? PoczatekMalujac(wiersz, x, ziarno, TWartosciWiersza{p.ZeZnacznikiem[y & 7]}) : x;
-      prawa = KoniecWartosciami(wiersz, x, szerokosc, ziarno, p.ZeZnacznikiem[y & 7]) - 1;
-      ++odcinkiZnacznikow;
-      // A kept run is also a visited one: the map's walk, should it follow, skips it as well.
-      if (zapamietaj) ZaznaczOdcinek(wierszMapy(y), lewa, prawa);
-    } else {
-      if (pelneBajty && wzor) {
-        // Every matching pixel equals the seed pixel, so whole vectors of the pattern's values
-        // can be stored, the gaps written with what they hold.
-        lewa = szukajLewej ? PoczatekMalujac(wiersz, x, ziarno, TWartosciWiersza{p.ZZiarnem[y & 7]}) : x;
-        prawa = KoniecWartosciami(wiersz, x, szerokosc, ziarno, p.ZZiarnem[y & 7]) - 1;
-      } else if (!wzor) {
-        lewa = szukajLewej ? PoczatekZgodnych(wiersz, x, ziarno) : x;
-        // Nothing to paint in this row: a plain search for the run's end (a tenth faster on
-        // the long runs the map gets than the pattern's loop with its stores skipped).
-        prawa = KoniecZgodnych(wiersz, x, szerokosc, ziarno) - 1;
-      } else {
-        lewa = szukajLewej ? PoczatekZgodnych(wiersz, x, ziarno) : x;
-        prawa = KoniecMalujacWzorem(wiersz, x, szerokosc, ziarno, piksel, wzor) - 1;
-        if (lewa < x) MalujOdcinekWzorem(wiersz, lewa, x - 1, szerokosc, wzor, piksel);
-      }
-      ZaznaczOdcinek(wierszMapy(y), lewa, prawa);
-    }
-    liczba += static_cast<std::uint64_t>(prawa - lewa + 1);
-    return prawa;
-  };
-  auto szukaj = [&](const std::uint32_t* wiersz, int y, int x, int koniec) {
-    if constexpr (Sposob == TSposob::Mapa) return PierwszyNieodwiedzony(wiersz, wierszMapy(y), x, koniec, ziarno);
-    (void)y;
-    return PierwszyZgodny(wiersz, x, koniec, ziarno);
-  };
 
-  bool doMapy = false;
-  while (!FStos.empty() && !doMapy) {
+  bool dosc = false;
+  while (!FStos.empty() && !dosc) {
     TOdcinek o = FStos.back();
     FStos.pop_back();
     if (o.Kierunek == 0) {
       int lewa;
-      const int prawa = malujOdcinek(widok.Wiersz(o.Y), o.Y, o.Lewa, true, lewa);
+      const int prawa = m.Maluj(widok.Wiersz(o.Y), o.Y, o.Lewa, true, lewa);
+      liczba += static_cast<std::uint64_t>(prawa - lewa + 1);
       lewaMin = lewa;
       prawaMax = prawa;
       gora = dol = o.Y;
@@ -676,7 +643,7 @@ bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
     int y = o.Y, lewa0 = o.Lewa, prawa0 = o.Prawa;
     std::uint32_t* wiersz = widok.Wiersz(y);
     for (;;) {
-      int x = szukaj(wiersz, y, lewa0, prawa0 + 1);
+      int x = m.Szukaj(wiersz, y, lewa0, prawa0 + 1);
       if (x > prawa0) {
         y -= d;
         break;
@@ -687,16 +654,17 @@ bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
       do {
         // Only the first pixel of the entry can have its run begin before it.
         int lewa;
-        prawa = malujOdcinek(wiersz, y, x, x == lewa0, lewa);
+        prawa = m.Maluj(wiersz, y, x, x == lewa0, lewa);
+        liczba += static_cast<std::uint64_t>(prawa - lewa + 1);
         lewaMin = std::min(lewaMin, lewa);
         // The row behind was searched a moment ago and is still in cache: an entry back into
         // it is made only where it has something to find, and starts there.
         if (lewa <= lewa0 - 2) {
-          const int od = szukaj(wiersz - krok, y - d, lewa, lewa0 - 1);
+          const int od = m.Szukaj(wiersz - krok, y - d, lewa, lewa0 - 1);
           if (od < lewa0 - 1) FStos.push_back({y - d, od, lewa0 - 2, -d});
         }
         if (prawa >= prawa0 + 2) {
-          const int od = szukaj(wiersz - krok, y - d, prawa0 + 2, prawa + 1);
+          const int od = m.Szukaj(wiersz - krok, y - d, prawa0 + 2, prawa + 1);
           if (od <= prawa) FStos.push_back({y - d, od, prawa, -d});
         }
         if (jestDalej) {
@@ -705,16 +673,15 @@ bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
           dalejPrawa = prawa;
         }
         // Pixel prawa + 1 does not match (or lies outside), so the search goes on after it.
-        x = szukaj(wiersz, y, prawa + 2, prawa0 + 1);
+        x = m.Szukaj(wiersz, y, prawa + 2, prawa0 + 1);
       } while (x <= prawa0);
       prawaMax = std::max(prawaMax, prawa);
       if (dalejLewa < 0) break;
-      if constexpr (Sposob == TSposob::Znaczniki)
-        if (liczba >= ProgMapy && liczba >= DlugiOdcinek * odcinkiZnacznikow) {
-          FStos.push_back({y + d, dalejLewa, dalejPrawa, d});
-          doMapy = true;
-          break;
-        }
+      if (m.Dosc(liczba)) {
+        FStos.push_back({y + d, dalejLewa, dalejPrawa, d});
+        dosc = true;
+        break;
+      }
       // Narrow corridors walk from row to row, each step a cache miss of its own; asking for
       // a row a few steps ahead lets those misses overlap.
       const std::intptr_t adres = reinterpret_cast<std::intptr_t>(wiersz + dalejLewa) + przed;
@@ -729,14 +696,17 @@ bool TWypelnianie::Przejdz(const TWidokPikseli& widok, TPrzebieg& p) {
       dol = std::max(dol, std::max(y, yStart));
     }
   }
+  malarz = m;
   p.Liczba = liczba;
-  p.OdcinkiZnacznikow = odcinkiZnacznikow;
   p.LewaMin = lewaMin;
   p.PrawaMax = prawaMax;
   p.Gora = gora;
   p.Dol = dol;
-  return doMapy;
+  return dosc;
 }
+
+std::uint64_t* TWypelnianie::Bity(TObszarWypelnienia* mapa) { return mapa ? mapa->FBity.get() : nullptr; }
+std::size_t TWypelnianie::SlowaPasa(const TObszarWypelnienia* mapa) { return mapa ? mapa->FSlowaWiersza * 8 : 0; }
 
 void TWypelnianie::PrzejdzWzorem(const TWidokPikseli& widok, TPrzebieg& p) {
   const std::uint32_t znacznik = FZiarno ^ 1u;
@@ -748,73 +718,85 @@ void TWypelnianie::PrzejdzWzorem(const TWidokPikseli& widok, TPrzebieg& p) {
     }
   // Markers first where no picture pixel can look like one; the rectangle they lie in is the
   // area's when the map is never needed.
-  const bool doMapy = widok.CzwarteBajtyPelne ? Przejdz<TSposob::Znaczniki>(widok, p) : true;
-  const TProstokat znaczniki{p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
+  bool doMapy = true;
+  if (widok.CzwarteBajtyPelne) {
+    TMalowanieZnacznikami znaczniki{{FZiarno, p.Piksel, widok.Szerokosc, Bity(FObszar), SlowaPasa(FObszar)}, FWzor, p.ZeZnacznikiem, 0};
+    doMapy = Przejdz(widok, p, znaczniki);
+    p.OdcinkiZnacznikow = znaczniki.Odcinki;
+  }
+  const TProstokat prostokatZnacznikow{p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
   if (doMapy) {
-    // The map is made only for a fill that needs it.
-    PrzygotujMape(widok.Szerokosc, widok.Wysokosc);
-    Przejdz<TSposob::Mapa>(widok, p);
-    // A kept area stays in the map until the next fill.
-    if (!FZapamietaj) {
-      FProstokat = {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
-      WyczyscMape();
-      FProstokat = {};
+    // The map is made only for a fill that needs it: the kept area's, or the fill's own.
+    TObszarWypelnienia& mapa = FObszar ? *FObszar : FMapa;
+    if (!FObszar) {
+      mapa.Przygotuj(widok.Szerokosc, widok.Wysokosc);
+      // Until the walk ends its bits may lie anywhere: a walk cut short is cleared in full.
+      mapa.FProstokat = {0, 0, widok.Szerokosc, widok.Wysokosc};
+    }
+    TMalowanieMapa malarz{{FZiarno, p.Piksel, widok.Szerokosc, Bity(&mapa), SlowaPasa(&mapa)}, FWzor, p.ZZiarnem, widok.CzwarteBajtyPelne};
+    Przejdz(widok, p, malarz);
+    // The fill's own map is cleared at once; a kept area stays.
+    if (!FObszar) {
+      mapa.FProstokat = {p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
+      mapa.Porzuc();
     }
   }
-  if (p.OdcinkiZnacznikow) PrzywrocZnaczniki(widok, znaczniki, znacznik, FZiarno | 0xFF000000u);
+  if (p.OdcinkiZnacznikow) PrzywrocZnaczniki(widok, prostokatZnacznikow, znacznik, FZiarno | 0xFF000000u);
 }
 
 TProstokat TWypelnianie::Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl) {
-  return Wypelnij(widok, x, y, kolor, styl, false);
+  return Wypelnij(widok, x, y, kolor, styl, nullptr);
 }
 
 TProstokat TWypelnianie::WypelnijZapamietujac(const TWidokPikseli& widok, int x, int y, TColor kolor,
-                                              TBrushStyle styl) {
-  return Wypelnij(widok, x, y, kolor, styl, true);
+                                              TBrushStyle styl, TObszarWypelnienia& obszar) {
+  return Wypelnij(widok, x, y, kolor, styl, &obszar);
 }
 
 TProstokat TWypelnianie::Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl,
-                                  bool zapamietaj) {
-  Porzuc();
-  FZapamietaj = false;
+                                  TObszarWypelnienia* obszar) {
+  FLiczbaPikseli = 0;
+  FObszar = nullptr;
+  if (obszar) obszar->Porzuc();
   if (!widok.Piksele || !widok.Zawiera(x, y)) return {};
   TPrzebieg p;
   p.Piksel = PikselKoloru(kolor);
   p.Pelne = widok.Wiersz(y)[x];
   FZiarno = p.Pelne & MaskaBarwy;
-  FWartoscWypelnienia = p.Piksel;
-  FJednolite = styl == bsSolid;
   bool cosDoMalowania = false;
   for (int i = 0; i < 8; ++i) {
     FWzor[i] = WierszWzoru64(styl, i);
     cosDoMalowania = cosDoMalowania || FWzor[i] != 0;
   }
   // Only where every pixel of the area holds the seed's value can one value restore them all.
-  if (zapamietaj && widok.CzwarteBajtyPelne) {
-    FZapamietany = true;
-    FSzerokoscMapy = widok.Szerokosc;
-    FWysokoscMapy = widok.Wysokosc;
-    FWartoscObszaru = p.Pelne;
+  if (obszar && widok.CzwarteBajtyPelne) {
+    obszar->FZapamietany = true;
+    obszar->FZiarno = p.Pelne;
+    obszar->FJednolite = styl == bsSolid;
+    obszar->FWypelnienie = p.Piksel;
+    obszar->FSzerokosc = widok.Szerokosc;
+    obszar->FWysokosc = widok.Wysokosc;
   }
   // Nothing to repaint (an area kept so is empty).
   if (!cosDoMalowania || Zgodny(p.Piksel, FZiarno)) return {};
-  if (FZapamietany) {
-    PrzygotujMape(widok.Szerokosc, widok.Wysokosc);
-    FZapamietaj = true;
+  if (obszar && obszar->FZapamietany) {
+    obszar->Przygotuj(widok.Szerokosc, widok.Wysokosc);
+    FObszar = obszar;
     // Until the walk ends its bits may lie anywhere: a walk cut short is cleared in full.
-    FProstokat = {0, 0, widok.Szerokosc, widok.Wysokosc};
+    obszar->FProstokat = {0, 0, widok.Szerokosc, widok.Wysokosc};
   }
   FStos.clear();
   FStos.push_back({y, x, x, 0});
   if (styl == bsSolid) {
-    Przejdz<TSposob::Pelny>(widok, p);
+    TMalowaniePelne malarz{{FZiarno, p.Piksel, widok.Szerokosc, Bity(FObszar), SlowaPasa(FObszar)}};
+    Przejdz(widok, p, malarz);
   } else {
     PrzejdzWzorem(widok, p);
   }
-  FZapamietaj = false;
+  FObszar = nullptr;
   FLiczbaPikseli = p.Liczba;
   const TProstokat zmiana{p.LewaMin, p.Gora, p.PrawaMax + 1, p.Dol + 1};
-  if (FZapamietany) FProstokat = zmiana;
+  if (obszar && obszar->FZapamietany) obszar->FProstokat = zmiana;
   return zmiana;
 }
 

@@ -22,9 +22,9 @@
 //   inside the area's rectangle at the end;
 // - in the seed's own colour (low 24 bits), or with bsClear: no pixel can change, so nothing
 //   is searched.
-// A reused TWypelnianie never clears or allocates anything in proportion to the picture on
-// the next press, only to the area it fills (the map is allocated at the first fill that
-// needs it).
+// A reused TWypelnianie (and a reused TObszarWypelnienia) never clears or allocates anything in
+// proportion to the picture on the next press, only to the area it fills (a map is allocated,
+// zeroed by the system, at the first fill that needs it).
 //
 // A hatch style paints only the pixels of its 8 x 8 pattern (core/Kreskowanie.h), anchored at
 // the picture's (0, 0), so the hatches of separate fills line up; the other pixels of the area
@@ -35,17 +35,8 @@
 #include <vector>
 
 #include "Kolory.h"
+#include "ObszarWypelnienia.h"
 #include "WidokPikseli.h"
-
-class TWypelnianie;
-
-// The pixels a fill or its undo wrote, finer than their rectangle: the kept area of Wypelnianie,
-// each of whose pixels holds Wartosc when JednaWartosc. Nothing known without Wypelnianie.
-struct TObszarWypelnienia {
-  const TWypelnianie* Wypelnianie = nullptr;
-  bool JednaWartosc = false;
-  std::uint32_t Wartosc = 0;
-};
 
 class TWypelnianie {
  public:
@@ -55,79 +46,44 @@ class TWypelnianie {
   // the seed's own.
   TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl);
 
-  // Wypelnij that also keeps which pixels its area holds, a bit each, until the next fill or
-  // PrzywrocObszar: what the undo of a fill needs, recorded while it paints, so the area is
-  // walked once. Kept only for a view whose fourth bytes are all 0xFF, where every pixel of the
-  // area holds the seed's value exactly; ObszarZapamietany() says whether it was.
-  TProstokat WypelnijZapamietujac(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl);
-  bool ObszarZapamietany() const { return FZapamietany; }
-  // The last kept area's pixels get the seed's value back (the view must have the size it had);
-  // kept as it is, so a second call changes nothing more.
-  void PrzywrocObszar(const TWidokPikseli& widok) const;
-  // The rectangle around the kept area (empty when it changed nothing).
-  const TProstokat& ZapamietanyProstokat() const { return FProstokat; }
-  // For the rows [od, doW) of the kept area and its 64-column words [slowoOd, slowoDo): bit i of
-  // word w - slowoOd of `ktorykolwiek` says whether column 64 w + i holds an area pixel in any of
-  // those rows, of `kazdy` whether in all of them. Zero outside the kept area.
-  void KolumnyObszaru(int od, int doW, int slowoOd, int slowoDo, std::uint64_t* ktorykolwiek,
-                      std::uint64_t* kazdy) const;
-  // What the kept area's pixels hold after the fill (only a solid fill gives them one value) and
-  // after PrzywrocObszar.
-  TObszarWypelnienia PoWypelnieniu() const;
-  TObszarWypelnienia PoPrzywroceniu() const;
-  // Bytes of the visited map, which holds the kept area.
-  std::size_t BajtyMapy() const { return FMapa.capacity() * sizeof(std::uint64_t); }
+  // Wypelnij that also keeps in `obszar` which pixels its area holds, a bit each: what the undo
+  // of a fill needs, recorded while it paints, so the area is walked once. Whatever `obszar` held
+  // is forgotten first, and its memory reused. Kept only for a view whose fourth bytes are all
+  // 0xFF, where every pixel of the area holds the seed's value exactly; obszar.Zapamietany()
+  // says whether it was.
+  TProstokat WypelnijZapamietujac(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl,
+                                  TObszarWypelnienia& obszar);
 
   // The pixels in the last fill's area (0 when it painted nothing).
   std::uint64_t LiczbaPikseli() const { return FLiczbaPikseli; }
 
  private:
-  // Clears what is left of the previous fill's visited map and forgets its size.
-  void Porzuc();
   // Row Y between Lewa and Prawa (both included) is to be searched below or above the pixels
   // of row Y - Kierunek already in the area (Kierunek 0: the seed, reached from nowhere).
   struct TOdcinek {
     int Y, Lewa, Prawa, Kierunek;
   };
-
-  void PrzygotujMape(int szerokosc, int wysokosc);
-  // Word w of row y's map is WierszMapy(y)[w << 3].
-  std::size_t PoczatekWiersza(int y) const {
-    return static_cast<std::size_t>(y >> 3) * FSlowaWiersza * 8 + static_cast<std::size_t>(y & 7);
-  }
-  std::uint64_t* WierszMapy(int y) { return FMapa.data() + PoczatekWiersza(y); }
-  const std::uint64_t* WierszMapy(int y) const { return FMapa.data() + PoczatekWiersza(y); }
-  void ZaznaczOdcinek(std::uint64_t* mapa, int lewa, int prawa);
-  // The one-call fill: how runs are painted and their visited gaps told apart (Pelny: solid,
-  // painted pixels mark themselves; Znaczniki: hatched, gaps hold a marker until the end; Mapa:
-  // hatched, runs recorded in the visited map).
-  enum class TSposob { Pelny, Znaczniki, Mapa };
   struct TPrzebieg;
-  template <TSposob Sposob>
-  bool Przejdz(const TWidokPikseli& widok, TPrzebieg& przebieg);
+  // The walk, painting the one way TMalarz says (Wypelnianie.cpp: solid, hatched with markers,
+  // hatched with the visited map).
+  template <class TMalarz>
+  bool Przejdz(const TWidokPikseli& widok, TPrzebieg& przebieg, TMalarz& malarz);
   // The hatched walk with FWzor's pattern: markers, the map if they do not do, markers back.
   void PrzejdzWzorem(const TWidokPikseli& widok, TPrzebieg& przebieg);
-  void WyczyscMape();
+  // The bits of a map and the words of one band of eight rows of it (null and 0 for none).
+  static std::uint64_t* Bity(TObszarWypelnienia* mapa);
+  static std::size_t SlowaPasa(const TObszarWypelnienia* mapa);
 
-  TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl, bool zapamietaj);
+  TProstokat Wypelnij(const TWidokPikseli& widok, int x, int y, TColor kolor, TBrushStyle styl,
+                      TObszarWypelnienia* obszar);
 
-  TWidokPikseli FWidok;
   std::uint32_t FZiarno = 0;  // the seed colour as a pixel with its fourth byte cleared
-  // Visited map, one bit per pixel, in tiles of 64 x 8 pixels: the eight words of a tile (one
-  // cache line) hold its eight rows, so a step up or down mostly stays in the same line; bit i
-  // of a word is column 64 w + i.
-  std::vector<std::uint64_t> FMapa;
-  std::size_t FSlowaWiersza = 0;
-  // While a kept area is in the map: every run is marked there, and the map keeps it after the
-  // fill, inside FProstokat, until the next one.
-  bool FZapamietaj = false;
-  bool FZapamietany = false;
-  int FSzerokoscMapy = 0, FWysokoscMapy = 0;
-  std::uint32_t FWartoscObszaru = 0;
-  std::uint32_t FWartoscWypelnienia = 0;  // what a solid fill painted
-  bool FJednolite = false;
+  // The area being kept during a fill (every run is marked there), or null.
+  TObszarWypelnienia* FObszar = nullptr;
+  // The visited map of a hatched fill that keeps no area: cleared right after each fill,
+  // allocated at the first fill that needs it.
+  TObszarWypelnienia FMapa;
   std::vector<TOdcinek> FStos;
-  TProstokat FProstokat;
   std::uint64_t FLiczbaPikseli = 0;
   // The pattern's rows as 64-bit words, bit i for the columns x with x % 64 == i.
   std::uint64_t FWzor[8] = {};

@@ -50,12 +50,13 @@ QRect TDokument::Wypelnij(int x, int y, TColor kolor, TBrushStyle styl) {
   if (FBitmapa.Kolor(x, y, wcisniety) && wcisniety == clBlack) return {};
   TWypelnienieObrazu wypelnienie(FWypelnianie, x, y, kolor, styl);
   const QRect zmienione = Zmien(wypelnienie);
-  FObszarZmiany = FWypelnianie.PoWypelnieniu();
+  const TObszarWypelnienia* obszar = FMigawka.Wypelnienie();
+  FObszarZmiany = obszar ? obszar->PoWypelnieniu() : TZapisanyObszar{};
   return zmienione;
 }
 
 QRect TDokument::Cofnij() {
-  const TWypelnianie* wypelnianie = FMigawka.PrzywracaneWypelnienie(FBitmapa);
-  FObszarZmiany = wypelnianie ? wypelnianie->PoPrzywroceniu() : TObszarWypelnienia{};
+  const TObszarWypelnienia* obszar = FMigawka.PrzywracaneWypelnienie(FBitmapa);
+  FObszarZmiany = obszar ? obszar->PoPrzywroceniu() : TZapisanyObszar{};
   return FMigawka.Przywroc(FBitmapa);
 }

@@ -46,8 +46,9 @@ class TDokument {
   // nothing. Returns what changed (the old and the new picture's rectangle if the size changed).
   QRect Cofnij();
   // What the last of these calls wrote, finer than the rectangle it returned, when it knows:
-  // after a fill or the undo of one, the fill's area (a window then repaints just that).
-  const TObszarWypelnienia& ObszarZmiany() const { return FObszarZmiany; }
+  // after a fill or the undo of one, the fill's area (a window then repaints just that). The
+  // area is the snapshot's, so it is what the document holds until its next change.
+  const TZapisanyObszar& ObszarZmiany() const { return FObszarZmiany; }
 
   // The snapshot as a picture of its own, and the bytes it keeps.
   TBitmapa Migawka() const { return FMigawka.Obraz(FBitmapa); }
@@ -57,8 +58,7 @@ class TDokument {
  private:
   TBitmapa FBitmapa;
   TMigawka FMigawka;
-  // Kept between presses: its buffers are allocated once, so a small press stays cheap; it also
-  // holds the last fill's area for the snapshot.
+  // Kept between presses: its buffers are allocated once, so a small press stays cheap.
   TWypelnianie FWypelnianie;
-  TObszarWypelnienia FObszarZmiany;
+  TZapisanyObszar FObszarZmiany;
 };

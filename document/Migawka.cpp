@@ -2,8 +2,6 @@
 
 #include <cstring>
 
-#include "Wypelnianie.h"
-
 namespace {
 
 // Copies the rectangle's rows from the picture into `piksele`, or back.
@@ -45,7 +43,7 @@ void TMigawka::Zresetuj(const TBitmapa& obraz) {
   FPiksele.reset();
   FPojemnosc = 0;
   FObszar = QRect();
-  FWypelnianie = nullptr;
+  FWypelnienie.Zwolnij();
 }
 
 void TMigawka::NaFragment(const TBitmapa& obraz, TRodzaj rodzaj) {
@@ -55,7 +53,8 @@ void TMigawka::NaFragment(const TBitmapa& obraz, TRodzaj rodzaj) {
   FRozmiar = obraz.Piksele.size();
   FPrzezroczystosc = obraz.Przezroczystosc;
   FObszar = QRect();
-  FWypelnianie = nullptr;
+  // A fill's area keeps its memory for the next fill only while the snapshot is one.
+  if (rodzaj != TRodzaj::Wypelnienie) FWypelnienie.Zwolnij();
 }
 
 void TMigawka::Puszcz(const TBitmapa& obraz) {
@@ -72,14 +71,23 @@ void TMigawka::PrzedZmiana(const TBitmapa& obraz, const QRect& obszar) {
   if (!FObszar.isEmpty()) Kopiuj(obraz.Piksele, FObszar, FPiksele.get());
 }
 
-void TMigawka::PoWypelnieniu(const TBitmapa& obraz, const TWypelnianie& wypelnianie) {
+TObszarWypelnienia& TMigawka::PrzedWypelnieniem(const TBitmapa& obraz) {
   NaFragment(obraz, TRodzaj::Wypelnienie);
   // A copy kept from an earlier change is not needed now.
   FPiksele.reset();
   FPojemnosc = 0;
-  FWypelnianie = &wypelnianie;
-  const TProstokat& p = wypelnianie.ZapamietanyProstokat();
-  if (!p.Pusty()) FObszar = QRect(p.Lewa, p.Gora, p.Szerokosc(), p.Wysokosc());
+  return FWypelnienie;
+}
+
+void TMigawka::PoWypelnieniu() {
+  const TProstokat& p = FWypelnienie.Prostokat();
+  if (FRodzaj != TRodzaj::Wypelnienie) return;
+  if (!FWypelnienie.Zapamietany() || p.Pusty()) {
+    // Nothing changed: nothing to keep.
+    FWypelnienie.Zwolnij();
+    return;
+  }
+  FObszar = QRect(p.Lewa, p.Gora, p.Szerokosc(), p.Wysokosc());
 }
 
 void TMigawka::PoZmianie(const QRect& zmienione) {
@@ -105,9 +113,9 @@ void TMigawka::PoZmianie(const QRect& zmienione) {
 void TMigawka::Wstaw(TBitmapa& obraz) const {
   obraz.Przezroczystosc = FPrzezroczystosc;
   if (FObszar.isEmpty()) return;
-  const TWidokPikseli widok = obraz.Widok();  // pixels of its own before they are written
+  const TWidokPikseli widok = obraz.DoZapisu();  // pixels of its own before they are written
   if (FRodzaj == TRodzaj::Wypelnienie)
-    FWypelnianie->PrzywrocObszar(widok);
+    FWypelnienie.Przywroc(widok);
   else
     ::Wstaw(obraz.Piksele, FObszar, FPiksele.get());
 }
@@ -128,10 +136,13 @@ QRect TMigawka::Przywroc(TBitmapa& obraz) const {
   return zmienione;
 }
 
-const TWypelnianie* TMigawka::PrzywracaneWypelnienie(const TBitmapa& obraz) const {
-  const bool samObszar = FRodzaj == TRodzaj::Wypelnienie && obraz.Piksele.size() == FRozmiar &&
-                         obraz.Przezroczystosc == FPrzezroczystosc && !FObszar.isEmpty();
-  return samObszar ? FWypelnianie : nullptr;
+const TObszarWypelnienia* TMigawka::Wypelnienie() const {
+  return FRodzaj == TRodzaj::Wypelnienie && !FObszar.isEmpty() ? &FWypelnienie : nullptr;
+}
+
+const TObszarWypelnienia* TMigawka::PrzywracaneWypelnienie(const TBitmapa& obraz) const {
+  const bool samObszar = obraz.Piksele.size() == FRozmiar && obraz.Przezroczystosc == FPrzezroczystosc;
+  return samObszar ? Wypelnienie() : nullptr;
 }
 
 TBitmapa TMigawka::Obraz(const TBitmapa& obraz) const {
@@ -150,8 +161,8 @@ std::size_t TMigawka::Bajty() const {
     case TRodzaj::Prostokat:
       return FPojemnosc * sizeof(std::uint32_t);
     case TRodzaj::Wypelnienie:
-      // The fill's map, which the fill keeps for its next press anyway, while it holds an area.
-      return FObszar.isEmpty() ? 0 : FWypelnianie->BajtyMapy();
+      // A bit a pixel of the picture, kept for the next fill's area too.
+      return FWypelnienie.Bajty();
   }
   return 0;
 }

@@ -7,7 +7,8 @@
 //   migawka.PrzedZmiana(obraz, obszar);       // it touches `obszar` only: a copy of it
 //   ... the picture changes inside `obszar` ...
 //   migawka.PoZmianie(zmienione);             // what really changed, inside `obszar`
-//   (or, for a fill that kept its area:  ... fill ...  migawka.PoWypelnieniu(obraz, wypelnianie))
+//   (or, for a fill that keeps its area:
+//    fill.WypelnijZapamietujac(..., migawka.PrzedWypelnieniem(obraz));  migawka.PoWypelnieniu();)
 //   QRect odnowione = migawka.Przywroc(obraz);  // undo
 //
 // Between these calls nobody changes the picture. So the snapshot keeps just what a change
@@ -19,8 +20,7 @@
 #include <memory>
 
 #include "Bitmapa.h"
-
-class TWypelnianie;
+#include "ObszarWypelnienia.h"
 
 class TMigawka {
  public:
@@ -38,18 +38,22 @@ class TMigawka {
   void PrzedZmiana(const TBitmapa& obraz, const QRect& obszar);
   // After that change: `zmienione` holds every pixel that may differ from before.
   void PoZmianie(const QRect& zmienione);
-  // After a fill that kept its area (TWypelnianie::WypelnijZapamietujac, with the area kept):
-  // the snapshot is the picture with that area holding the seed's value again. The fill keeps
-  // the bits until its next fill, which comes only with the next change.
-  void PoWypelnieniu(const TBitmapa& obraz, const TWypelnianie& wypelnianie);
+  // Before a fill of a picture whose fourth bytes are all full: the area the fill is to keep
+  // (TWypelnianie::WypelnijZapamietujac), the snapshot's own, its memory reused from the last
+  // fill. After it, PoWypelnieniu: the snapshot is the picture with that area holding the seed's
+  // value again.
+  TObszarWypelnienia& PrzedWypelnieniem(const TBitmapa& obraz);
+  void PoWypelnieniu();
 
   // Undo: the picture becomes the snapshot (pixels, size, pixel format, transparency setting);
   // the snapshot stays as it is, so a second undo changes nothing more. Returns the picture
   // pixels that may have changed (the whole picture when its size changed).
   QRect Przywroc(TBitmapa& obraz) const;
 
-  // The fill whose kept area is all that Przywroc(obraz) would write now, or null.
-  const TWypelnianie* PrzywracaneWypelnienie(const TBitmapa& obraz) const;
+  // The fill's area the snapshot holds (after PoWypelnieniu, when it holds a pixel), or null.
+  const TObszarWypelnienia* Wypelnienie() const;
+  // The same when it is all that Przywroc(obraz) would write now.
+  const TObszarWypelnienia* PrzywracaneWypelnienie(const TBitmapa& obraz) const;
 
   // The snapshot as a picture of its own, given the picture it was taken of.
   TBitmapa Obraz(const TBitmapa& obraz) const;
@@ -71,7 +75,7 @@ class TMigawka {
   TBitmapa FKopia;
   // Otherwise the snapshot is the picture of size FRozmiar with the transparency setting
   // FPrzezroczystosc and, for Prostokat, the rectangle FObszar holding FPiksele; for
-  // Wypelnienie, the fill's kept area holding its seed's value.
+  // Wypelnienie, the area FWypelnienie (inside FObszar) holding its seed's value.
   QSize FRozmiar;
   TPrzezroczystosc FPrzezroczystosc;
   QRect FObszar;
@@ -80,5 +84,6 @@ class TMigawka {
   // copy itself for a large area.
   std::unique_ptr<std::uint32_t[]> FPiksele;
   std::size_t FPojemnosc = 0;  // pixels FPiksele has room for
-  const TWypelnianie* FWypelnianie = nullptr;
+  // Wypelnienie: the fill's area; its memory goes when the snapshot holds anything else.
+  TObszarWypelnienia FWypelnienie;
 };

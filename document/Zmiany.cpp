@@ -11,7 +11,7 @@ QRect TOdzyskanyObraz::Wykonaj(TBitmapa& obraz, TMigawka& migawka) {
   // The snapshot takes the old picture whole; once the picture is replaced it holds it alone.
   migawka.Zresetuj(obraz);
   obraz = std::move(FObraz);
-  obraz.Widok();
+  obraz.DoZapisu();
   return stary.united(obraz.Piksele.rect());
 }
 
@@ -19,7 +19,7 @@ QRect TNowyObraz::Wykonaj(TBitmapa& obraz, TMigawka& migawka) {
   obraz = std::move(FObraz);
   // A pasted image may still share its pixels with the clipboard's: they are copied now, as part
   // of the paste, rather than by the first press after it.
-  obraz.Widok();
+  obraz.DoZapisu();
   migawka.Zresetuj(obraz);
   return obraz.Piksele.rect();
 }
@@ -40,12 +40,17 @@ QRect TWypelnienieObrazu::Wykonaj(TBitmapa& obraz, TMigawka& migawka) {
     migawka.PrzedZmiana(obraz, {});
     return {};
   }
-  const TWidokPikseli widok = obraz.Widok();
+  const TWidokPikseli widok = obraz.DoZapisu();
+  if (widok.CzwarteBajtyPelne) {
+    // The fill keeps its area in the snapshot as it paints.
+    const TProstokat p = FWypelnianie.WypelnijZapamietujac(widok, FX, FY, FKolor, FStyl, migawka.PrzedWypelnieniem(obraz));
+    migawka.PoWypelnieniu();
+    return p.Pusty() ? QRect() : QRect(p.Lewa, p.Gora, p.Szerokosc(), p.Wysokosc());
+  }
   // A picture whose fourth bytes are not all full cannot have its area told by one value: the
   // whole picture is kept before the fill (pictures are loaded as full; this is the safe way).
-  if (!widok.CzwarteBajtyPelne) migawka.PrzedZmiana(obraz, obraz.Piksele.rect());
-  const TProstokat p = FWypelnianie.WypelnijZapamietujac(widok, FX, FY, FKolor, FStyl);
-  if (FWypelnianie.ObszarZapamietany()) migawka.PoWypelnieniu(obraz, FWypelnianie);
+  migawka.PrzedZmiana(obraz, obraz.Piksele.rect());
+  const TProstokat p = FWypelnianie.Wypelnij(widok, FX, FY, FKolor, FStyl);
   if (p.Pusty()) return {};
   const QRect zmienione(p.Lewa, p.Gora, p.Szerokosc(), p.Wysokosc());
   migawka.PoZmianie(zmienione);
@@ -68,7 +73,7 @@ QRect TStempel::Wykonaj(TBitmapa& bitmapa, TMigawka& migawka) {
   const QRect obszar = Obszar(bitmapa);
   migawka.PrzedZmiana(bitmapa, obszar);
   if (obszar.isEmpty()) return {};
-  bitmapa.Widok();  // the picture gets pixels of its own, apart from any copy
+  bitmapa.DoZapisu();  // the picture gets pixels of its own, apart from any copy
   QPainter painter(&bitmapa.Piksele);
   // Nothing beyond the rectangle kept in the snapshot.
   painter.setClipRect(obszar);

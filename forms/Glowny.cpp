@@ -287,7 +287,7 @@ void TGlowna::NarzedziaClick() { NarzedziaMenu->popup(Narzedzia->mapToGlobal(QPo
 
 namespace {
 // Fills a GDI-style rectangle given by its inclusive pixel bounds.
-void Wypelnij(QPainter& c, int x0, int y0, int x1, int y1, const QBrush& pedzel) {
+void WypelnijProstokat(QPainter& c, int x0, int y0, int x1, int y1, const QBrush& pedzel) {
   if (x1 >= x0 && y1 >= y0) c.fillRect(QRect(x0, y0, x1 - x0 + 1, y1 - y0 + 1), pedzel);
 }
 }  // namespace
@@ -299,12 +299,12 @@ void TGlowna::RysujPalete(TPaintBox* Box, int H, int S0, int L0, int KrokS, int 
   if (!canvas) return;
   const int szerokosc = Box->width(), wysokosc = Box->height();
   for (const TKomorkaPalety& k : KomorkiPalety({H, S0, L0, KrokS, KrokL}, szerokosc, wysokosc))
-    Wypelnij(*canvas, k.Lewo(), k.Gora(), k.Lewo() + BokKomorki - 1, k.Gora() + BokKomorki - 1, KolorQt(k.Kolor));
+    WypelnijProstokat(*canvas, k.Lewo(), k.Gora(), k.Lewo() + BokKomorki - 1, k.Gora() + BokKomorki - 1, KolorQt(k.Kolor));
   const QBrush czarny(Qt::black);
   for (int i = 0; i <= wysokosc / PodzialkaPalety; ++i)
-    Wypelnij(*canvas, 0, PodzialkaPalety * i, szerokosc - 2, PodzialkaPalety * i, czarny);
+    WypelnijProstokat(*canvas, 0, PodzialkaPalety * i, szerokosc - 2, PodzialkaPalety * i, czarny);
   for (int j = 0; j <= szerokosc / PodzialkaPalety; ++j)
-    Wypelnij(*canvas, PodzialkaPalety * j, 0, PodzialkaPalety * j, wysokosc - 2, czarny);
+    WypelnijProstokat(*canvas, PodzialkaPalety * j, 0, PodzialkaPalety * j, wysokosc - 2, czarny);
 }
 
 void TGlowna::RysujPaleteBarwy(int H, int S0, int L0, TPaintBox* Box) { RysujPalete(Box, H, S0, L0, 1, 3); }
@@ -371,10 +371,10 @@ void TGlowna::RysujPodglad(TPaintBox* Podglad, TColor Kolor, TBrushStyle Styl) {
   QPainter* canvas = Podglad->Canvas();
   if (!canvas) return;
   const int prawo = Podglad->width() - 2, dol = Podglad->height() - 2;
-  Wypelnij(*canvas, 0, 0, prawo, dol, QBrush(Qt::black));
-  Wypelnij(*canvas, 1, 1, prawo - 1, dol - 1, QBrush(Qt::white));
+  WypelnijProstokat(*canvas, 0, 0, prawo, dol, QBrush(Qt::black));
+  WypelnijProstokat(*canvas, 1, 1, prawo - 1, dol - 1, QBrush(Qt::white));
   canvas->setBrushOrigin(0, 0);
-  Wypelnij(*canvas, 1, 1, prawo - 1, dol - 1, PedzelStylu(Styl, Kolor));
+  WypelnijProstokat(*canvas, 1, 1, prawo - 1, dol - 1, PedzelStylu(Styl, Kolor));
 }
 
 void TGlowna::LewyPodgladPaint() { RysujPodglad(LewyPodglad, KolorLewy, StylLewy); }
@@ -392,9 +392,9 @@ void TGlowna::SkosLMeasureItem(QAction*, int& Width, int& Height) {
 // or in KolorZaznaczenia for the highlighted item. No text, no check mark.
 void TGlowna::RysujElementMenu(QPainter& Canvas, const QRect& ARect, bool Selected, TBrushStyle Styl) {
   const int x1 = ARect.left() + ARect.width() - 2, y1 = ARect.top() + ARect.height() - 2;
-  Wypelnij(Canvas, ARect.left(), ARect.top(), x1, y1, palette().color(QPalette::Button));
+  WypelnijProstokat(Canvas, ARect.left(), ARect.top(), x1, y1, palette().color(QPalette::Button));
   const TColor kolor = Selected ? KolorZaznaczenia : KolorZQt(palette().color(QPalette::WindowText));
-  Wypelnij(Canvas, ARect.left(), ARect.top(), x1, y1, PedzelStylu(Styl, kolor));
+  WypelnijProstokat(Canvas, ARect.left(), ARect.top(), x1, y1, PedzelStylu(Styl, kolor));
 }
 
 void TGlowna::JednolityLDrawItem(QAction*, QPainter& Canvas, const QRect& ARect, bool Selected) {

@@ -94,7 +94,7 @@ void TOkienko::Pokaz(QSize przed, const QRect& zmienione) {
   if (FDokument.Bitmapa().Piksele.size() != przed)
     Odswiez();
   else if (!zmienione.isEmpty())
-    Obraz->Odswiez(zmienione, FDokument.ObszarZmiany());
+    Obraz->PokazZmienione(zmienione, FDokument.ObszarZmiany());
 }
 
 // Only a timer restarted: the copy is made once the picture rests, off this thread.
@@ -195,7 +195,7 @@ void TOkienko::Cofnij() {
   PoZmianie();
 }
 
-void TOkienko::Odswiez(const QRect& obszar) { Obraz->Odswiez(obszar); }
+void TOkienko::Odswiez(const QRect& obszar) { Obraz->PokazZmienione(obszar); }
 void TOkienko::Odswiez() { Obraz->Odswiez(); }
 
 QPaintEngine* TOkienko::paintEngine() const { return Obraz->paintEngine(); }

@@ -23,8 +23,9 @@ struct TBitmapa {
   int Szerokosc() const { return Pusta() ? 0 : Piksele.width(); }
   int Wysokosc() const { return Pusta() ? 0 : Piksele.height(); }
 
-  // Writable view of the pixels; detaches the image from any shared copy first.
-  TWidokPikseli Widok() {
+  // Writable view of the pixels, to be written through: detaches the image from any shared copy
+  // first (a copy of the pixels when they are shared).
+  TWidokPikseli DoZapisu() {
     if (Pusta()) return {};
     return {reinterpret_cast<std::uint32_t*>(Piksele.bits()), Piksele.width(), Piksele.height(),
             Piksele.bytesPerLine() / 4, Piksele.format() == QImage::Format_RGB32};

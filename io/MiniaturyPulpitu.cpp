@@ -1,5 +1,6 @@
 #include "MiniaturyPulpitu.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -7,8 +8,9 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QSaveFile>
 #include <QStandardPaths>
+
+#include "ZamianaPliku.h"
 
 namespace MiniaturyPulpitu {
 
@@ -41,16 +43,15 @@ bool Zapisz(const QString& cel, QImage obraz, const QString& plik) {
   obraz.setText(QString::fromLatin1(KluczCzasu), QString::fromLatin1(CzasPliku(plik)));
   obraz.setText(QStringLiteral("Thumb::Size"), QString::number(QFileInfo(plik).size()));
   obraz.setText(QStringLiteral("Software"), QStringLiteral("Pastelundia"));
-  // Another program reading the cache meanwhile sees the old thumbnail or the new one, never half.
-  QSaveFile wyjscie(cel);
-  if (!wyjscie.open(QIODevice::WriteOnly)) return false;
-  wyjscie.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-  QImageWriter zapis(&wyjscie, "png");
-  if (!zapis.write(obraz)) {
-    wyjscie.cancelWriting();
-    return false;
-  }
-  return wyjscie.commit();
+  QByteArray png;
+  QBuffer bufor(&png);
+  bufor.open(QIODevice::WriteOnly);
+  if (!QImageWriter(&bufor, "png").write(obraz)) return false;
+  // Another program reading the cache meanwhile sees the old thumbnail or the new one, never half;
+  // readable by the user alone, as the standard asks.
+  TZamianaPliku wyjscie;
+  return wyjscie.Otworz(cel.toUtf8().toStdString(), TZamianaPliku::nwObok, 0600) == TZamianaPliku::zpOtwarty &&
+         wyjscie.Pisz(png.constData(), static_cast<std::size_t>(png.size())) && wyjscie.Zatwierdz();
 }
 
 // Whether the PNG at the path names the file as it is now.

@@ -85,88 +85,99 @@ void RozpakujRLE(const TDane& plik, std::size_t poczatek, int bity, const std::u
   }
 }
 
-}  // namespace
+// What the file and information headers say (the core, OS/2 1.x header, or a Windows one from
+// 40 to 124 bytes).
+struct TNaglowekBMP {
+  std::uint32_t Przesuniecie = 0;  // where the pixels start
+  std::int64_t W = 0, H = 0;       // H as stored: negative for rows from the top
+  std::uint32_t Plaszczyzny = 0, Bity = 0, Kompresja = BI_RGB, UzyteKolory = 0;
+  std::uint32_t Maski[3] = {0, 0, 0};
+  std::size_t Tabela = 0;      // where the colour table starts
+  std::size_t BajtyKoloru = 4;  // bytes per colour table entry
+  bool OdGory() const { return H < 0; }
+  bool Rle() const { return Kompresja == BI_RLE8 || Kompresja == BI_RLE4; }
+  std::int64_t Wysokosc() const { return H < 0 ? -H : H; }
+  // Bytes per stored row, padding included.
+  std::size_t Wiersz() const { return ((static_cast<std::size_t>(W) * Bity + 31) / 32) * 4; }
+};
 
-TBitmapa WczytajBMP(const QString& nazwaPliku) {
-  const TCalyPlik calosc(nazwaPliku);
-  const TDane plik{calosc.Dane(), calosc.Rozmiar()};
+TNaglowekBMP CzytajNaglowek(const TDane& plik) {
   if (plik.n < 14 + 12 || plik.d[0] != 'B' || plik.d[1] != 'M') Niewazna();
-  const std::uint32_t przesuniecie = plik.U32(10);
-  const std::uint32_t rozmiarNaglowka = plik.U32(14);
-  std::int64_t w = 0, h = 0;
-  std::uint32_t plaszczyzny = 0, bity = 0, kompresja = BI_RGB, uzyteKolory = 0;
-  std::uint32_t maski[3] = {0, 0, 0};
-  std::size_t tabela = 14 + std::size_t{rozmiarNaglowka};
-  std::size_t bajtyKoloru = 4;
-  if (rozmiarNaglowka == 12) {
-    w = plik.U16(18);
-    h = plik.U16(20);
-    plaszczyzny = plik.U16(22);
-    bity = plik.U16(24);
-    bajtyKoloru = 3;
-  } else if (rozmiarNaglowka >= 40 && rozmiarNaglowka <= 124 && rozmiarNaglowka % 4 == 0) {
-    if (plik.n < 14 + std::size_t{rozmiarNaglowka}) Niewazna();
-    w = plik.I32(18);
-    h = plik.I32(22);
-    plaszczyzny = plik.U16(26);
-    bity = plik.U16(28);
-    kompresja = plik.U32(30);
-    uzyteKolory = plik.U32(46);
-    if (kompresja == BI_BITFIELDS) {
-      if (rozmiarNaglowka == 64) Niewazna();  // OS/2 2.x: this value means Huffman coding
-      std::size_t gdzie = 54;
-      if (rozmiarNaglowka < 52) tabela += 12;  // masks follow a 40-byte header
-      if (plik.n < gdzie + 12) Niewazna();
-      for (auto& m : maski) m = plik.U32(gdzie), gdzie += 4;
-    }
-  } else {
-    Niewazna();
+  TNaglowekBMP n;
+  n.Przesuniecie = plik.U32(10);
+  const std::uint32_t rozmiar = plik.U32(14);
+  n.Tabela = 14 + std::size_t{rozmiar};
+  if (rozmiar == 12) {
+    n.W = plik.U16(18);
+    n.H = plik.U16(20);
+    n.Plaszczyzny = plik.U16(22);
+    n.Bity = plik.U16(24);
+    n.BajtyKoloru = 3;
+    return n;
   }
-  const bool odGory = h < 0;
-  if (odGory) h = -h;
-  const bool rle = kompresja == BI_RLE8 || kompresja == BI_RLE4;
+  if (rozmiar < 40 || rozmiar > 124 || rozmiar % 4 != 0 || plik.n < 14 + std::size_t{rozmiar}) Niewazna();
+  n.W = plik.I32(18);
+  n.H = plik.I32(22);
+  n.Plaszczyzny = plik.U16(26);
+  n.Bity = plik.U16(28);
+  n.Kompresja = plik.U32(30);
+  n.UzyteKolory = plik.U32(46);
+  if (n.Kompresja == BI_BITFIELDS) {
+    if (rozmiar == 64) Niewazna();  // OS/2 2.x: this value means Huffman coding
+    std::size_t gdzie = 54;
+    if (rozmiar < 52) n.Tabela += 12;  // masks follow a 40-byte header
+    if (plik.n < gdzie + 12) Niewazna();
+    for (auto& m : n.Maski) m = plik.U32(gdzie), gdzie += 4;
+  }
+  return n;
+}
+
+// Only the kinds this reader knows, of a size the program takes.
+void SprawdzNaglowek(const TNaglowekBMP& n) {
+  const std::uint32_t bity = n.Bity, kompresja = n.Kompresja;
   const bool zgodne = (kompresja == BI_RGB && (bity == 1 || bity == 4 || bity == 8 || bity == 16 || bity == 24 ||
                                               bity == 32)) ||
                       (kompresja == BI_RLE8 && bity == 8) || (kompresja == BI_RLE4 && bity == 4) ||
                       (kompresja == BI_BITFIELDS && (bity == 16 || bity == 32));
-  if (plaszczyzny != 1 || !zgodne || w <= 0 || h <= 0 || (rle && odGory)) Niewazna();
-  SprawdzRozmiarObrazu(w, h);
+  if (n.Plaszczyzny != 1 || !zgodne || n.W <= 0 || n.Wysokosc() <= 0 || (n.Rle() && n.OdGory())) Niewazna();
+  SprawdzRozmiarObrazu(n.W, n.Wysokosc());
+}
 
-  std::uint32_t paleta[256];
+// The colour table of a picture of up to 8 bits per pixel; entries it does not give are black.
+void CzytajPalete(const TDane& plik, const TNaglowekBMP& n, std::uint32_t (&paleta)[256]) {
   std::fill(std::begin(paleta), std::end(paleta), 0xFF000000u);
-  if (bity <= 8) {
-    const std::size_t ile = uzyteKolory ? uzyteKolory : std::size_t{1} << bity;
-    if (ile > 256 || tabela + ile * bajtyKoloru > plik.n) Niewazna();
-    for (std::size_t i = 0; i < ile; ++i) {
-      const std::uint8_t* k = plik.d + tabela + i * bajtyKoloru;
-      paleta[i] = 0xFF000000u | (std::uint32_t{k[2]} << 16) | (std::uint32_t{k[1]} << 8) | k[0];
-    }
+  if (n.Bity > 8) return;
+  const std::size_t ile = n.UzyteKolory ? n.UzyteKolory : std::size_t{1} << n.Bity;
+  if (ile > 256 || n.Tabela + ile * n.BajtyKoloru > plik.n) Niewazna();
+  for (std::size_t i = 0; i < ile; ++i) {
+    const std::uint8_t* k = plik.d + n.Tabela + i * n.BajtyKoloru;
+    paleta[i] = 0xFF000000u | (std::uint32_t{k[2]} << 16) | (std::uint32_t{k[1]} << 8) | k[0];
   }
-  if (przesuniecie >= plik.n) Niewazna();
-  const std::size_t wiersz = ((static_cast<std::size_t>(w) * bity + 31) / 32) * 4;
-  if (!rle) {
-    // The last row may lack its padding; anything shorter is a cut file.
-    const std::size_t potrzeba =
-        wiersz * static_cast<std::size_t>(h - 1) + (static_cast<std::size_t>(w) * bity + 7) / 8;
-    if (plik.n - przesuniecie < potrzeba) Niewazna();
-  }
+}
 
-  TBitmapa wynik;
-  QImage obraz = NowyObraz32(static_cast<int>(w), static_cast<int>(h));
-  if (obraz.isNull()) throw EBlad("Not enough memory for the picture");
-  if (rle) {
-    RozpakujRLE(plik, przesuniecie, static_cast<int>(bity), paleta, obraz);
-    wynik.Piksele = std::move(obraz);
-    return wynik;
-  }
-  if (bity == 16 && kompresja == BI_RGB) maski[0] = 0x7C00, maski[1] = 0x03E0, maski[2] = 0x001F;
+// The pixels start inside the file and, unless packed, all of their rows are there.
+void SprawdzDlugosc(const TDane& plik, const TNaglowekBMP& n) {
+  if (n.Przesuniecie >= plik.n) Niewazna();
+  if (n.Rle()) return;
+  // The last row may lack its padding; anything shorter is a cut file.
+  const std::size_t potrzeba = n.Wiersz() * static_cast<std::size_t>(n.Wysokosc() - 1) +
+                               (static_cast<std::size_t>(n.W) * n.Bity + 7) / 8;
+  if (plik.n - n.Przesuniecie < potrzeba) Niewazna();
+}
+
+// The unpacked rows, every pixel of the picture written.
+void CzytajWiersze(const TDane& plik, const TNaglowekBMP& n, const std::uint32_t* paleta, QImage& obraz) {
+  std::uint32_t maski[3] = {n.Maski[0], n.Maski[1], n.Maski[2]};
+  if (n.Bity == 16 && n.Kompresja == BI_RGB) maski[0] = 0x7C00, maski[1] = 0x03E0, maski[2] = 0x001F;
   const TKanal r(maski[0]), g(maski[1]), b(maski[2]);
-  const int szer = static_cast<int>(w);
+  const int szer = static_cast<int>(n.W);
+  const std::int64_t h = n.Wysokosc();
+  const std::size_t wiersz = n.Wiersz();
   for (std::int64_t wiersz_pliku = 0; wiersz_pliku < h; ++wiersz_pliku) {
-    const std::uint8_t* z = plik.d + przesuniecie + wiersz * static_cast<std::size_t>(wiersz_pliku);
-    const int y = static_cast<int>(odGory ? wiersz_pliku : h - 1 - wiersz_pliku);
+    const std::uint8_t* z = plik.d + n.Przesuniecie + wiersz * static_cast<std::size_t>(wiersz_pliku);
+    const int y = static_cast<int>(n.OdGory() ? wiersz_pliku : h - 1 - wiersz_pliku);
     auto* cel = reinterpret_cast<std::uint32_t*>(obraz.scanLine(y));
-    switch (bity) {
+    switch (n.Bity) {
       case 1:
         for (int x = 0; x < szer; ++x) cel[x] = paleta[(z[x >> 3] >> (7 - (x & 7))) & 1];
         break;
@@ -181,7 +192,7 @@ TBitmapa WczytajBMP(const QString& nazwaPliku) {
           cel[x] = 0xFF000000u | (std::uint32_t{z[2]} << 16) | (std::uint32_t{z[1]} << 8) | z[0];
         break;
       case 32:
-        if (kompresja == BI_RGB) {
+        if (n.Kompresja == BI_RGB) {
           for (int x = 0; x < szer; ++x, z += 4)
             cel[x] = 0xFF000000u | (std::uint32_t{z[2]} << 16) | (std::uint32_t{z[1]} << 8) | z[0];
           break;
@@ -199,6 +210,27 @@ TBitmapa WczytajBMP(const QString& nazwaPliku) {
         break;
     }
   }
+}
+
+}  // namespace
+
+// The header, its checks, the palette and the file's length, all before the picture is made;
+// then the rows.
+TBitmapa WczytajBMP(const QString& nazwaPliku) {
+  const TCalyPlik calosc(nazwaPliku);
+  const TDane plik{calosc.Dane(), calosc.Rozmiar()};
+  const TNaglowekBMP naglowek = CzytajNaglowek(plik);
+  SprawdzNaglowek(naglowek);
+  std::uint32_t paleta[256];
+  CzytajPalete(plik, naglowek, paleta);
+  SprawdzDlugosc(plik, naglowek);
+  QImage obraz = NowyObraz32(static_cast<int>(naglowek.W), static_cast<int>(naglowek.Wysokosc()));
+  if (obraz.isNull()) throw EBlad("Not enough memory for the picture");
+  if (naglowek.Rle())
+    RozpakujRLE(plik, naglowek.Przesuniecie, static_cast<int>(naglowek.Bity), paleta, obraz);
+  else
+    CzytajWiersze(plik, naglowek, paleta, obraz);
+  TBitmapa wynik;
   wynik.Piksele = std::move(obraz);
   return wynik;
 }

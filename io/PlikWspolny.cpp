@@ -1,20 +1,13 @@
 #include "PlikWspolny.h"
 
 #include <QDir>
-#include <QFileInfo>
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
 
 #ifdef __linux__
 #include <sys/mman.h>
-#endif
-#ifdef Q_OS_UNIX
-#include <limits.h>
-#include <sys/uio.h>
-#include <unistd.h>
-
-#include <cerrno>
 #endif
 
 #include "Bledy.h"
@@ -83,92 +76,46 @@ void TZapisBezpieczny::PoKawalku(std::size_t ile) {
   if (PoKawalkuZapisu) PoKawalkuZapisu(FZapisane);
 }
 
-TZapisBezpieczny::TZapisBezpieczny(const QString& nazwaPliku) : FZastepujacy(nazwaPliku), FNowy(nazwaPliku) {
-  // NewOnly fails if the name appeared meanwhile (or is a dangling link): then it is a replacement.
-  if (!QFileInfo::exists(nazwaPliku) && FNowy.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-    FPlik = &FNowy;
-    return;
-  }
-  // Only a regular file (or a link to one) is replaced: renaming over a device or a FIFO would
-  // turn it into a picture file.
-  const QFileInfo cel(nazwaPliku);
-  if ((cel.exists() && !cel.isFile()) || !FZastepujacy.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+TZapisBezpieczny::TZapisBezpieczny(const QString& nazwaPliku) {
+  if (FZamiana.Otworz(nazwaPliku.toUtf8().toStdString(), TZamianaPliku::nwWMiejscu) != TZamianaPliku::zpOtwarty)
     throw EBlad(Format(KomunikatUtworzenia, Nazwa(nazwaPliku)));
-  FPlik = &FZastepujacy;
-}
-
-TZapisBezpieczny::~TZapisBezpieczny() {
-  if (!FZakonczony) Porzuc();
-}
-
-void TZapisBezpieczny::Porzuc() {
-  FZakonczony = true;
-  if (FPlik == &FNowy) {
-    FNowy.close();
-    FNowy.remove();
-  } else {
-    FZastepujacy.cancelWriting();
-  }
 }
 
 void TZapisBezpieczny::Blad() {
-  Porzuc();
+  FZakonczony = true;
+  FZamiana.Porzuc();
   throw EBlad(KomunikatZapisu);
 }
 
 void TZapisBezpieczny::Pisz(const void* dane, std::size_t ile) {
   const char* p = static_cast<const char*>(dane);
-  while (ile > 0 && !FZakonczony) {
-    const qint64 kawalek = static_cast<qint64>(std::min<std::size_t>(ile, std::size_t{1} << 30));
-    const qint64 zapisane = FPlik->write(p, kawalek);
-    if (zapisane <= 0) break;
-    p += zapisane;
-    ile -= static_cast<std::size_t>(zapisane);
-    PoKawalku(static_cast<std::size_t>(zapisane));
+  while (ile > 0) {
+    if (FZakonczony) Blad();
+    const std::size_t kawalek = std::min<std::size_t>(ile, std::size_t{1} << 30);
+    if (!FZamiana.Pisz(p, kawalek)) Blad();
+    p += kawalek;
+    ile -= kawalek;
+    PoKawalku(kawalek);
   }
-  if (ile > 0) Blad();
 }
 
 void TZapisBezpieczny::Pisz(const TKawalek* kawalki, std::size_t ile) {
-#ifdef Q_OS_UNIX
-  // The device is unbuffered, so its descriptor can take the pieces directly, IOV_MAX at a time.
-  const int uchwyt = FPlik->handle();
-  if (uchwyt >= 0) {
-    std::vector<iovec> wektor(std::min<std::size_t>(ile, IOV_MAX));
-    while (ile > 0) {
-      if (FZakonczony) Blad();
-      const std::size_t n = std::min<std::size_t>(ile, wektor.size());
-      for (std::size_t i = 0; i < n; ++i) wektor[i] = {const_cast<void*>(kawalki[i].Dane), kawalki[i].Ile};
-      iovec* od = wektor.data();
-      std::size_t zostalo = n;
-      while (zostalo > 0) {
-        const ssize_t zapisane = ::writev(uchwyt, od, static_cast<int>(zostalo));
-        if (zapisane < 0 && errno == EINTR) continue;
-        if (zapisane <= 0) Blad();
-        // Skip what was written; a piece written in part goes on from where it stopped.
-        auto reszta = static_cast<std::size_t>(zapisane);
-        PoKawalku(reszta);
-        while (zostalo > 0 && reszta >= od->iov_len) reszta -= od->iov_len, ++od, --zostalo;
-        if (zostalo > 0) od->iov_base = static_cast<char*>(od->iov_base) + reszta, od->iov_len -= reszta;
-      }
-      kawalki += n;
-      ile -= n;
-    }
-    return;
+  // In batches, each told to the observer once it is written.
+  constexpr std::size_t Partia = 1024;
+  while (ile > 0) {
+    if (FZakonczony) Blad();
+    const std::size_t n = std::min(ile, Partia);
+    if (!FZamiana.Pisz(kawalki, n)) Blad();
+    std::size_t bajty = 0;
+    for (std::size_t i = 0; i < n; ++i) bajty += kawalki[i].Ile;
+    PoKawalku(bajty);
+    kawalki += n;
+    ile -= n;
   }
-#endif
-  for (std::size_t i = 0; i < ile; ++i) Pisz(kawalki[i].Dane, kawalki[i].Ile);
 }
 
 void TZapisBezpieczny::Zatwierdz() {
-  bool udany = !FZakonczony;
-  if (udany && FPlik == &FNowy) {
-    FNowy.close();
-    udany = FNowy.error() == QFileDevice::NoError;
-  } else if (udany) {
-    udany = FZastepujacy.commit();
-  }
-  if (!udany) Blad();
+  if (FZakonczony || !FZamiana.Zatwierdz()) Blad();
   FZakonczony = true;
 }
 

@@ -3,10 +3,11 @@
 #include <QByteArray>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+
+#include "ZamianaPliku.h"
 
 namespace PlikiObrazowWewn {
 
@@ -43,33 +44,26 @@ class TCalyPlik {
   uchar* FMapa = nullptr;
 };
 
-// Output that never destroys what was there before. An existing target is replaced only by a
-// complete file: a temporary file beside it, flushed to the disk, is renamed over it. A new target
-// is written in place (nothing to lose, so no flush to wait for) and removed again on failure.
+// Output that never destroys what was there before (core/ZamianaPliku): an existing target is
+// replaced only by a complete file, written beside it and flushed to the disk; a new target is
+// written in place (nothing to lose, so no flush to wait for) and removed again on failure.
 class TZapisBezpieczny {
  public:
   explicit TZapisBezpieczny(const QString& nazwaPliku);  // throws "Cannot create file %s"
-  ~TZapisBezpieczny();
   TZapisBezpieczny(const TZapisBezpieczny&) = delete;
   TZapisBezpieczny& operator=(const TZapisBezpieczny&) = delete;
   void Pisz(const void* dane, std::size_t ile);  // throws "Stream write error"
   // Many pieces in order, with as few system calls as the platform allows (picture rows).
-  struct TKawalek {
-    const void* Dane;
-    std::size_t Ile;
-  };
+  using TKawalek = TZamianaPliku::TKawalek;
   void Pisz(const TKawalek* kawalki, std::size_t ile);
   void Zatwierdz();                             // throws "Stream write error"
 
  private:
-  void Porzuc();
   [[noreturn]] void Blad();
-  QSaveFile FZastepujacy;
-  QFile FNowy;
-  QFileDevice* FPlik = nullptr;
+  void PoKawalku(std::size_t ile);
+  TZamianaPliku FZamiana;
   bool FZakonczony = false;
   std::uint64_t FZapisane = 0;
-  void PoKawalku(std::size_t ile);
 };
 
 }  // namespace PlikiObrazowWewn

@@ -7,65 +7,43 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <cstdio>
-
-#ifdef _WIN32
-#include <windows.h>
-#undef RGB  // the colour function of core/Kolory.h
-#else
-#include <unistd.h>
-#endif
 
 #include "Bitmapa.h"
 #include "Bledy.h"
 #include "UkladWydruku.h"
+#include "ZamianaPliku.h"
 
 namespace {
 
 TMiejsceIRozmiar Prostokat(const QRect& r) { return {r.x(), r.y(), r.width(), r.height()}; }
 
-bool ZamienPlik(const QString& z, const QString& na) {
-#ifdef _WIN32
-  return MoveFileExW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(z).utf16()),
-                     reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(na).utf16()),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
-#else
-  return std::rename(QFile::encodeName(z).constData(), QFile::encodeName(na).constData()) == 0;
-#endif
-}
-
-// A PDF file is printed as a picture is saved: into a new file beside the target, which replaces
-// the target only once it is whole, so that a print failing part-way leaves the old file as it
-// was. A target that is not a regular file (a device, a pipe) is written as it is: renaming over
-// it would turn it into a file.
+// A PDF file is printed as a picture is saved (core/ZamianaPliku): into a new file beside the
+// target, which replaces the target only once it is whole, so that a print failing part-way
+// leaves the old file as it was. A target that is not a regular file (a device, a pipe) is
+// written as it is: renaming over it would turn it into a file.
 class TPlikWydruku {
  public:
   explicit TPlikWydruku(QPrinter& drukarka) : FDrukarka(drukarka) {
     if (drukarka.outputFormat() != QPrinter::PdfFormat) return;
     FCel = drukarka.outputFileName();
     if (FCel.isEmpty()) return;
-    const QFileInfo cel(FCel);
-    if (cel.exists() && !cel.isFile()) return;
-    // Through a link to the file it names, as saving does.
-    const QString plik = cel.isSymLink() && cel.exists() ? cel.canonicalFilePath() : cel.absoluteFilePath();
-    const QFileInfo wlasciwy(plik);
-    // Created with the usual permissions (the umask's), then given the old file's.
-    for (int proba = 0; proba < 100 && FNowy.isEmpty(); ++proba) {
-      QFile nowy(wlasciwy.absolutePath() + QStringLiteral("/.") + wlasciwy.fileName() +
-                 QStringLiteral(".%1").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
-      if (nowy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) FNowy = nowy.fileName();
-      else if (nowy.error() != QFileDevice::OpenError || !QFileInfo(wlasciwy.absolutePath()).isDir()) break;
+    switch (FZamiana.Otworz(QFileInfo(FCel).absoluteFilePath().toUtf8().toStdString())) {
+      case TZamianaPliku::zpNieZwykly:
+        return;
+      case TZamianaPliku::zpBlad:
+        throw EBlad(Format("Cannot create file %s", FCel.toStdString()));
+      case TZamianaPliku::zpOtwarty:
+        break;
     }
-    if (FNowy.isEmpty()) throw EBlad(Format("Cannot create file %s", FCel.toStdString()));
-    if (wlasciwy.exists()) QFile::setPermissions(FNowy, QFile::permissions(plik));
-    FWlasciwy = plik;
+    // The printer opens the new file by name.
+    FZamiana.Zamknij();
+    FNowy = QString::fromStdString(FZamiana.Pisany());
     drukarka.setOutputFileName(FNowy);
   }
   ~TPlikWydruku() {
     if (FNowy.isEmpty()) return;
-    QFile::remove(FNowy);
+    FZamiana.Porzuc();
     FDrukarka.setOutputFileName(FCel);
   }
   TPlikWydruku(const TPlikWydruku&) = delete;
@@ -79,20 +57,15 @@ class TPlikWydruku {
   // The whole new file takes the target's place, on the disk before its name does.
   void Zatwierdz() {
     if (FNowy.isEmpty()) return;
-    bool zapisany = true;
-#ifndef _WIN32
-    QFile nowy(FNowy);
-    zapisany = nowy.open(QIODevice::ReadWrite) && ::fsync(nowy.handle()) == 0;
-    nowy.close();
-#endif
-    if (!zapisany || !ZamienPlik(FNowy, FWlasciwy)) throw EBlad("Stream write error");
+    if (!FZamiana.Zatwierdz()) throw EBlad("Stream write error");
     FNowy.clear();
     FDrukarka.setOutputFileName(FCel);
   }
 
  private:
   QPrinter& FDrukarka;
-  QString FCel, FWlasciwy, FNowy;
+  TZamianaPliku FZamiana;
+  QString FCel, FNowy;
 };
 
 }  // namespace

@@ -26,12 +26,12 @@ void TObraz::UstawWidok(QSize rozmiar) {
   Odswiez();
 }
 
-QSize TObraz::Widok() const {
+QSize TObraz::RozmiarWidoku() const {
   if (!FBitmapa || FBitmapa->Pusta()) return {};
   return FWidok.isEmpty() ? FBitmapa->Piksele.size() : FWidok;
 }
 
-bool TObraz::Pomniejszony() const { return FBitmapa && !FBitmapa->Pusta() && Widok() != FBitmapa->Piksele.size(); }
+bool TObraz::Pomniejszony() const { return FBitmapa && !FBitmapa->Pusta() && RozmiarWidoku() != FBitmapa->Piksele.size(); }
 
 // The window holding the picture is as large as the picture, often larger than the screen, and
 // a toolkit backing store of that size costs as much memory as the picture itself. Painting on
@@ -66,7 +66,7 @@ QRect TObraz::NaEkranieWidoczne() const {
   return QRect(mapFromGlobal(ekran->virtualGeometry().topLeft()), ekran->virtualGeometry().size()).intersected(rect());
 }
 
-void TObraz::Odswiez(const QRect& piksele, const TObszarWypelnienia& wypelniony) {
+void TObraz::PokazZmienione(const QRect& piksele, const TZapisanyObszar& wypelniony) {
   // What the child sees goes first and is sent before anything else is worked on; the parts off
   // the screen follow, so that they are right whenever they come into view (a compositing
   // manager keeps and shows them without asking again).
@@ -192,7 +192,7 @@ void TObraz::PrzygotujWidok(double skala) const {
     return;
   }
   if (!FWidokNieaktualny && FSkalaWidoku == skala && !FPomniejszony.isNull()) return;
-  const QSize widok = Widok();
+  const QSize widok = RozmiarWidoku();
   const QSize urzadzen(std::max(1, int(std::lround(widok.width() * skala))),
                        std::max(1, int(std::lround(widok.height() * skala))));
   if (FPomniejszony.size() != urzadzen) {
@@ -210,7 +210,7 @@ void TObraz::PrzygotujWidok(double skala) const {
   PrzeliczWidok({0, 0, urzadzen.width(), urzadzen.height()});
 }
 
-void TObraz::PrzeliczWidok(const TProstokat& urzadzenia, const TObszarWypelnienia& obszar) const {
+void TObraz::PrzeliczWidok(const TProstokat& urzadzenia, const TZapisanyObszar& obszar) const {
   // The server may still be reading the view sent last.
   if (WidokNaSerwerze()) FEkran->Czekaj();
   const TWidokPikseli widok{reinterpret_cast<std::uint32_t*>(FPomniejszony.bits()), FPomniejszony.width(),
@@ -248,7 +248,7 @@ void TObraz::WierszEkranu(int y, int x, int szerokosc, std::uint32_t* piksele, d
     return;
   }
   const QImage& obraz = FBitmapa->Piksele;
-  const int py = PikselUrzadzenia(y - goraObrazu, skala);
+  const int py = PikselPodSrodkiem(y - goraObrazu, skala);
   if (py < 0 || py >= obraz.height()) {
     tloPoza(szerokosc, szerokosc);
     return;
@@ -269,7 +269,7 @@ void TObraz::WierszEkranu(int y, int x, int szerokosc, std::uint32_t* piksele, d
   const int od = x - lewaObrazu;
   if (FKolumnySkala != skala || FKolumnyOd != od || FKolumny.size() != static_cast<std::size_t>(szerokosc)) {
     FKolumny.resize(static_cast<std::size_t>(szerokosc));
-    for (int i = 0; i < szerokosc; ++i) FKolumny[static_cast<std::size_t>(i)] = PikselUrzadzenia(od + i, skala);
+    for (int i = 0; i < szerokosc; ++i) FKolumny[static_cast<std::size_t>(i)] = PikselPodSrodkiem(od + i, skala);
     FKolumnyOd = od;
     FKolumnySkala = skala;
   }
@@ -301,16 +301,11 @@ void TObraz::paintEvent(QPaintEvent* zdarzenie) {
   }
 }
 
-// The scaled picture shows on a device pixel the picture pixel under that device pixel's centre;
-// a centre on the border between two picture pixels shows the first of them. A press is read
-// at the same place, so it takes the pixel that is seen under the brush's tip.
-int PikselUrzadzenia(int urzadzenia, double skala) {
-  const double srodek = (urzadzenia + 0.5) / skala;
-  return static_cast<int>(std::ceil(srodek - 1e-9)) - 1;
-}
-
+// The scaled picture shows on a device pixel the picture pixel under that device pixel's centre
+// (PikselPodSrodkiem). A press is read at the same place, so it takes the pixel that is seen under
+// the brush's tip.
 int PikselPodUrzadzeniem(double logiczna, double skala) {
-  return PikselUrzadzenia(static_cast<int>(std::round(logiczna * skala)), skala);
+  return PikselPodSrodkiem(static_cast<int>(std::round(logiczna * skala)), skala);
 }
 
 QPoint TObraz::PikselPod(QPointF wOknie) const {

@@ -2,7 +2,7 @@
 //
 //   obraz->UstawBitmape(&bitmapa);   // what: the picture (kept by the window, read in place)
 //   obraz->UstawWidok(rozmiar);      // at what size: the picture's own (1:1) or smaller
-//   obraz->Odswiez(piksele);         // after a change: the picture pixels that changed
+//   obraz->PokazZmienione(piksele);  // after a change: the picture pixels that changed, sent now
 //
 // Where: from the control's top-left corner. At the picture's own size each picture pixel is a
 // block of device pixels (nearest, at any device pixel ratio). At a smaller size the control keeps
@@ -23,8 +23,6 @@
 struct TBitmapa;
 class TEkranOkna;
 
-// The picture pixel shown on a device pixel at the scale given (counted from the control's corner).
-int PikselUrzadzenia(int urzadzenia, double skala);
 // The picture pixel a press lands on, from its logical coordinate in the window and the scale.
 int PikselPodUrzadzeniem(double logiczna, double skala);
 
@@ -38,7 +36,7 @@ class TObraz : public QWidget {
   void UstawBitmape(const TBitmapa* bitmapa);
   // The logical size the whole picture is shown at; an empty size: the picture's own.
   void UstawWidok(QSize rozmiar);
-  QSize Widok() const;
+  QSize RozmiarWidoku() const;
   bool Pomniejszony() const;
   void UstawOnMouseDown(TMouseDown obsluga) { FOnMouseDown = std::move(obsluga); }
 
@@ -47,9 +45,11 @@ class TObraz : public QWidget {
   // and covered by it. Elsewhere, or if the native window's pixels do not fit, it paints as usual.
   void RysujBezBufora();
   bool NaEkranie() const;
-  // Repaints what shows the picture pixels given (picture coordinates), or everything. With the
-  // area a fill or its undo wrote (TDokument::ObszarZmiany), a reduced view recomputes just that.
-  void Odswiez(const QRect& piksele, const TObszarWypelnienia& obszar = {});
+  // Sends what shows the picture pixels given (picture coordinates) to the screen now, or has the
+  // toolkit repaint it. With the area a fill or its undo wrote (TDokument::ObszarZmiany), a
+  // reduced view recomputes just that.
+  void PokazZmienione(const QRect& piksele, const TZapisanyObszar& obszar = {});
+  // Schedules a repaint of everything, the reduced view computed afresh at the next paint.
   void Odswiez();
   // The picture pixel shown under a point of the window (logical coordinates, fractions kept).
   QPoint PikselPod(QPointF wOknie) const;
@@ -80,7 +80,7 @@ class TObraz : public QWidget {
   bool WidokNaSerwerze() const;
   void ZwolnijWidok() const;
   // Recomputes these device pixels of the reduced view from the picture.
-  void PrzeliczWidok(const TProstokat& urzadzenia, const TObszarWypelnienia& obszar = {}) const;
+  void PrzeliczWidok(const TProstokat& urzadzenia, const TZapisanyObszar& obszar = {}) const;
   QRect Urzadzenia(const QRect& logiczny, double skala) const;
 
   const TBitmapa* FBitmapa = nullptr;

@@ -22,12 +22,10 @@ QWidget* TTitlebar::Formularz() const {
 }
 
 void TTitlebar::SetVisible(bool wartosc) {
-  if (!FDesigning) {
-    if (wartosc)
-      ShowCaption();
-    else
-      HideCaption();
-  }
+  if (wartosc)
+    ShowCaption();
+  else
+    HideCaption();
   FVisible = wartosc;
 }
 

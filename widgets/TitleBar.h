@@ -13,14 +13,10 @@ class TTitlebar : public QObject {
   // Throws EBlad("Invalid class typecast") when the owner is not a window.
   void SetVisible(bool wartosc);
 
-  // The form designer has no counterpart here; kept so a designer-time write only sets the flag.
-  void SetDesigning(bool projektowanie) { FDesigning = projektowanie; }
-
  private:
   QWidget* Formularz() const;
   void HideCaption();
   void ShowCaption();
 
   bool FVisible = true;
-  bool FDesigning = false;
 };

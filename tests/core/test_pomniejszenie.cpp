@@ -2,6 +2,7 @@
 // picture pixels whose centres it covers, or black where any of them is pure black; the
 // transparent colour counted as the background, and only the view pixels asked for recomputed.
 #include "Pomniejszenie.h"
+#include "Wypelnianie.h"
 
 #include <gtest/gtest.h>
 
@@ -359,9 +360,10 @@ TEST(Pomniejszenie, PoWypelnieniuNaGranicySlowa) {
       TPomniejszenie p(pw, ph, dw, dh);
       p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, dw, dh}, Nic, 0);
       TWypelnianie wypelnianie;
+      TObszarWypelnienia obszar;
       for (const int x : {pw - 1, 0}) {
-        const TProstokat zmiana = wypelnianie.WypelnijZapamietujac(piksele, x, 0, 0x00FF00, bsSolid);
-        p.Przelicz(obraz.Widok(), widok.Widok(), p.Pokazujace(zmiana), Nic, 0, wypelnianie.PoWypelnieniu());
+        const TProstokat zmiana = wypelnianie.WypelnijZapamietujac(piksele, x, 0, 0x00FF00, bsSolid, obszar);
+        p.Przelicz(obraz.Widok(), widok.Widok(), p.Pokazujace(zmiana), Nic, 0, obszar.PoWypelnieniu());
         ASSERT_EQ(widok.Piksele, Zebrane(obraz, dw, dh, Nic, 0)) << "after filling from " << x;
       }
     }
@@ -388,6 +390,7 @@ TEST(Pomniejszenie, PoWypelnieniuTylkoObszar) {
       TPomniejszenie p(pw, ph, dw, dh);
       p.Przelicz(obraz.Widok(), widok.Widok(), {0, 0, dw, dh}, przezroczysty, tlo);
       TWypelnianie wypelnianie;
+      TObszarWypelnienia kept;
       for (int nacisk = 0; nacisk < 12; ++nacisk) {
         const int x = int(los() % unsigned(pw)), y = int(los() % unsigned(ph));
         const TColor kolor = kolory[los() % 5];
@@ -395,9 +398,9 @@ TEST(Pomniejszenie, PoWypelnieniuTylkoObszar) {
         SCOPED_TRACE(testing::Message() << pw << "x" << ph << " at " << skala << ", press " << nacisk << " at " << x
                                         << "," << y << " colour " << kolor << " style " << int(styl));
         const std::vector<std::uint32_t> przed = obraz.Piksele;
-        const TProstokat zmiana = wypelnianie.WypelnijZapamietujac(piksele, x, y, kolor, styl);
-        ASSERT_TRUE(wypelnianie.ObszarZapamietany());
-        const TObszarWypelnienia obszar = wypelnianie.PoWypelnieniu();
+        const TProstokat zmiana = wypelnianie.WypelnijZapamietujac(piksele, x, y, kolor, styl, kept);
+        ASSERT_TRUE(kept.Zapamietany());
+        const TZapisanyObszar obszar = kept.PoWypelnieniu();
         ASSERT_EQ(obszar.JednaWartosc, styl == bsSolid);
         // View pixels that show no changed pixel get a value no view pixel has: they must keep it.
         constexpr std::uint32_t Nietkniety = 0x00ABCDEFu;
@@ -432,9 +435,9 @@ TEST(Pomniejszenie, PoWypelnieniuTylkoObszar) {
         }
         ASSERT_EQ(widok.Piksele, Zebrane(obraz, dw, dh, przezroczysty, tlo)) << "after the fill";
         if (nacisk % 3 == 2) {
-          wypelnianie.PrzywrocObszar(piksele);
+          kept.Przywroc(piksele);
           ASSERT_EQ(obraz.Piksele, przed);
-          const TObszarWypelnienia cofniety = wypelnianie.PoPrzywroceniu();
+          const TZapisanyObszar cofniety = kept.PoPrzywroceniu();
           ASSERT_TRUE(cofniety.JednaWartosc);
           p.Przelicz(obraz.Widok(), widok.Widok(), p.Pokazujace(zmiana), przezroczysty, tlo, cofniety);
           ASSERT_EQ(widok.Piksele, Zebrane(obraz, dw, dh, przezroczysty, tlo)) << "after the undo";

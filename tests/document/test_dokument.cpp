@@ -18,18 +18,18 @@ TEST(MigawkaSama, NiezaleznaWObieStrony) {
   TMigawka migawka;
   EXPECT_TRUE(migawka.Pusta());
   migawka.Zresetuj(obraz);
-  obraz.Widok().Wiersz(2)[2] = PikselKoloru(clBlue);
+  obraz.DoZapisu().Wiersz(2)[2] = PikselKoloru(clBlue);
   obraz.Przezroczystosc = {};
   OczekujStanu(poczatek, migawka.Obraz(obraz), "a change of the picture after a reset");
   const TStan zmieniony = Stan(obraz);
   migawka.PrzedZmiana(obraz, QRect(3, 3, 1, 1));
-  obraz.Widok().Wiersz(3)[3] = PikselKoloru(clRed);
+  obraz.DoZapisu().Wiersz(3)[3] = PikselKoloru(clRed);
   migawka.PoZmianie(QRect(3, 3, 1, 1));
   OczekujStanu(zmieniony, migawka.Obraz(obraz), "the snapshot before the change");
   TBitmapa przywrocony = obraz;
   EXPECT_TRUE(migawka.Przywroc(przywrocony).contains(3, 3)) << "what undo changed is repainted";
   OczekujStanu(zmieniony, przywrocony, "restored");
-  przywrocony.Widok().Wiersz(0)[0] = PikselKoloru(clRed);
+  przywrocony.DoZapisu().Wiersz(0)[0] = PikselKoloru(clRed);
   OczekujStanu(zmieniony, migawka.Obraz(obraz), "a change after the restore");
   TBitmapa pusty;
   migawka.Zresetuj(pusty);
@@ -53,7 +53,7 @@ TEST(KosztMigawkiSamej, KurczySieDoZmienionychIPrzywracaUstawienie) {
   migawka.Zresetuj(obraz);
   migawka.PrzedZmiana(obraz, QRect(0, 0, 40, 30));
   EXPECT_EQ(migawka.Bajty(), 40u * 30u * 4u);
-  obraz.Widok().Wiersz(7)[9] = PikselKoloru(clRed);
+  obraz.DoZapisu().Wiersz(7)[9] = PikselKoloru(clRed);
   obraz.Przezroczystosc = {};
   migawka.PoZmianie(QRect(9, 7, 1, 1));
   EXPECT_EQ(migawka.Bajty(), 4u);
@@ -64,7 +64,7 @@ TEST(KosztMigawkiSamej, KurczySieDoZmienionychIPrzywracaUstawienie) {
   EXPECT_EQ(obraz.Przezroczystosc, (TPrzezroczystosc{true, RGB(1, 2, 3)}));
   // Only the pixels changed this time: only their rectangle is repainted.
   migawka.PrzedZmiana(obraz, QRect(60, 40, 4, 8));
-  obraz.Widok().Wiersz(45)[62] = PikselKoloru(clBlue);
+  obraz.DoZapisu().Wiersz(45)[62] = PikselKoloru(clBlue);
   migawka.PoZmianie(QRect(60, 40, 4, 8));
   EXPECT_EQ(migawka.Przywroc(obraz), QRect(60, 40, 4, 8));
   EXPECT_EQ(RoznicaPikseli(obraz.Piksele, przedPiksele), "");
@@ -92,7 +92,7 @@ TEST(Dokument, WypelnieniaICofniecie) {
     SCOPED_TRACE(testing::Message() << p.X << "," << p.Y << " style " << int(p.Styl));
     const TStan przed = Stan(dokument.Bitmapa());
     TBitmapa wzorzec = dokument.Bitmapa();
-    const TProstokat r = WypelnijWzorcowo(wzorzec.Widok(), p.X, p.Y, p.Kolor, p.Styl);
+    const TProstokat r = WypelnijWzorcowo(wzorzec.DoZapisu(), p.X, p.Y, p.Kolor, p.Styl);
     const QRect zmienione = dokument.Wypelnij(p.X, p.Y, p.Kolor, p.Styl);
     EXPECT_EQ(zmienione, r.Pusty() ? QRect() : QRect(r.Lewa, r.Gora, r.Szerokosc(), r.Wysokosc()));
     EXPECT_EQ(RoznicaPikseli(dokument.Bitmapa().Piksele, wzorzec.Piksele), "");
@@ -136,9 +136,9 @@ TEST(Dokument, ZapisWypelnieniaIStempla) {
 namespace {
 
 // Whether picture pixel (x, y) lies in the kept area the document names.
-bool WObszarze(const TObszarWypelnienia& obszar, int x, int y) {
+bool WObszarze(const TZapisanyObszar& obszar, int x, int y) {
   std::uint64_t jakis = 0, kazdy = 0;
-  obszar.Wypelnianie->KolumnyObszaru(y, y + 1, x >> 6, (x >> 6) + 1, &jakis, &kazdy);
+  obszar.Obszar->Kolumny(y, y + 1, x >> 6, (x >> 6) + 1, &jakis, &kazdy);
   EXPECT_EQ(jakis, kazdy) << "one row: any and every agree";
   return (jakis >> (x & 63)) & 1;
 }
@@ -151,14 +151,14 @@ bool WObszarze(const TObszarWypelnienia& obszar, int x, int y) {
 TEST(Dokument, ObszarZmianyToZapisanePiksele) {
   TDokument dokument;
   dokument.NowyObraz(Plansza(300, 200, 4));
-  EXPECT_EQ(dokument.ObszarZmiany().Wypelnianie, nullptr) << "a new picture";
+  EXPECT_EQ(dokument.ObszarZmiany().Obszar, nullptr) << "a new picture";
   const std::uint32_t tlo = dokument.Bitmapa().DoOdczytu().Wiersz(10)[10];
   for (const TBrushStyle styl : {bsSolid, bsCross}) {
     SCOPED_TRACE(testing::Message() << "style " << int(styl));
     const TBitmapa przed = dokument.Bitmapa();
     const QRect r = dokument.Wypelnij(10, 10, clRed, styl);
-    const TObszarWypelnienia obszar = dokument.ObszarZmiany();
-    ASSERT_NE(obszar.Wypelnianie, nullptr);
+    const TZapisanyObszar obszar = dokument.ObszarZmiany();
+    ASSERT_NE(obszar.Obszar, nullptr);
     EXPECT_EQ(obszar.JednaWartosc, styl == bsSolid);
     int wObszarze = 0;
     for (int y = 0; y < 200; ++y)
@@ -175,20 +175,20 @@ TEST(Dokument, ObszarZmianyToZapisanePiksele) {
       }
     EXPECT_EQ(wObszarze, 150 * 100 - 1) << "the top left quarter but the green spot";
     dokument.Cofnij();
-    const TObszarWypelnienia cofniety = dokument.ObszarZmiany();
-    ASSERT_EQ(cofniety.Wypelnianie, obszar.Wypelnianie);
+    const TZapisanyObszar cofniety = dokument.ObszarZmiany();
+    ASSERT_EQ(cofniety.Obszar, obszar.Obszar);
     EXPECT_TRUE(cofniety.JednaWartosc);
     EXPECT_EQ(cofniety.Wartosc & MaskaBarwy, tlo & MaskaBarwy);
   }
   // A press on black, a stamp and its undo name no area.
   dokument.Wypelnij(10, 10, clRed, bsSolid);
   EXPECT_TRUE(dokument.Wypelnij(150, 5, clRed, bsSolid).isEmpty());
-  EXPECT_EQ(dokument.ObszarZmiany().Wypelnianie, nullptr) << "a press on black";
+  EXPECT_EQ(dokument.ObszarZmiany().Obszar, nullptr) << "a press on black";
   TStempel stempel(QFont(), clBlack, clWhite, ptGornyLewy, QStringLiteral("Ala"));
   dokument.Zmien(stempel);
-  EXPECT_EQ(dokument.ObszarZmiany().Wypelnianie, nullptr) << "a stamp";
+  EXPECT_EQ(dokument.ObszarZmiany().Obszar, nullptr) << "a stamp";
   dokument.Cofnij();
-  EXPECT_EQ(dokument.ObszarZmiany().Wypelnianie, nullptr) << "a stamp undone";
+  EXPECT_EQ(dokument.ObszarZmiany().Obszar, nullptr) << "a stamp undone";
 }
 
 int main(int argc, char** argv) {

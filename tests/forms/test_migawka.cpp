@@ -173,7 +173,7 @@ TEST_F(Migawka, PoCofnieciuObrazINiezalezne) {
   Okienko->ObrazMouseDown(Qt::RightButton, 30, 3);
   OczekujStanu(Stan(plansza), Okienko->Dokument().Migawka(), "a fill after undo reached the snapshot");
   TBitmapa odczytana = Okienko->Dokument().Migawka();
-  odczytana.Widok().Wiersz(0)[0] = PikselKoloru(clRed);
+  odczytana.DoZapisu().Wiersz(0)[0] = PikselKoloru(clRed);
   odczytana.Przezroczystosc = {};
   Kliknij(&TGlowna::CofnijClick);
   OczekujStanu(Stan(plansza), Okienko->Bitmapa(), "a copy read from the snapshot wrote into it");

@@ -119,7 +119,7 @@ TEST(ObrazPomniejszony, OdswiezenieTylkoZmienionejCzesci) {
   for (int y = 150; y < 155; ++y)
     for (int x = 201; x < 207; ++x) w.Bitmapa.Piksele.setPixel(x, y, qRgb(0, 0, 0));
   TOdmalowania odmalowania(w.Obraz);
-  w.Obraz->Odswiez(QRect(201, 150, 6, 5));
+  w.Obraz->PokazZmienione(QRect(201, 150, 6, 5));
   QApplication::processEvents();
   odmalowania.Zatrzymaj();
   EXPECT_FALSE(odmalowania.Obszar.isEmpty());

@@ -83,7 +83,7 @@ class TZmianaTestowa : public TZmianaObrazu {
   TZmianaTestowa(int x, int y, TColor kolor) : FX(x), FY(y), FKolor(kolor) {}
   QRect Wykonaj(TBitmapa& obraz, TMigawka& migawka) override {
     migawka.PrzedZmiana(obraz, QRect(FX, FY, 1, 1));
-    obraz.Widok().Wiersz(FY)[FX] = PikselKoloru(FKolor);
+    obraz.DoZapisu().Wiersz(FY)[FX] = PikselKoloru(FKolor);
     obraz.Przezroczystosc = {};
     return QRect(FX, FY, 1, 1);
   }

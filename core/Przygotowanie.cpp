@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -13,20 +14,30 @@ namespace {
 constexpr std::uint32_t Kolor24 = 0xFFFFFFu;
 inline std::uint32_t Barwa(std::uint32_t p) { return p & Kolor24; }
 
-// Rows [0, wysokosc) split among a few threads for a big picture; the caller's own for a small one.
-template <class F>
-void Rownolegle(int wysokosc, std::int64_t piksele, F&& f) {
+// How many threads share a picture's rows: a few for a big picture, the caller's own for a small one.
+inline int Watki(std::int64_t piksele) {
   const unsigned dostepne = std::max(1u, std::thread::hardware_concurrency());
-  const int watki = piksele < (1 << 20) ? 1 : static_cast<int>(std::min(4u, dostepne));
+  return piksele < (1 << 20) ? 1 : static_cast<int>(std::min(4u, dostepne));
+}
+
+// Rows [0, wysokosc) in `watki` stripes, f(stripe, first row, row past the last), stripe 0 on the
+// caller's thread.
+template <class F>
+void RownoleglePasy(int wysokosc, int watki, F&& f) {
   if (watki == 1) {
-    f(0, wysokosc);
+    f(0, 0, wysokosc);
     return;
   }
   std::vector<std::thread> pula;
   for (int i = 1; i < watki; ++i)
-    pula.emplace_back([&, i] { f(wysokosc * i / watki, wysokosc * (i + 1) / watki); });
-  f(0, wysokosc / watki);
+    pula.emplace_back([&, i] { f(i, wysokosc * i / watki, wysokosc * (i + 1) / watki); });
+  f(0, 0, wysokosc / watki);
   for (std::thread& t : pula) t.join();
+}
+
+template <class F>
+void Rownolegle(int wysokosc, std::int64_t piksele, F&& f) {
+  RownoleglePasy(wysokosc, Watki(piksele), [&](int, int y0, int y1) { f(y0, y1); });
 }
 
 // Whether pixel x of row s has a neighbour of its colour (or is pure black).
@@ -233,25 +244,39 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
   });
 }
 
-// 1 2 1 by 1 2 1, rows in place through two row buffers; the picture's edge repeated.
+// 1 2 1 by 1 2 1 in place, three rows of horizontal sums at a time; the picture's edge repeated.
+// Each stripe of rows takes the rows just outside it as they were before any stripe wrote.
 void Wygladz(std::vector<std::uint8_t>& v, int W, int H) {
-  std::vector<std::uint16_t> poziomo(v.size());
-  Rownolegle(H, static_cast<std::int64_t>(v.size()), [&](int y0, int y1) {
+  auto poziomo = [W](const std::uint8_t* r, std::uint16_t* o) {
+    o[0] = static_cast<std::uint16_t>(3 * r[0] + r[std::min(1, W - 1)]);
+    for (int x = 1; x + 1 < W; ++x) o[x] = static_cast<std::uint16_t>(r[x - 1] + 2 * r[x] + r[x + 1]);
+    if (W > 1) o[W - 1] = static_cast<std::uint16_t>(r[W - 2] + 3 * r[W - 1]);
+  };
+  const int watki = Watki(static_cast<std::int64_t>(v.size()));
+  // The sums of the row above and below each stripe, taken before the stripes run.
+  std::vector<std::uint16_t> krawedzie(2 * static_cast<std::size_t>(watki) * W);
+  for (int t = 0; t < watki; ++t) {
+    const int y0 = H * t / watki, y1 = H * (t + 1) / watki;
+    poziomo(v.data() + static_cast<std::size_t>(std::max(y0 - 1, 0)) * W, krawedzie.data() + 2 * static_cast<std::size_t>(t) * W);
+    poziomo(v.data() + static_cast<std::size_t>(std::min(y1, H - 1)) * W, krawedzie.data() + (2 * static_cast<std::size_t>(t) + 1) * W);
+  }
+  RownoleglePasy(H, watki, [&](int t, int y0, int y1) {
+    if (y0 >= y1) return;
+    std::vector<std::uint16_t> pierscien(3 * static_cast<std::size_t>(W));
+    std::uint16_t* g = pierscien.data();
+    std::uint16_t* sr = g + W;
+    std::uint16_t* d = sr + W;
+    std::copy_n(krawedzie.data() + 2 * static_cast<std::size_t>(t) * W, W, g);
+    poziomo(v.data() + static_cast<std::size_t>(y0) * W, sr);
     for (int y = y0; y < y1; ++y) {
-      const std::uint8_t* r = v.data() + static_cast<std::size_t>(y) * W;
-      std::uint16_t* o = poziomo.data() + static_cast<std::size_t>(y) * W;
-      o[0] = static_cast<std::uint16_t>(3 * r[0] + r[std::min(1, W - 1)]);
-      for (int x = 1; x + 1 < W; ++x) o[x] = static_cast<std::uint16_t>(r[x - 1] + 2 * r[x] + r[x + 1]);
-      if (W > 1) o[W - 1] = static_cast<std::uint16_t>(r[W - 2] + 3 * r[W - 1]);
-    }
-  });
-  Rownolegle(H, static_cast<std::int64_t>(v.size()), [&](int y0, int y1) {
-    for (int y = y0; y < y1; ++y) {
-      const std::uint16_t* g = poziomo.data() + static_cast<std::size_t>(std::max(y - 1, 0)) * W;
-      const std::uint16_t* s = poziomo.data() + static_cast<std::size_t>(y) * W;
-      const std::uint16_t* d = poziomo.data() + static_cast<std::size_t>(std::min(y + 1, H - 1)) * W;
+      if (y + 1 < y1)
+        poziomo(v.data() + static_cast<std::size_t>(y + 1) * W, d);
+      else
+        std::copy_n(krawedzie.data() + (2 * static_cast<std::size_t>(t) + 1) * W, W, d);
       std::uint8_t* o = v.data() + static_cast<std::size_t>(y) * W;
-      for (int x = 0; x < W; ++x) o[x] = static_cast<std::uint8_t>((g[x] + 2 * s[x] + d[x] + 8) >> 4);
+      for (int x = 0; x < W; ++x) o[x] = static_cast<std::uint8_t>((g[x] + 2 * sr[x] + d[x] + 8) >> 4);
+      std::swap(g, sr);
+      std::swap(sr, d);
     }
   });
 }
@@ -289,42 +314,108 @@ struct TCzesci {
   }
 };
 
+// The end of the run of value v that starts at x: eight bytes at a time over long runs.
+inline int KoniecBiegu(const std::uint8_t* r, int x, int W, std::uint8_t v) {
+  const std::uint64_t wzor = 0x0101010101010101ull * v;
+  int k = x + 1;
+  while (k + 8 <= W) {
+    std::uint64_t slowo;
+    std::memcpy(&slowo, r + k, 8);
+    const std::uint64_t rozne = slowo ^ wzor;
+    if (rozne) return k + (__builtin_ctzll(rozne) >> 3);
+    k += 8;
+  }
+  while (k < W && r[k] == v) ++k;
+  return k;
+}
+
+// Joins the runs [i0, i1) of row y with those [j0, j1) of the row above that touch them.
+template <class Korzen>
+void ZlaczZWierszemWyzej(const std::vector<TBieg>& biegi, std::vector<std::uint32_t>& rodzic, Korzen&& korzen,
+                         std::size_t i0, std::size_t i1, std::size_t j0, std::size_t j1, const std::uint8_t* wyzej,
+                         const std::uint8_t* r, bool osiem) {
+  std::size_t j = j0;
+  const int dosieg = osiem ? 1 : 0;
+  for (std::size_t i = i0; i < i1; ++i) {
+    const TBieg& b = biegi[i];
+    while (j < j1 && biegi[j].X1 + dosieg <= b.X0) ++j;
+    for (std::size_t k = j; k < j1 && biegi[k].X0 < b.X1 + dosieg; ++k) {
+      if (wyzej[biegi[k].X0] != r[b.X0]) continue;
+      const std::uint32_t a = korzen(static_cast<std::uint32_t>(i)), d = korzen(static_cast<std::uint32_t>(k));
+      if (a != d) rodzic[std::max(a, d)] = std::min(a, d);
+    }
+  }
+}
+
 template <class Wybierz>
 TCzesci Podziel(const std::vector<std::uint8_t>& mapa, int W, int H, bool osiem, Wybierz&& wybierz) {
   TCzesci c;
+  // Row stripes are split into runs and joined within themselves in parallel, then the stripes
+  // are joined at their edges; the parts are numbered in run order, as one pass would number them.
+  struct TPas {
+    int Y0 = 0, Y1 = 0;
+    std::vector<TBieg> Biegi;
+    std::vector<std::uint32_t> Rodzic;
+    std::size_t OstatniWiersz = 0;  // where its last row's runs begin
+  };
+  std::vector<TPas> pasy;
+  std::mutex zbior;
+  Rownolegle(H, static_cast<std::int64_t>(W) * H, [&](int y0, int y1) {
+    TPas pas;
+    pas.Y0 = y0;
+    pas.Y1 = y1;
+    auto korzen = [&](std::uint32_t a) {
+      while (pas.Rodzic[a] != a) a = pas.Rodzic[a] = pas.Rodzic[pas.Rodzic[a]];
+      return a;
+    };
+    std::size_t poprzedni0 = 0, poprzedni1 = 0;
+    for (int y = y0; y < y1; ++y) {
+      const std::uint8_t* r = mapa.data() + static_cast<std::size_t>(y) * W;
+      const std::size_t biezacy0 = pas.Biegi.size();
+      for (int x = 0; x < W;) {
+        const std::uint8_t v = r[x];
+        const int k = KoniecBiegu(r, x, W, v);
+        if (wybierz(v)) {
+          pas.Biegi.push_back({y, x, k});
+          pas.Rodzic.push_back(static_cast<std::uint32_t>(pas.Rodzic.size()));
+        }
+        x = k;
+      }
+      if (y > y0)
+        ZlaczZWierszemWyzej(pas.Biegi, pas.Rodzic, korzen, biezacy0, pas.Biegi.size(), poprzedni0, poprzedni1, r - W, r, osiem);
+      poprzedni0 = biezacy0;
+      poprzedni1 = pas.Biegi.size();
+    }
+    pas.OstatniWiersz = poprzedni0;
+    const std::lock_guard<std::mutex> blokada(zbior);
+    pasy.push_back(std::move(pas));
+  });
+  std::sort(pasy.begin(), pasy.end(), [](const TPas& a, const TPas& b) { return a.Y0 < b.Y0; });
   std::vector<std::uint32_t> rodzic;
+  std::vector<std::size_t> poczatki;
+  for (const TPas& pas : pasy) {
+    const auto przesuniecie = static_cast<std::uint32_t>(c.Biegi.size());
+    poczatki.push_back(przesuniecie);
+    c.Biegi.insert(c.Biegi.end(), pas.Biegi.begin(), pas.Biegi.end());
+    for (std::uint32_t r : pas.Rodzic) rodzic.push_back(r + przesuniecie);
+  }
   auto korzen = [&](std::uint32_t a) {
     while (rodzic[a] != a) a = rodzic[a] = rodzic[rodzic[a]];
     return a;
   };
-  std::size_t poprzedni0 = 0, poprzedni1 = 0;
-  for (int y = 0; y < H; ++y) {
-    const std::uint8_t* r = mapa.data() + static_cast<std::size_t>(y) * W;
-    const std::size_t biezacy0 = c.Biegi.size();
-    for (int x = 0; x < W;) {
-      const std::uint8_t v = r[x];
-      int k = x + 1;
-      while (k < W && r[k] == v) ++k;
-      if (wybierz(v)) {
-        c.Biegi.push_back({y, x, k});
-        rodzic.push_back(static_cast<std::uint32_t>(rodzic.size()));
-      }
-      x = k;
-    }
-    // Join with the row above: both lists are in x order.
-    std::size_t j = poprzedni0;
-    const int dosieg = osiem ? 1 : 0;
-    for (std::size_t i = biezacy0; i < c.Biegi.size(); ++i) {
-      const TBieg& b = c.Biegi[i];
-      while (j < poprzedni1 && c.Biegi[j].X1 + dosieg <= b.X0) ++j;
-      for (std::size_t k = j; k < poprzedni1 && c.Biegi[k].X0 < b.X1 + dosieg; ++k) {
-        if (mapa[static_cast<std::size_t>(y - 1) * W + c.Biegi[k].X0] != r[b.X0]) continue;
-        const std::uint32_t a = korzen(static_cast<std::uint32_t>(i)), d = korzen(static_cast<std::uint32_t>(k));
-        if (a != d) rodzic[std::max(a, d)] = std::min(a, d);
-      }
-    }
-    poprzedni0 = biezacy0;
-    poprzedni1 = c.Biegi.size();
+  for (std::size_t t = 1; t < pasy.size(); ++t) {
+    const TPas& pas = pasy[t];
+    if (pas.Y0 == 0 || pas.Y0 >= pas.Y1) continue;
+    // The first row's runs of this stripe against the last row's of the one above.
+    std::size_t i1 = poczatki[t];
+    while (i1 < poczatki[t] + pas.Biegi.size() && c.Biegi[i1].Y == pas.Y0) ++i1;
+    // The stripe above with rows of its own (a stripe may have none on a picture of few rows).
+    std::size_t u = t - 1;
+    while (u > 0 && pasy[u].Y0 >= pasy[u].Y1) --u;
+    const std::size_t j0 = poczatki[u] + pasy[u].OstatniWiersz, j1 = poczatki[u] + pasy[u].Biegi.size();
+    if (i1 == poczatki[t] || j0 == j1 || c.Biegi[j0].Y != pas.Y0 - 1) continue;
+    const std::uint8_t* r = mapa.data() + static_cast<std::size_t>(pas.Y0) * W;
+    ZlaczZWierszemWyzej(c.Biegi, rodzic, korzen, poczatki[t], i1, j0, j1, r - W, r, osiem);
   }
   const std::size_t n = c.Biegi.size();
   c.Czesc.resize(n);
@@ -374,33 +465,50 @@ std::vector<std::uint8_t> Szkielet(const std::vector<std::uint8_t>& linia, int W
     return t;
   }();
   std::vector<std::uint8_t> s(linia);
-  std::vector<std::uint32_t> usun;
   zywe.clear();
-  for (std::size_t i = 0; i < s.size(); ++i)
-    if (s[i]) zywe.push_back(static_cast<std::uint32_t>(i));
+  {
+    // The line pixels in row order, stripes in parallel.
+    std::vector<std::vector<std::uint32_t>> pasy(static_cast<std::size_t>(Watki(static_cast<std::int64_t>(W) * H)));
+    RownoleglePasy(H, static_cast<int>(pasy.size()), [&](int t, int y0, int y1) {
+      std::vector<std::uint32_t>& pas = pasy[static_cast<std::size_t>(t)];
+      for (std::size_t i = static_cast<std::size_t>(y0) * W; i < static_cast<std::size_t>(y1) * W; ++i)
+        if (s[i]) pas.push_back(static_cast<std::uint32_t>(i));
+    });
+    for (const auto& pas : pasy) zywe.insert(zywe.end(), pas.begin(), pas.end());
+  }
   auto p = [&](int x, int y) -> unsigned { return x >= 0 && y >= 0 && x < W && y < H && s[static_cast<std::size_t>(y) * W + x]; };
   const std::ptrdiff_t w = W;
+  // Each step only reads the skeleton while it looks: its pixels are looked at in parallel parts.
+  const int watki = zywe.size() < (1u << 16) ? 1 : Watki(static_cast<std::int64_t>(W) * H);
+  std::vector<std::vector<std::uint32_t>> usun(static_cast<std::size_t>(watki));
   bool zmiana = true;
   while (zmiana) {
     zmiana = false;
     for (int krok = 0; krok < 2; ++krok) {
-      usun.clear();
-      for (std::uint32_t i : zywe) {
-        if (!s[i]) continue;
-        const int x = static_cast<int>(i % static_cast<std::uint32_t>(W)), y = static_cast<int>(i / static_cast<std::uint32_t>(W));
-        unsigned kod;
-        if (x > 0 && y > 0 && x + 1 < W && y + 1 < H) {
-          const std::uint8_t* c = s.data() + i;
-          kod = unsigned(c[-w] != 0) | unsigned(c[1 - w] != 0) << 1 | unsigned(c[1] != 0) << 2 | unsigned(c[1 + w] != 0) << 3 |
-                unsigned(c[w] != 0) << 4 | unsigned(c[w - 1] != 0) << 5 | unsigned(c[-1] != 0) << 6 | unsigned(c[-1 - w] != 0) << 7;
-        } else {
-          kod = p(x, y - 1) | p(x + 1, y - 1) << 1 | p(x + 1, y) << 2 | p(x + 1, y + 1) << 3 | p(x, y + 1) << 4 |
-                p(x - 1, y + 1) << 5 | p(x - 1, y) << 6 | p(x - 1, y - 1) << 7;
+      const auto ile = static_cast<int>(std::min<std::size_t>(zywe.size(), 1u << 30));
+      RownoleglePasy(ile, watki, [&](int t, int k0, int k1) {
+        std::vector<std::uint32_t>& u = usun[static_cast<std::size_t>(t)];
+        u.clear();
+        for (int k = k0; k < k1; ++k) {
+          const std::uint32_t i = zywe[static_cast<std::size_t>(k)];
+          if (!s[i]) continue;
+          const int x = static_cast<int>(i % static_cast<std::uint32_t>(W)), y = static_cast<int>(i / static_cast<std::uint32_t>(W));
+          unsigned kod;
+          if (x > 0 && y > 0 && x + 1 < W && y + 1 < H) {
+            const std::uint8_t* c = s.data() + i;
+            kod = unsigned(c[-w] != 0) | unsigned(c[1 - w] != 0) << 1 | unsigned(c[1] != 0) << 2 | unsigned(c[1 + w] != 0) << 3 |
+                  unsigned(c[w] != 0) << 4 | unsigned(c[w - 1] != 0) << 5 | unsigned(c[-1] != 0) << 6 | unsigned(c[-1 - w] != 0) << 7;
+          } else {
+            kod = p(x, y - 1) | p(x + 1, y - 1) << 1 | p(x + 1, y) << 2 | p(x + 1, y + 1) << 3 | p(x, y + 1) << 4 |
+                  p(x - 1, y + 1) << 5 | p(x - 1, y) << 6 | p(x - 1, y - 1) << 7;
+          }
+          if (tablica[static_cast<std::size_t>(krok)][kod]) u.push_back(i);
         }
-        if (tablica[static_cast<std::size_t>(krok)][kod]) usun.push_back(i);
+      });
+      for (const auto& u : usun) {
+        for (std::uint32_t i : u) s[i] = 0;
+        if (!u.empty()) zmiana = true;
       }
-      for (std::uint32_t i : usun) s[i] = 0;
-      if (!usun.empty()) zmiana = true;
     }
     zywe.erase(std::remove_if(zywe.begin(), zywe.end(), [&](std::uint32_t i) { return !s[i]; }), zywe.end());
   }
@@ -646,34 +754,40 @@ int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float sredniaGru
   return zamkniete;
 }
 
-// Pixels with a line pixel within two pixels (square), where soft edges and compression rings lie.
-std::vector<std::uint8_t> Obrzeze(const std::vector<std::uint8_t>& linia, int W, int H) {
-  std::vector<std::uint8_t> poziomo(linia.size()), wynik(linia.size());
-  // Straight loops over the middle of each row (the compiler makes them vector code), the two
-  // pixels at each end apart.
-  Rownolegle(H, static_cast<std::int64_t>(linia.size()), [&](int y0, int y1) {
-    for (int y = y0; y < y1; ++y) {
-      const std::uint8_t* r = linia.data() + static_cast<std::size_t>(y) * W;
-      std::uint8_t* o = poziomo.data() + static_cast<std::size_t>(y) * W;
-      for (int x = 2; x + 2 < W; ++x) o[x] = r[x - 2] | r[x - 1] | r[x] | r[x + 1] | r[x + 2];
-      for (int x : {0, 1, W - 2, W - 1}) {
-        if (x < 0 || x >= W) continue;
-        std::uint8_t m = 0;
-        for (int dx = std::max(0, x - 2); dx <= std::min(W - 1, x + 2); ++dx) m |= r[dx];
-        o[x] = m;
-      }
-    }
-  });
-  Rownolegle(H, static_cast<std::int64_t>(linia.size()), [&](int y0, int y1) {
-    for (int y = y0; y < y1; ++y) {
-      const std::uint8_t* w[5];
-      for (int k = 0; k < 5; ++k) w[k] = poziomo.data() + static_cast<std::size_t>(std::clamp(y + k - 2, 0, H - 1)) * W;
-      std::uint8_t* o = wynik.data() + static_cast<std::size_t>(y) * W;
-      for (int x = 0; x < W; ++x) o[x] = w[0][x] | w[1][x] | w[2][x] | w[3][x] | w[4][x];
-    }
-  });
-  return wynik;
+// Row y of the pixels with a line pixel within two pixels (square), where soft edges and
+// compression rings lie: the rows' own spreads, five at a time, are kept by the caller
+// (`poziomo`, 5 x W, row y's at y % 5).
+void RozlejWiersz(const std::uint8_t* r, int W, std::uint8_t* o) {
+  // A straight loop over the middle (the compiler makes it vector code), the two pixels at each end apart.
+  for (int x = 2; x + 2 < W; ++x) o[x] = r[x - 2] | r[x - 1] | r[x] | r[x + 1] | r[x + 2];
+  for (int x : {0, 1, W - 2, W - 1}) {
+    if (x < 0 || x >= W) continue;
+    std::uint8_t m = 0;
+    for (int dx = std::max(0, x - 2); dx <= std::min(W - 1, x + 2); ++dx) m |= r[dx];
+    o[x] = m;
+  }
 }
+
+struct TObrzeze {
+  const std::vector<std::uint8_t>& Linia;
+  int W, H;
+  std::vector<std::uint8_t> Poziomo, Wynik;
+  int Nastepny = 0;  // the next row whose spread is to be made
+  TObrzeze(const std::vector<std::uint8_t>& linia, int w, int h)
+      : Linia(linia), W(w), H(h), Poziomo(5 * static_cast<std::size_t>(w)), Wynik(static_cast<std::size_t>(w)) {}
+  // Rows are asked for in order.
+  const std::uint8_t* Wiersz(int y) {
+    if (Nastepny < y - 2) Nastepny = y - 2;
+    for (; Nastepny <= std::min(y + 2, H - 1); ++Nastepny) {
+      if (Nastepny < 0) continue;
+      RozlejWiersz(Linia.data() + static_cast<std::size_t>(Nastepny) * W, W, Poziomo.data() + static_cast<std::size_t>(Nastepny % 5) * W);
+    }
+    const std::uint8_t* w[5];
+    for (int k = 0; k < 5; ++k) w[k] = Poziomo.data() + static_cast<std::size_t>(std::clamp(y + k - 2, 0, H - 1) % 5) * W;
+    for (int x = 0; x < W; ++x) Wynik[x] = w[0][x] | w[1][x] | w[2][x] | w[3][x] | w[4][x];
+    return Wynik.data();
+  }
+};
 
 }  // namespace
 
@@ -831,22 +945,27 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   zalejDziury();
 
   // Paper and areas of their own colour or grey, away from the soft edges of the lines.
-  const std::vector<std::uint8_t> obrzeze = Obrzeze(linia, W, H);
   enum : std::uint8_t { Brak = 0, Papier = 1, Barwny = 2 };
   std::vector<std::uint8_t> klasa(N);
   std::uint64_t papieru = 0, barwnych = 0, linii = 0;
   std::mutex zbior;
   Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
     std::uint64_t p = 0, b = 0, l = 0;
-    for (std::size_t i = s.Indeks(0, y0); i < s.Indeks(0, y1); ++i) {
-      if (linia[i]) {
-        ++l;
-        continue;
+    TObrzeze obrzeze(linia, W, H);
+    for (int y = y0; y < y1; ++y) {
+      const std::uint8_t* wokolLinii = obrzeze.Wiersz(y);
+      const std::size_t i0 = s.Indeks(0, y);
+      for (int x = 0; x < W; ++x) {
+        const std::size_t i = i0 + x;
+        if (linia[i]) {
+          ++l;
+          continue;
+        }
+        if (wokolLinii[x]) continue;
+        const bool barwny = s.Nasycenie[i] >= barwaProg.Wg[s.Papier[i]] || s.Ciemnosc[i] >= szaryProg.Wg[s.Papier[i]];
+        klasa[i] = barwny ? Barwny : Papier;
+        ++(barwny ? b : p);
       }
-      if (obrzeze[i]) continue;
-      const bool barwny = s.Nasycenie[i] >= barwaProg.Wg[s.Papier[i]] || s.Ciemnosc[i] >= szaryProg.Wg[s.Papier[i]];
-      klasa[i] = barwny ? Barwny : Papier;
-      ++(barwny ? b : p);
     }
     const std::lock_guard<std::mutex> blokada(zbior);
     papieru += p;
@@ -890,14 +1009,19 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   // Closures and light lines made whole may have shut in specks of paper: line too, so that no
   // pixel of the page is left without a neighbour of its value.
   zalejDziury();
-  for (std::size_t i = 0; i < N; ++i)
-    if (linia[i]) klasa[i] = Brak;
+  Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
+    for (std::size_t i = s.Indeks(0, y0); i < s.Indeks(0, y1); ++i)
+      if (linia[i]) klasa[i] = Brak;
+  });
 
   // Each area of one class big enough to see gets one value; the rest takes its neighbours'.
-  std::vector<std::uint32_t> wartosc(N);  // 0xFFFFFFFF: none yet
+  // The values are kept in the target's own pixels where it is another picture with rows end to
+  // end (a fresh picture of 32-bit pixels is), else beside: 0xFFFFFFFF for none yet.
+  const bool wCelu = cel.Krok == W && (cel.Piksele + N <= zrodlo.Piksele || zrodlo.Wiersz(H - 1) + W <= cel.Piksele);
+  std::vector<std::uint32_t> osobne(wCelu ? 0 : N);
+  std::uint32_t* const wartosc = wCelu ? cel.Piksele : osobne.data();
   Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
-    std::fill(wartosc.begin() + static_cast<std::ptrdiff_t>(s.Indeks(0, y0)), wartosc.begin() + static_cast<std::ptrdiff_t>(s.Indeks(0, y1)),
-              0xFFFFFFFFu);
+    std::fill(wartosc + s.Indeks(0, y0), wartosc + s.Indeks(0, y1), 0xFFFFFFFFu);
   });
   const std::size_t obszar = std::max<std::size_t>(64, N / 20000);
   {
@@ -926,7 +1050,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
                       : static_cast<std::uint32_t>(((r + m / 2) / m) << 16 | ((g + m / 2) / m) << 8 | ((b + m / 2) / m));
         if (v == 0) v = 0x010101;  // pure black is the lines' alone
       }
-      cz.ZaBiegami(c, [&](const TBieg& b) { std::fill_n(wartosc.data() + s.Indeks(b.X0, b.Y), b.X1 - b.X0, v); });
+      cz.ZaBiegami(c, [&](const TBieg& b) { std::fill_n(wartosc + s.Indeks(b.X0, b.Y), b.X1 - b.X0, v); });
     }
   }
   // Grow the values into the soft edges, small parts and the rest, through non-line pixels.
@@ -976,11 +1100,8 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     for (int y = y0; y < y1; ++y) {
       std::uint32_t* r = cel.Wiersz(y);
       const std::size_t i0 = s.Indeks(0, y);
-      for (int x = 0; x < W; ++x) {
-        const std::size_t i = i0 + x;
-        const std::uint32_t v = linia[i] ? 0u : (wartosc[i] == 0xFFFFFFFFu ? 0xFFFFFFu : wartosc[i]);
-        r[x] = 0xFF000000u | v;
-      }
+      // None yet is white with its fourth byte full already.
+      for (int x = 0; x < W; ++x) r[x] = linia[i0 + x] ? 0xFF000000u : 0xFF000000u | wartosc[i0 + x];
     }
   });
   if (przebieg) {

@@ -5,11 +5,35 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
+
+// Picture-sized maps are not zeroed when made: the first pass over one writes every element in
+// row stripes, so the fresh memory is first touched by the threads together (the kernel's work
+// on first touch is a good part of the preparation's cost), not by one thread zeroing it.
+template <class T>
+struct TBezZerowania : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = TBezZerowania<U>;
+  };
+  TBezZerowania() = default;
+  template <class U>
+  TBezZerowania(const TBezZerowania<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
+using TMapa = std::vector<std::uint8_t, TBezZerowania<std::uint8_t>>;
 
 constexpr std::uint32_t Kolor24 = 0xFFFFFFu;
 inline std::uint32_t Barwa(std::uint32_t p) { return p & Kolor24; }
@@ -105,9 +129,9 @@ bool WierszeCzyste(const TWidokPikseli& o, int y0, int y1, const std::atomic<boo
 // uneven light, shadow and tint go before any threshold.
 struct TSkorygowany {
   int W = 0, H = 0;
-  std::vector<std::uint8_t> Ciemnosc;  // 255 - luma of the corrected colour
-  std::vector<std::uint8_t> Nasycenie;  // max - min channel of the corrected colour
-  std::vector<std::uint8_t> Papier;     // the paper's own luma there (the light it had)
+  TMapa Ciemnosc;  // 255 - luma of the corrected colour
+  TMapa Nasycenie;  // max - min channel of the corrected colour
+  TMapa Papier;     // the paper's own luma there (the light it had)
   std::size_t Indeks(int x, int y) const { return static_cast<std::size_t>(y) * W + x; }
 };
 
@@ -202,7 +226,7 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
   Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
     std::vector<float> wiersz(3 * static_cast<std::size_t>(gw)), odwrotnosc(3 * static_cast<std::size_t>(gw));
     std::vector<std::uint16_t> zysk(3 * static_cast<std::size_t>(W));
-    std::vector<std::uint8_t> poziomPapieru(W);
+    TMapa poziomPapieru(W);
     for (int y = y0; y < y1; ++y) {
       // The paper's level changes over a block's size, not from row to row: the gains of a row
       // serve the next three too.
@@ -246,7 +270,7 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
 
 // 1 2 1 by 1 2 1 in place, three rows of horizontal sums at a time; the picture's edge repeated.
 // Each stripe of rows takes the rows just outside it as they were before any stripe wrote.
-void Wygladz(std::vector<std::uint8_t>& v, int W, int H) {
+void Wygladz(TMapa& v, int W, int H) {
   auto poziomo = [W](const std::uint8_t* r, std::uint16_t* o) {
     o[0] = static_cast<std::uint16_t>(3 * r[0] + r[std::min(1, W - 1)]);
     for (int x = 1; x + 1 < W; ++x) o[x] = static_cast<std::uint16_t>(r[x - 1] + 2 * r[x] + r[x + 1]);
@@ -305,7 +329,7 @@ struct TCzesci {
   std::vector<TBieg> Biegi;
   std::vector<std::uint32_t> Czesc;      // per run
   std::vector<std::uint64_t> Rozmiar;    // per part, in pixels
-  std::vector<std::uint8_t> Wartosc;     // per part
+  TMapa Wartosc;     // per part
   std::vector<std::uint32_t> Poczatek;   // per part: its runs are Kolejnosc[Poczatek[c] .. Poczatek[c + 1])
   std::vector<std::uint32_t> Kolejnosc;
   template <class F>
@@ -348,7 +372,7 @@ void ZlaczZWierszemWyzej(const std::vector<TBieg>& biegi, std::vector<std::uint3
 }
 
 template <class Wybierz>
-TCzesci Podziel(const std::vector<std::uint8_t>& mapa, int W, int H, bool osiem, Wybierz&& wybierz) {
+TCzesci Podziel(const TMapa& mapa, int W, int H, bool osiem, Wybierz&& wybierz) {
   TCzesci c;
   // Row stripes are split into runs and joined within themselves in parallel, then the stripes
   // are joined at their edges; the parts are numbered in run order, as one pass would number them.
@@ -455,7 +479,7 @@ constexpr bool Usuwany(unsigned kod, int krok) {
   return krok == 0 ? !((n0 && n2 && n4) || (n2 && n4 && n6)) : !((n0 && n2 && n6) || (n0 && n4 && n6));
 }
 
-std::vector<std::uint8_t> Szkielet(const std::vector<std::uint8_t>& linia, int W, int H, std::vector<std::uint32_t>& zywe) {
+TMapa Szkielet(const TMapa& linia, int W, int H, std::vector<std::uint32_t>& zywe) {
   static const auto tablica = [] {
     std::array<std::array<bool, 256>, 2> t{};
     for (unsigned k = 0; k < 256; ++k) {
@@ -464,7 +488,11 @@ std::vector<std::uint8_t> Szkielet(const std::vector<std::uint8_t>& linia, int W
     }
     return t;
   }();
-  std::vector<std::uint8_t> s(linia);
+  TMapa s(linia.size());
+  Rownolegle(H, static_cast<std::int64_t>(W) * H, [&](int y0, int y1) {
+    std::copy(linia.begin() + static_cast<std::ptrdiff_t>(y0) * W, linia.begin() + static_cast<std::ptrdiff_t>(y1) * W,
+              s.begin() + static_cast<std::ptrdiff_t>(y0) * W);
+  });
   zywe.clear();
   {
     // The line pixels in row order, stripes in parallel.
@@ -523,8 +551,8 @@ struct TKoniec {
 
 // Ends of strokes on the skeleton: a pixel with one neighbour whose branch is long enough to be a
 // stroke (not a spur of a bumpy edge), and the stroke's direction there.
-std::vector<TKoniec> Konce(const std::vector<std::uint8_t>& s, const std::vector<std::uint32_t>& piksele,
-                           const std::vector<std::uint8_t>& linia, int W, int H) {
+std::vector<TKoniec> Konce(const TMapa& s, const std::vector<std::uint32_t>& piksele,
+                           const TMapa& linia, int W, int H) {
   std::vector<TKoniec> konce;
   auto p = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && s[static_cast<std::size_t>(y) * W + x]; };
   for (const std::uint32_t i : piksele) {
@@ -592,7 +620,7 @@ std::vector<TKoniec> Konce(const std::vector<std::uint8_t>& s, const std::vector
 }
 
 // Draws the segment; the pixels it turned to line go to `nowe` when given.
-void RysujOdcinek(std::vector<std::uint8_t>& linia, int W, int H, float x0, float y0, float x1, float y1, float r,
+void RysujOdcinek(TMapa& linia, int W, int H, float x0, float y0, float x1, float y1, float r,
                   std::vector<std::uint32_t>* nowe = nullptr) {
   const int l = std::max(0, static_cast<int>(std::floor(std::min(x0, x1) - r)));
   const int p = std::min(W - 1, static_cast<int>(std::ceil(std::max(x0, x1) + r)));
@@ -614,8 +642,8 @@ void RysujOdcinek(std::vector<std::uint8_t>& linia, int W, int H, float x0, floa
 
 // Whether the paper reached from (x, y) without crossing a line holds fewer than `ile` pixels:
 // a pocket, not an area a child would colour. Walks at most `ile` pixels.
-bool Kieszen(const std::vector<std::uint8_t>& linia, int W, int H, int x, int y, std::size_t ile,
-             std::vector<std::uint32_t>& stos, std::vector<std::uint32_t>& droga, std::vector<std::uint8_t>& odwiedzone) {
+bool Kieszen(const TMapa& linia, int W, int H, int x, int y, std::size_t ile,
+             std::vector<std::uint32_t>& stos, std::vector<std::uint32_t>& droga, TMapa& odwiedzone) {
   if (x < 0 || y < 0 || x >= W || y >= H || linia[static_cast<std::size_t>(y) * W + x]) return false;
   stos.assign(1, static_cast<std::uint32_t>(y * W + x));
   droga.assign(1, stos[0]);
@@ -646,9 +674,9 @@ bool Kieszen(const std::vector<std::uint8_t>& linia, int W, int H, int x, int y,
 
 // Closes each gap between a stroke's end and the line it points at (or another end facing it),
 // when the gap is at most `luka` pixels. Returns how many were closed.
-int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float sredniaGrubosc, float luka) {
+int ZamknijLuki(TMapa& linia, int W, int H, float sredniaGrubosc, float luka) {
   std::vector<std::uint32_t> piksele;
-  const std::vector<std::uint8_t> szkielet = Szkielet(linia, W, H, piksele);
+  const TMapa szkielet = Szkielet(linia, W, H, piksele);
   std::vector<TKoniec> konce = Konce(szkielet, piksele, linia, W, H);
   // The closures are drawn only after every end has looked: none sees another's stroke.
   auto jest = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && linia[static_cast<std::size_t>(y) * W + x]; };
@@ -731,7 +759,11 @@ int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float sredniaGru
   });
   const std::size_t kieszen = std::max(static_cast<std::size_t>(std::max(64.f, 4 * luka * luka)), linia.size() / 500);
   std::vector<std::uint32_t> nowe, stos, droga;
-  std::vector<std::uint8_t> odwiedzone(odcinki.empty() ? 0 : linia.size(), 0);
+  TMapa odwiedzone(odcinki.empty() ? 0 : linia.size());
+  if (!odcinki.empty())
+    Rownolegle(H, static_cast<std::int64_t>(W) * H, [&](int y0, int y1) {
+      std::fill(odwiedzone.begin() + static_cast<std::ptrdiff_t>(y0) * W, odwiedzone.begin() + static_cast<std::ptrdiff_t>(y1) * W, 0);
+    });
   int zamkniete = 0;
   for (const TOdcinek& o : odcinki) {
     nowe.clear();
@@ -769,11 +801,11 @@ void RozlejWiersz(const std::uint8_t* r, int W, std::uint8_t* o) {
 }
 
 struct TObrzeze {
-  const std::vector<std::uint8_t>& Linia;
+  const TMapa& Linia;
   int W, H;
-  std::vector<std::uint8_t> Poziomo, Wynik;
+  TMapa Poziomo, Wynik;
   int Nastepny = 0;  // the next row whose spread is to be made
-  TObrzeze(const std::vector<std::uint8_t>& linia, int w, int h)
+  TObrzeze(const TMapa& linia, int w, int h)
       : Linia(linia), W(w), H(h), Poziomo(5 * static_cast<std::size_t>(w)), Wynik(static_cast<std::size_t>(w)) {}
   // Rows are asked for in order.
   const std::uint8_t* Wiersz(int y) {
@@ -877,13 +909,14 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
 
   // Lines: at least half the ink's darkness (the width of a soft line stays), or a crest of a thin
   // light line across it.
-  std::vector<std::uint8_t> linia(N);
+  TMapa linia(N);
   Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
     const int kierunki[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
     for (int y = y0; y < y1; ++y)
       for (int x = 0; x < W; ++x) {
         const std::size_t i = s.Indeks(x, y);
         const int d = s.Ciemnosc[i];
+        linia[i] = 0;
         // Colour noise grows where the light was low, as the darkness's does.
         if (d < niski || s.Nasycenie[i] >= barwaProg.Wg[s.Papier[i]]) continue;
         const int tu = niskiProg.Wg[s.Papier[i]];
@@ -946,7 +979,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
 
   // Paper and areas of their own colour or grey, away from the soft edges of the lines.
   enum : std::uint8_t { Brak = 0, Papier = 1, Barwny = 2 };
-  std::vector<std::uint8_t> klasa(N);
+  TMapa klasa(N);
   std::uint64_t papieru = 0, barwnych = 0, linii = 0;
   std::mutex zbior;
   Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
@@ -957,6 +990,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
       const std::size_t i0 = s.Indeks(0, y);
       for (int x = 0; x < W; ++x) {
         const std::size_t i = i0 + x;
+        klasa[i] = Brak;
         if (linia[i]) {
           ++l;
           continue;

@@ -9,6 +9,9 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -135,6 +138,11 @@ struct TSkorygowany {
   std::size_t Indeks(int x, int y) const { return static_cast<std::size_t>(y) * W + x; }
 };
 
+struct TZegar {
+  std::chrono::steady_clock::time_point t = std::chrono::steady_clock::now();
+  bool wl = std::getenv("PRZYG_CZAS");
+  void operator()(const char* n) { if (!wl) return; auto u = std::chrono::steady_clock::now(); std::fprintf(stderr, "%s %.2f\n", n, std::chrono::duration<double, std::milli>(u - t).count()); t = u; }
+};
 // The paper's level per channel on a grid of blocks: a high percentile of each block, the highest
 // of the blocks around (a block full of ink or colour takes its neighbours' paper), smoothed.
 void TloSiatki(const TWidokPikseli& o, int bok, int gw, int gh, std::vector<float> (&tlo)[3]) {
@@ -142,8 +150,10 @@ void TloSiatki(const TWidokPikseli& o, int bok, int gw, int gh, std::vector<floa
   for (auto& p : poziom) p.assign(static_cast<std::size_t>(gw) * gh, 255);
   // About a thousand pixels of each block are enough for its percentile.
   const int krok = std::max(1, bok / 32);
+  // Rows of blocks in parallel: a block's samples lie rows of the picture apart.
+  RownoleglePasy(gh, std::min(gh, Watki(static_cast<std::int64_t>(o.Szerokosc) * o.Wysokosc)), [&](int, int by0, int by1) {
   std::vector<int> hist(3 * 256);
-  for (int by = 0; by < gh; ++by)
+  for (int by = by0; by < by1; ++by)
     for (int bx = 0; bx < gw; ++bx) {
       std::fill(hist.begin(), hist.end(), 0);
       int n = 0;
@@ -168,6 +178,7 @@ void TloSiatki(const TWidokPikseli& o, int bok, int gw, int gh, std::vector<floa
         poziom[k][static_cast<std::size_t>(by) * gw + bx] = static_cast<std::uint16_t>(std::min(v, 255));
       }
     }
+  });
   for (int k = 0; k < 3; ++k) {
     std::vector<float> m(poziom[k].size());
     for (int by = 0; by < gh; ++by)
@@ -213,7 +224,9 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
   const int bok = std::clamp(std::min(W, H) / 24, 16, 256);
   const int gw = (W + bok - 1) / bok, gh = (H + bok - 1) / bok;
   std::vector<float> tlo[3];
+  TZegar zegar;
   TloSiatki(o, bok, gw, gh, tlo);
+  zegar("  tlo");
   // Each pixel's place between the blocks' centres, once per column.
   std::vector<int> kx(W);
   std::vector<float> wx(W);
@@ -248,21 +261,28 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
         float t[3];
         for (int k = 0; k < 3; ++k) {
           t[k] = wiersz[k * gw + kx[x]] * (1 - wx[x]) + wiersz[k * gw + b2] * wx[x];
-          zysk[3 * x + k] = static_cast<std::uint16_t>(odwrotnosc[k * gw + kx[x]] * (1 - wx[x]) + odwrotnosc[k * gw + b2] * wx[x]);
+          zysk[k * static_cast<std::size_t>(W) + x] = static_cast<std::uint16_t>(odwrotnosc[k * gw + kx[x]] * (1 - wx[x]) + odwrotnosc[k * gw + b2] * wx[x]);
         }
         poziomPapieru[x] = static_cast<std::uint8_t>(std::clamp(0.3f * t[0] + 0.59f * t[1] + 0.11f * t[2], 16.f, 255.f));
       }
       }
-      const std::uint32_t* r = o.Wiersz(y);
+      const std::uint32_t* __restrict r = o.Wiersz(y);
       const std::size_t i0 = s.Indeks(0, y);
-      for (int x = 0; x < W; ++x) {
-        s.Papier[i0 + x] = poziomPapieru[x];
+      std::copy_n(poziomPapieru.data(), W, s.Papier.data() + i0);
+      // A channel's gain per column apart, so that the loop is straight (vector code).
+      const std::uint16_t* __restrict zr = zysk.data();
+      const std::uint16_t* __restrict zg = zr + W;
+      const std::uint16_t* __restrict zb = zg + W;
+      std::uint8_t* __restrict ciemnosc = s.Ciemnosc.data() + i0;
+      std::uint8_t* __restrict nasycenie = s.Nasycenie.data() + i0;
+      const int szerokosc = W;
+      for (int x = 0; x < szerokosc; ++x) {
         const std::uint32_t p = r[x];
-        const std::uint32_t R = std::min<std::uint32_t>(255, (((p >> 16) & 0xFF) * zysk[3 * x]) >> 8);
-        const std::uint32_t G = std::min<std::uint32_t>(255, (((p >> 8) & 0xFF) * zysk[3 * x + 1]) >> 8);
-        const std::uint32_t B = std::min<std::uint32_t>(255, ((p & 0xFF) * zysk[3 * x + 2]) >> 8);
-        s.Ciemnosc[i0 + x] = static_cast<std::uint8_t>(255 - ((R * 77 + G * 150 + B * 29) >> 8));
-        s.Nasycenie[i0 + x] = static_cast<std::uint8_t>(std::max({R, G, B}) - std::min({R, G, B}));
+        const std::uint32_t R = std::min<std::uint32_t>(255, (((p >> 16) & 0xFF) * zr[x]) >> 8);
+        const std::uint32_t G = std::min<std::uint32_t>(255, (((p >> 8) & 0xFF) * zg[x]) >> 8);
+        const std::uint32_t B = std::min<std::uint32_t>(255, ((p & 0xFF) * zb[x]) >> 8);
+        ciemnosc[x] = static_cast<std::uint8_t>(255 - ((R * 77 + G * 150 + B * 29) >> 8));
+        nasycenie[x] = static_cast<std::uint8_t>(std::max(R, std::max(G, B)) - std::min(R, std::min(G, B)));
       }
     }
   });
@@ -845,6 +865,7 @@ bool MozeBycStrona(const TWidokPikseli& obraz) {
 }
 
 TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& cel, TPrzebiegPrzygotowania* przebieg) {
+  TZegar zegar;
   if (ObrazCzysty(zrodlo)) return rtCzysty;
   const int W = zrodlo.Szerokosc, H = zrodlo.Wysokosc;
   const std::size_t N = static_cast<std::size_t>(W) * H;
@@ -853,9 +874,11 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   const int krotszy = std::min(W, H);
   if (!MozeBycStrona(zrodlo)) return rtInny;
 
+  zegar("czysty+moze");
   TSkorygowany s;
   Skoryguj(zrodlo, s);
 
+  zegar("skoryguj");
   // The paper's noise, from neighbouring light pixels: median difference / (sqrt 2 * 0.6745).
   std::vector<std::uint64_t> hist(256);
   for (int y = 0; y < H; y += std::max(1, H / 512))
@@ -873,6 +896,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     Wygladz(s.Nasycenie, W, H);
     szum /= 2;
   }
+  zegar("szum+wygladz");
   const int progNasycenia = std::max(40, static_cast<int>(6 * szum));
   const int progSzumu = std::max(40, static_cast<int>(6 * szum));
   // The ink: the darker part of the dark, grey pixels.
@@ -907,6 +931,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   const TProg barwaProg = tablica(progNasycenia, 6), niskiProg = tablica(niski, 3), polowaProg = tablica(polowa, 4),
               szaryProg = tablica(std::max(niski, 40), 4);
 
+  zegar("tusz");
   // Lines: at least half the ink's darkness (the width of a soft line stays), or a crest of a thin
   // light line across it.
   TMapa linia(N);
@@ -933,6 +958,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
       }
   });
 
+  zegar("linia");
   // Specks: tiny parts, and small faint ones.
   const std::size_t kreska = static_cast<std::size_t>(std::max(12, krotszy / 64));
   {
@@ -948,6 +974,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     }
   }
 
+  zegar("specks");
   // The lines' typical width: twice their area over their edge.
   std::uint64_t pole = 0, brzeg = 0;
   {
@@ -977,6 +1004,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   };
   zalejDziury();
 
+  zegar("grubosc+dziury");
   // Paper and areas of their own colour or grey, away from the soft edges of the lines.
   enum : std::uint8_t { Brak = 0, Papier = 1, Barwny = 2 };
   TMapa klasa(N);
@@ -1011,6 +1039,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   if (static_cast<double>(papieru) < 0.3 * n || static_cast<double>(linii) > 0.3 * n || static_cast<double>(barwnych) > 0.45 * n)
     return rtInny;
 
+  zegar("klasa");
   // A thin grey band is a light line whose middle alone was dark enough: line, as a whole.
   {
     const TCzesci cz = Podziel(klasa, W, H, false, [](std::uint8_t v) { return v == Barwny; });
@@ -1036,10 +1065,12 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     }
   }
 
+  zegar("pasmo");
   int luki = 0;
   if (linii) {
     luki = ZamknijLuki(linia, W, H, grubosc, std::max(8.f, 0.015f * static_cast<float>(krotszy)));
   }
+  zegar("luki");
   // Closures and light lines made whole may have shut in specks of paper: line too, so that no
   // pixel of the page is left without a neighbour of its value.
   zalejDziury();
@@ -1048,6 +1079,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
       if (linia[i]) klasa[i] = Brak;
   });
 
+  zegar("dziury2");
   // Each area of one class big enough to see gets one value; the rest takes its neighbours'.
   // The values are kept in the target's own pixels where it is another picture with rows end to
   // end (a fresh picture of 32-bit pixels is), else beside: 0xFFFFFFFF for none yet.
@@ -1087,6 +1119,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
       cz.ZaBiegami(c, [&](const TBieg& b) { std::fill_n(wartosc + s.Indeks(b.X0, b.Y), b.X1 - b.X0, v); });
     }
   }
+  zegar("wartosci");
   // Grow the values into the soft edges, small parts and the rest, through non-line pixels.
   std::vector<std::uint32_t> fala, nastepna;
   {
@@ -1110,6 +1143,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     std::sort(pasy.begin(), pasy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& p : pasy) fala.insert(fala.end(), p.second.begin(), p.second.end());
   }
+  zegar("fala1");
   while (!fala.empty()) {
     nastepna.clear();
     for (auto i : fala) {
@@ -1138,6 +1172,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
       for (int x = 0; x < W; ++x) r[x] = linia[i0 + x] ? 0xFF000000u : 0xFF000000u | wartosc[i0 + x];
     }
   });
+  zegar("fala+zapis");
   if (przebieg) {
     przebieg->ZamknieteLuki = luki;
     przebieg->GruboscLinii = static_cast<int>(std::lround(grubosc));

@@ -9,9 +9,6 @@
 #include <mutex>
 #include <thread>
 #include <vector>
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -138,11 +135,6 @@ struct TSkorygowany {
   std::size_t Indeks(int x, int y) const { return static_cast<std::size_t>(y) * W + x; }
 };
 
-struct TZegar {
-  std::chrono::steady_clock::time_point t = std::chrono::steady_clock::now();
-  bool wl = std::getenv("PRZYG_CZAS");
-  void operator()(const char* n) { if (!wl) return; auto u = std::chrono::steady_clock::now(); std::fprintf(stderr, "%s %.2f\n", n, std::chrono::duration<double, std::milli>(u - t).count()); t = u; }
-};
 // The paper's level per channel on a grid of blocks: a high percentile of each block, the highest
 // of the blocks around (a block full of ink or colour takes its neighbours' paper), smoothed.
 void TloSiatki(const TWidokPikseli& o, int bok, int gw, int gh, std::vector<float> (&tlo)[3]) {
@@ -224,9 +216,7 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
   const int bok = std::clamp(std::min(W, H) / 24, 16, 256);
   const int gw = (W + bok - 1) / bok, gh = (H + bok - 1) / bok;
   std::vector<float> tlo[3];
-  TZegar zegar;
   TloSiatki(o, bok, gw, gh, tlo);
-  zegar("  tlo");
   // Each pixel's place between the blocks' centres, once per column.
   std::vector<int> kx(W);
   std::vector<float> wx(W);
@@ -865,7 +855,6 @@ bool MozeBycStrona(const TWidokPikseli& obraz) {
 }
 
 TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& cel, TPrzebiegPrzygotowania* przebieg) {
-  TZegar zegar;
   if (ObrazCzysty(zrodlo)) return rtCzysty;
   const int W = zrodlo.Szerokosc, H = zrodlo.Wysokosc;
   const std::size_t N = static_cast<std::size_t>(W) * H;
@@ -874,11 +863,9 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   const int krotszy = std::min(W, H);
   if (!MozeBycStrona(zrodlo)) return rtInny;
 
-  zegar("czysty+moze");
   TSkorygowany s;
   Skoryguj(zrodlo, s);
 
-  zegar("skoryguj");
   // The paper's noise, from neighbouring light pixels: median difference / (sqrt 2 * 0.6745).
   std::vector<std::uint64_t> hist(256);
   for (int y = 0; y < H; y += std::max(1, H / 512))
@@ -896,7 +883,6 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     Wygladz(s.Nasycenie, W, H);
     szum /= 2;
   }
-  zegar("szum+wygladz");
   const int progNasycenia = std::max(40, static_cast<int>(6 * szum));
   const int progSzumu = std::max(40, static_cast<int>(6 * szum));
   // The ink: the darker part of the dark, grey pixels.
@@ -931,7 +917,6 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   const TProg barwaProg = tablica(progNasycenia, 6), niskiProg = tablica(niski, 3), polowaProg = tablica(polowa, 4),
               szaryProg = tablica(std::max(niski, 40), 4);
 
-  zegar("tusz");
   // Lines: at least half the ink's darkness (the width of a soft line stays), or a crest of a thin
   // light line across it.
   TMapa linia(N);
@@ -958,7 +943,6 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
       }
   });
 
-  zegar("linia");
   // Specks: tiny parts, and small faint ones.
   const std::size_t kreska = static_cast<std::size_t>(std::max(12, krotszy / 64));
   {
@@ -974,7 +958,6 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     }
   }
 
-  zegar("specks");
   // The lines' typical width: twice their area over their edge.
   std::uint64_t pole = 0, brzeg = 0;
   {
@@ -1004,7 +987,6 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   };
   zalejDziury();
 
-  zegar("grubosc+dziury");
   // Paper and areas of their own colour or grey, away from the soft edges of the lines.
   enum : std::uint8_t { Brak = 0, Papier = 1, Barwny = 2 };
   TMapa klasa(N);
@@ -1039,7 +1021,6 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   if (static_cast<double>(papieru) < 0.3 * n || static_cast<double>(linii) > 0.3 * n || static_cast<double>(barwnych) > 0.45 * n)
     return rtInny;
 
-  zegar("klasa");
   // A thin grey band is a light line whose middle alone was dark enough: line, as a whole.
   {
     const TCzesci cz = Podziel(klasa, W, H, false, [](std::uint8_t v) { return v == Barwny; });
@@ -1065,12 +1046,10 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     }
   }
 
-  zegar("pasmo");
   int luki = 0;
   if (linii) {
     luki = ZamknijLuki(linia, W, H, grubosc, std::max(8.f, 0.015f * static_cast<float>(krotszy)));
   }
-  zegar("luki");
   // Closures and light lines made whole may have shut in specks of paper: line too, so that no
   // pixel of the page is left without a neighbour of its value.
   zalejDziury();
@@ -1079,7 +1058,6 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
       if (linia[i]) klasa[i] = Brak;
   });
 
-  zegar("dziury2");
   // Each area of one class big enough to see gets one value; the rest takes its neighbours'.
   // The values are kept in the target's own pixels where it is another picture with rows end to
   // end (a fresh picture of 32-bit pixels is), else beside: 0xFFFFFFFF for none yet.
@@ -1119,7 +1097,6 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
       cz.ZaBiegami(c, [&](const TBieg& b) { std::fill_n(wartosc + s.Indeks(b.X0, b.Y), b.X1 - b.X0, v); });
     }
   }
-  zegar("wartosci");
   // Grow the values into the soft edges, small parts and the rest, through non-line pixels.
   std::vector<std::uint32_t> fala, nastepna;
   {
@@ -1143,7 +1120,6 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     std::sort(pasy.begin(), pasy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& p : pasy) fala.insert(fala.end(), p.second.begin(), p.second.end());
   }
-  zegar("fala1");
   while (!fala.empty()) {
     nastepna.clear();
     for (auto i : fala) {
@@ -1172,7 +1148,6 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
       for (int x = 0; x < W; ++x) r[x] = linia[i0 + x] ? 0xFF000000u : 0xFF000000u | wartosc[i0 + x];
     }
   });
-  zegar("fala+zapis");
   if (przebieg) {
     przebieg->ZamknieteLuki = luki;
     przebieg->GruboscLinii = static_cast<int>(std::lround(grubosc));

@@ -4,6 +4,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -63,6 +64,30 @@ template <class F>
 void Rownolegle(int wysokosc, std::int64_t piksele, F&& f) {
   RownoleglePasy(wysokosc, Watki(piksele), [&](int, int y0, int y1) { f(y0, y1); });
 }
+
+// A wait for all of a few threads, again and again.
+class TBariera {
+ public:
+  explicit TBariera(int ile) : Ile(ile) {}
+  void Czekaj() {
+    std::unique_lock<std::mutex> blokada(Zamek);
+    const unsigned pokolenie = Pokolenie;
+    if (++Czeka == Ile) {
+      Czeka = 0;
+      ++Pokolenie;
+      Zmiana.notify_all();
+    } else {
+      Zmiana.wait(blokada, [&] { return pokolenie != Pokolenie; });
+    }
+  }
+
+ private:
+  std::mutex Zamek;
+  std::condition_variable Zmiana;
+  const int Ile;
+  int Czeka = 0;
+  unsigned Pokolenie = 0;
+};
 
 // Whether pixel x of row s has a neighbour of its colour (or is pure black).
 inline bool Twardy(const std::uint32_t* g, const std::uint32_t* s, const std::uint32_t* d, int x, int W) {
@@ -499,38 +524,45 @@ TMapa Szkielet(const TMapa& linia, int W, int H, std::vector<std::uint32_t>& zyw
     return t;
   }();
   TMapa s(linia.size());
-  Rownolegle(H, static_cast<std::int64_t>(W) * H, [&](int y0, int y1) {
-    std::copy(linia.begin() + static_cast<std::ptrdiff_t>(y0) * W, linia.begin() + static_cast<std::ptrdiff_t>(y1) * W,
-              s.begin() + static_cast<std::ptrdiff_t>(y0) * W);
-  });
-  zywe.clear();
-  {
-    // The line pixels in row order, stripes in parallel.
-    std::vector<std::vector<std::uint32_t>> pasy(static_cast<std::size_t>(Watki(static_cast<std::int64_t>(W) * H)));
-    RownoleglePasy(H, static_cast<int>(pasy.size()), [&](int t, int y0, int y1) {
-      std::vector<std::uint32_t>& pas = pasy[static_cast<std::size_t>(t)];
-      for (std::size_t i = static_cast<std::size_t>(y0) * W; i < static_cast<std::size_t>(y1) * W; ++i)
-        if (s[i]) pas.push_back(static_cast<std::uint32_t>(i));
-    });
-    for (const auto& pas : pasy) zywe.insert(zywe.end(), pas.begin(), pas.end());
-  }
+  // The line pixels in row order, kept per stripe of rows: each step looks at a stripe's pixels
+  // on a thread of its own (it only reads the skeleton), and after all have looked, each stripe
+  // takes its pixels away.
+  const int watki = Watki(static_cast<std::int64_t>(W) * H);
+  std::vector<std::vector<std::uint32_t>> pasy(static_cast<std::size_t>(watki));
   auto p = [&](int x, int y) -> unsigned { return x >= 0 && y >= 0 && x < W && y < H && s[static_cast<std::size_t>(y) * W + x]; };
   const std::ptrdiff_t w = W;
-  // Each step only reads the skeleton while it looks: its pixels are looked at in parallel parts.
-  const int watki = zywe.size() < (1u << 16) ? 1 : Watki(static_cast<std::int64_t>(W) * H);
-  std::vector<std::vector<std::uint32_t>> usun(static_cast<std::size_t>(watki));
-  bool zmiana = true;
-  while (zmiana) {
-    zmiana = false;
-    for (int krok = 0; krok < 2; ++krok) {
-      const auto ile = static_cast<int>(std::min<std::size_t>(zywe.size(), 1u << 30));
-      RownoleglePasy(ile, watki, [&](int t, int k0, int k1) {
-        std::vector<std::uint32_t>& u = usun[static_cast<std::size_t>(t)];
-        u.clear();
-        for (int k = k0; k < k1; ++k) {
-          const std::uint32_t i = zywe[static_cast<std::size_t>(k)];
+  TBariera bariera(watki);
+  std::atomic<bool> zmiany[2] = {false, false};
+  RownoleglePasy(H, watki, [&](int t, int y0, int y1) {
+    std::vector<std::uint32_t>& pas = pasy[static_cast<std::size_t>(t)];
+    const std::size_t i0 = static_cast<std::size_t>(y0) * W, i1 = static_cast<std::size_t>(y1) * W;
+    std::copy(linia.begin() + static_cast<std::ptrdiff_t>(i0), linia.begin() + static_cast<std::ptrdiff_t>(i1),
+              s.begin() + static_cast<std::ptrdiff_t>(i0));
+    for (std::size_t i = i0; i < i1;) {
+      // Eight bytes of paper at a time.
+      std::uint64_t slowo = 0;
+      if (i + 8 <= i1) std::memcpy(&slowo, s.data() + i, 8);
+      if (i + 8 <= i1 && !slowo) {
+        i += 8;
+        continue;
+      }
+      if (s[i]) pas.push_back(static_cast<std::uint32_t>(i));
+      ++i;
+    }
+    std::vector<std::uint32_t> usun;
+    for (int obieg = 0;; ++obieg) {
+      for (int krok = 0; krok < 2; ++krok) {
+        usun.clear();
+        // The row followed along the sorted pixels, with no division per pixel.
+        int y = 0;
+        std::uint32_t wiersz = 0;
+        for (const std::uint32_t i : pas) {
           if (!s[i]) continue;
-          const int x = static_cast<int>(i % static_cast<std::uint32_t>(W)), y = static_cast<int>(i / static_cast<std::uint32_t>(W));
+          while (i >= wiersz + static_cast<std::uint32_t>(W)) {
+            wiersz += static_cast<std::uint32_t>(W);
+            ++y;
+          }
+          const int x = static_cast<int>(i - wiersz);
           unsigned kod;
           if (x > 0 && y > 0 && x + 1 < W && y + 1 < H) {
             const std::uint8_t* c = s.data() + i;
@@ -540,16 +572,23 @@ TMapa Szkielet(const TMapa& linia, int W, int H, std::vector<std::uint32_t>& zyw
             kod = p(x, y - 1) | p(x + 1, y - 1) << 1 | p(x + 1, y) << 2 | p(x + 1, y + 1) << 3 | p(x, y + 1) << 4 |
                   p(x - 1, y + 1) << 5 | p(x - 1, y) << 6 | p(x - 1, y - 1) << 7;
           }
-          if (tablica[static_cast<std::size_t>(krok)][kod]) u.push_back(i);
+          if (tablica[static_cast<std::size_t>(krok)][kod]) usun.push_back(i);
         }
-      });
-      for (const auto& u : usun) {
-        for (std::uint32_t i : u) s[i] = 0;
-        if (!u.empty()) zmiana = true;
+        bariera.Czekaj();  // every stripe has looked
+        for (const std::uint32_t i : usun) s[i] = 0;
+        if (!usun.empty()) zmiany[obieg % 2] = true;
+        if (krok == 1) {
+          pas.erase(std::remove_if(pas.begin(), pas.end(), [&](std::uint32_t i) { return !s[i]; }), pas.end());
+          // The next pass's flag is cleared before any stripe can pass the next wait and set it.
+          zmiany[(obieg + 1) % 2] = false;
+        }
+        bariera.Czekaj();  // every stripe has taken its pixels away
       }
+      if (!zmiany[obieg % 2]) break;
     }
-    zywe.erase(std::remove_if(zywe.begin(), zywe.end(), [&](std::uint32_t i) { return !s[i]; }), zywe.end());
-  }
+  });
+  zywe.clear();
+  for (const auto& pas : pasy) zywe.insert(zywe.end(), pas.begin(), pas.end());
   return s;
 }
 

@@ -306,7 +306,7 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
 // 1 2 1 by 1 2 1 in place, three rows of horizontal sums at a time; the picture's edge repeated.
 // Each stripe of rows takes the rows just outside it as they were before any stripe wrote.
 void Wygladz(TMapa& v, int W, int H) {
-  auto poziomo = [W](const std::uint8_t* r, std::uint16_t* o) {
+  auto poziomo = [W](const std::uint8_t* __restrict r, std::uint16_t* __restrict o) {
     o[0] = static_cast<std::uint16_t>(3 * r[0] + r[std::min(1, W - 1)]);
     for (int x = 1; x + 1 < W; ++x) o[x] = static_cast<std::uint16_t>(r[x - 1] + 2 * r[x] + r[x + 1]);
     if (W > 1) o[W - 1] = static_cast<std::uint16_t>(r[W - 2] + 3 * r[W - 1]);
@@ -332,8 +332,11 @@ void Wygladz(TMapa& v, int W, int H) {
         poziomo(v.data() + static_cast<std::size_t>(y + 1) * W, d);
       else
         std::copy_n(krawedzie.data() + (2 * static_cast<std::size_t>(t) + 1) * W, W, d);
-      std::uint8_t* o = v.data() + static_cast<std::size_t>(y) * W;
-      for (int x = 0; x < W; ++x) o[x] = static_cast<std::uint8_t>((g[x] + 2 * sr[x] + d[x] + 8) >> 4);
+      std::uint8_t* __restrict o = v.data() + static_cast<std::size_t>(y) * W;
+      const std::uint16_t* __restrict a = g;
+      const std::uint16_t* __restrict b = sr;
+      const std::uint16_t* __restrict c = d;
+      for (int x = 0; x < W; ++x) o[x] = static_cast<std::uint8_t>((a[x] + 2 * b[x] + c[x] + 8) >> 4);
       std::swap(g, sr);
       std::swap(sr, d);
     }
@@ -838,7 +841,7 @@ int ZamknijLuki(TMapa& linia, int W, int H, float sredniaGrubosc, float luka) {
 // Row y of the pixels with a line pixel within two pixels (square), where soft edges and
 // compression rings lie: the rows' own spreads, five at a time, are kept by the caller
 // (`poziomo`, 5 x W, row y's at y % 5).
-void RozlejWiersz(const std::uint8_t* r, int W, std::uint8_t* o) {
+void RozlejWiersz(const std::uint8_t* __restrict r, int W, std::uint8_t* __restrict o) {
   // A straight loop over the middle (the compiler makes it vector code), the two pixels at each end apart.
   for (int x = 2; x + 2 < W; ++x) o[x] = r[x - 2] | r[x - 1] | r[x] | r[x + 1] | r[x + 2];
   for (int x : {0, 1, W - 2, W - 1}) {
@@ -865,7 +868,13 @@ struct TObrzeze {
     }
     const std::uint8_t* w[5];
     for (int k = 0; k < 5; ++k) w[k] = Poziomo.data() + static_cast<std::size_t>(std::clamp(y + k - 2, 0, H - 1) % 5) * W;
-    for (int x = 0; x < W; ++x) Wynik[x] = w[0][x] | w[1][x] | w[2][x] | w[3][x] | w[4][x];
+    const std::uint8_t* __restrict w0 = w[0];
+    const std::uint8_t* __restrict w1 = w[1];
+    const std::uint8_t* __restrict w2 = w[2];
+    const std::uint8_t* __restrict w3 = w[3];
+    const std::uint8_t* __restrict w4 = w[4];
+    std::uint8_t* __restrict o = Wynik.data();
+    for (int x = 0; x < W; ++x) o[x] = w0[x] | w1[x] | w2[x] | w3[x] | w4[x];
     return Wynik.data();
   }
 };
@@ -907,12 +916,21 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
 
   // The paper's noise, from neighbouring light pixels: median difference / (sqrt 2 * 0.6745).
   std::vector<std::uint64_t> hist(256);
-  for (int y = 0; y < H; y += std::max(1, H / 512))
-    for (int x = 0; x + 1 < W; ++x) {
-      const std::size_t i = s.Indeks(x, y);
-      if (s.Ciemnosc[i] < 64 && s.Ciemnosc[i + 1] < 64)
-        ++hist[std::min(255, (std::abs(s.Ciemnosc[i] - s.Ciemnosc[i + 1]) * s.Papier[i] + 128) >> 8)];
-    }
+  {
+    const int co = std::max(1, H / 512);
+    std::mutex zbior;
+    Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
+      std::vector<std::uint64_t> h(256);
+      for (int y = (y0 + co - 1) / co * co; y < y1; y += co)
+        for (int x = 0; x + 1 < W; ++x) {
+          const std::size_t i = s.Indeks(x, y);
+          if (s.Ciemnosc[i] < 64 && s.Ciemnosc[i + 1] < 64)
+            ++h[std::min(255, (std::abs(s.Ciemnosc[i] - s.Ciemnosc[i + 1]) * s.Papier[i] + 128) >> 8)];
+        }
+      const std::lock_guard<std::mutex> blokada(zbior);
+      for (int v = 0; v < 256; ++v) hist[v] += h[v];
+    });
+  }
   // In the paper's own levels: where the light was low, the same noise weighs more.
   float szum = std::max(1.f, static_cast<float>(Percentyl(hist, 0.5)) / 0.954f + 0.5f);
   if (szum > 3) {

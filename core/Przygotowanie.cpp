@@ -517,7 +517,7 @@ constexpr bool Usuwany(unsigned kod, int krok) {
   return krok == 0 ? !((n0 && n2 && n4) || (n2 && n4 && n6)) : !((n0 && n2 && n6) || (n0 && n4 && n6));
 }
 
-TMapa Szkielet(const TMapa& linia, int W, int H, std::vector<std::uint32_t>& zywe) {
+TMapa Szkielet(const TMapa& linia, int W, int H, std::vector<std::uint32_t>& zywe, TMapa s) {
   static const auto tablica = [] {
     std::array<std::array<bool, 256>, 2> t{};
     for (unsigned k = 0; k < 256; ++k) {
@@ -526,7 +526,7 @@ TMapa Szkielet(const TMapa& linia, int W, int H, std::vector<std::uint32_t>& zyw
     }
     return t;
   }();
-  TMapa s(linia.size());
+  s.resize(linia.size());
   // The line pixels in row order, kept per stripe of rows: each step looks at a stripe's pixels
   // on a thread of its own (it only reads the skeleton), and after all have looked, each stripe
   // takes its pixels away.
@@ -726,9 +726,10 @@ bool Kieszen(const TMapa& linia, int W, int H, int x, int y, std::size_t ile,
 
 // Closes each gap between a stroke's end and the line it points at (or another end facing it),
 // when the gap is at most `luka` pixels. Returns how many were closed.
-int ZamknijLuki(TMapa& linia, int W, int H, float sredniaGrubosc, float luka) {
+// `wolne` and `wolne2`: maps of the picture's size no longer needed, for the skeleton and the walks' marks.
+int ZamknijLuki(TMapa& linia, int W, int H, float sredniaGrubosc, float luka, TMapa wolne, TMapa wolne2) {
   std::vector<std::uint32_t> piksele;
-  const TMapa szkielet = Szkielet(linia, W, H, piksele);
+  const TMapa szkielet = Szkielet(linia, W, H, piksele, std::move(wolne));
   std::vector<TKoniec> konce = Konce(szkielet, piksele, linia, W, H);
   // The closures are drawn only after every end has looked: none sees another's stroke.
   auto jest = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && linia[static_cast<std::size_t>(y) * W + x]; };
@@ -811,7 +812,8 @@ int ZamknijLuki(TMapa& linia, int W, int H, float sredniaGrubosc, float luka) {
   });
   const std::size_t kieszen = std::max(static_cast<std::size_t>(std::max(64.f, 4 * luka * luka)), linia.size() / 500);
   std::vector<std::uint32_t> nowe, stos, droga;
-  TMapa odwiedzone(odcinki.empty() ? 0 : linia.size());
+  TMapa odwiedzone = std::move(wolne2);
+  odwiedzone.resize(odcinki.empty() ? 0 : linia.size());
   if (!odcinki.empty())
     Rownolegle(H, static_cast<std::int64_t>(W) * H, [&](int y0, int y1) {
       std::fill(odwiedzone.begin() + static_cast<std::ptrdiff_t>(y0) * W, odwiedzone.begin() + static_cast<std::ptrdiff_t>(y1) * W, 0);
@@ -1105,7 +1107,9 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
 
   int luki = 0;
   if (linii) {
-    luki = ZamknijLuki(linia, W, H, grubosc, std::max(8.f, 0.015f * static_cast<float>(krotszy)));
+    // The corrected picture is not looked at again: its memory serves the gap search.
+    luki = ZamknijLuki(linia, W, H, grubosc, std::max(8.f, 0.015f * static_cast<float>(krotszy)), std::move(s.Ciemnosc),
+                       std::move(s.Nasycenie));
   }
   // Closures and light lines made whole may have shut in specks of paper: line too, so that no
   // pixel of the page is left without a neighbour of its value.
@@ -1116,14 +1120,13 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   });
 
   // Each area of one class big enough to see gets one value; the rest takes its neighbours'.
-  // The values are kept in the target's own pixels where it is another picture with rows end to
-  // end (a fresh picture of 32-bit pixels is), else beside: 0xFFFFFFFF for none yet.
+  // The values, fourth byte full, are kept in the target's own pixels where it is another picture
+  // with rows end to end (a fresh picture of 32-bit pixels is), else beside; a pixel that has its
+  // value is marked in its class.
   const bool wCelu = cel.Krok == W && (cel.Piksele + N <= zrodlo.Piksele || zrodlo.Wiersz(H - 1) + W <= cel.Piksele);
   std::vector<std::uint32_t> osobne(wCelu ? 0 : N);
   std::uint32_t* const wartosc = wCelu ? cel.Piksele : osobne.data();
-  Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
-    std::fill(wartosc + s.Indeks(0, y0), wartosc + s.Indeks(0, y1), 0xFFFFFFFFu);
-  });
+  constexpr std::uint8_t Ma = 3;
   const std::size_t obszar = std::max<std::size_t>(64, N / 20000);
   {
     const TCzesci cz = Podziel(klasa, W, H, false, [](std::uint8_t v) { return v != Brak; });
@@ -1151,7 +1154,10 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
                       : static_cast<std::uint32_t>(((r + m / 2) / m) << 16 | ((g + m / 2) / m) << 8 | ((b + m / 2) / m));
         if (v == 0) v = 0x010101;  // pure black is the lines' alone
       }
-      cz.ZaBiegami(c, [&](const TBieg& b) { std::fill_n(wartosc + s.Indeks(b.X0, b.Y), b.X1 - b.X0, v); });
+      cz.ZaBiegami(c, [&](const TBieg& b) {
+        std::fill_n(wartosc + s.Indeks(b.X0, b.Y), b.X1 - b.X0, 0xFF000000u | v);
+        std::fill_n(klasa.data() + s.Indeks(b.X0, b.Y), b.X1 - b.X0, Ma);
+      });
     }
   }
   // Grow the values into the soft edges, small parts and the rest, through non-line pixels.
@@ -1164,11 +1170,9 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
       for (int y = y0; y < y1; ++y)
         for (int x = 0; x < W; ++x) {
           const std::size_t i = s.Indeks(x, y);
-          if (linia[i] || wartosc[i] != 0xFFFFFFFFu) continue;
-          const bool brzegowy = (x > 0 && wartosc[i - 1] != 0xFFFFFFFFu && !linia[i - 1]) ||
-                                (x + 1 < W && wartosc[i + 1] != 0xFFFFFFFFu && !linia[i + 1]) ||
-                                (y > 0 && wartosc[i - W] != 0xFFFFFFFFu && !linia[i - W]) ||
-                                (y + 1 < H && wartosc[i + W] != 0xFFFFFFFFu && !linia[i + W]);
+          if (linia[i] || klasa[i] == Ma) continue;
+          const bool brzegowy = (x > 0 && klasa[i - 1] == Ma && !linia[i - 1]) || (x + 1 < W && klasa[i + 1] == Ma && !linia[i + 1]) ||
+                                (y > 0 && klasa[i - W] == Ma && !linia[i - W]) || (y + 1 < H && klasa[i + W] == Ma && !linia[i + W]);
           if (brzegowy) pas.push_back(static_cast<std::uint32_t>(i));
         }
       const std::lock_guard<std::mutex> blokada(zbior);
@@ -1180,19 +1184,20 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   while (!fala.empty()) {
     nastepna.clear();
     for (auto i : fala) {
-      if (wartosc[i] != 0xFFFFFFFFu) continue;
+      if (klasa[i] == Ma) continue;
       const int x = static_cast<int>(i % W), y = static_cast<int>(i / W);
-      std::uint32_t v = 0xFFFFFFFFu;
       const std::size_t sasiedzi[4] = {x > 0 ? i - 1 : i, x + 1 < W ? i + 1 : i, y > 0 ? i - W : i, y + 1 < H ? i + W : i};
+      std::size_t od = i;
       for (std::size_t j : sasiedzi)
-        if (j != i && !linia[j] && wartosc[j] != 0xFFFFFFFFu) {
-          v = wartosc[j];
+        if (j != i && !linia[j] && klasa[j] == Ma) {
+          od = j;
           break;
         }
-      if (v == 0xFFFFFFFFu) continue;
-      wartosc[i] = v;
+      if (od == i) continue;
+      wartosc[i] = wartosc[od];
+      klasa[i] = Ma;
       for (std::size_t j : sasiedzi)
-        if (j != i && !linia[j] && wartosc[j] == 0xFFFFFFFFu) nastepna.push_back(static_cast<std::uint32_t>(j));
+        if (j != i && !linia[j] && klasa[j] != Ma) nastepna.push_back(static_cast<std::uint32_t>(j));
     }
     fala.swap(nastepna);
   }
@@ -1201,8 +1206,13 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     for (int y = y0; y < y1; ++y) {
       std::uint32_t* r = cel.Wiersz(y);
       const std::size_t i0 = s.Indeks(0, y);
-      // None yet is white with its fourth byte full already.
-      for (int x = 0; x < W; ++x) r[x] = linia[i0 + x] ? 0xFF000000u : 0xFF000000u | wartosc[i0 + x];
+      // Lines black, the paper no value reached white; in the target the values are in place already.
+      if (wCelu) {
+        for (int x = 0; x < W; ++x)
+          if (klasa[i0 + x] != Ma) r[x] = linia[i0 + x] ? 0xFF000000u : 0xFFFFFFFFu;
+      } else {
+        for (int x = 0; x < W; ++x) r[x] = linia[i0 + x] ? 0xFF000000u : klasa[i0 + x] == Ma ? wartosc[i0 + x] : 0xFFFFFFFFu;
+      }
     }
   });
   if (przebieg) {

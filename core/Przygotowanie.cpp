@@ -65,6 +65,21 @@ void Rownolegle(int wysokosc, std::int64_t piksele, F&& f) {
   RownoleglePasy(wysokosc, Watki(piksele), [&](int, int y0, int y1) { f(y0, y1); });
 }
 
+// A pixel's row from its index with no division: through the width's reciprocal, mended by a step.
+struct TWiersze {
+  std::uint32_t W;
+  double Odwrotnosc;
+  explicit TWiersze(int w) : W(static_cast<std::uint32_t>(w)), Odwrotnosc(1.0 / w) {}
+  std::uint32_t Y(std::uint32_t i) const {
+    auto y = static_cast<std::uint32_t>(static_cast<double>(i) * Odwrotnosc);
+    if (y * W > i)
+      --y;
+    else if ((y + 1) * W <= i)
+      ++y;
+    return y;
+  }
+};
+
 // A wait for all of a few threads, again and again.
 class TBariera {
  public:
@@ -1181,11 +1196,13 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     std::sort(pasy.begin(), pasy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& p : pasy) fala.insert(fala.end(), p.second.begin(), p.second.end());
   }
+  const TWiersze wiersze(W);
   while (!fala.empty()) {
     nastepna.clear();
     for (auto i : fala) {
       if (klasa[i] == Ma) continue;
-      const int x = static_cast<int>(i % W), y = static_cast<int>(i / W);
+      const auto yy = wiersze.Y(i);
+      const int y = static_cast<int>(yy), x = static_cast<int>(i - yy * static_cast<std::uint32_t>(W));
       const std::size_t sasiedzi[4] = {x > 0 ? i - 1 : i, x + 1 < W ? i + 1 : i, y > 0 ? i - W : i, y + 1 < H ? i + W : i};
       std::size_t od = i;
       for (std::size_t j : sasiedzi)

@@ -999,6 +999,17 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     for (int y = y0; y < y1; ++y)
       for (int x = 0; x < W; ++x) {
         const std::size_t i = s.Indeks(x, y);
+        if ((x & 15) == 0 && x + 16 <= W) {
+          // Sixteen pixels of paper at a time: none dark enough to be looked at.
+          const std::uint8_t* __restrict c = s.Ciemnosc.data() + i;
+          std::uint8_t najw = 0;
+          for (int k = 0; k < 16; ++k) najw = std::max(najw, c[k]);
+          if (najw < niski) {
+            std::memset(linia.data() + i, 0, 16);
+            x += 15;
+            continue;
+          }
+        }
         const int d = s.Ciemnosc[i];
         linia[i] = 0;
         // Colour noise grows where the light was low, as the darkness's does.
@@ -1069,21 +1080,38 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
     std::uint64_t p = 0, b = 0, l = 0;
     TObrzeze obrzeze(linia, W, H);
+    // The thresholds per column, remade where the paper's level changes (every few rows), so that
+    // the loop over a row is straight.
+    std::vector<std::uint16_t> progBarwy(W), progSzarosci(W);
+    const std::uint8_t* poprzedni = nullptr;
     for (int y = y0; y < y1; ++y) {
-      const std::uint8_t* wokolLinii = obrzeze.Wiersz(y);
       const std::size_t i0 = s.Indeks(0, y);
-      for (int x = 0; x < W; ++x) {
-        const std::size_t i = i0 + x;
-        klasa[i] = Brak;
-        if (linia[i]) {
-          ++l;
-          continue;
+      const std::uint8_t* papier = s.Papier.data() + i0;
+      if (!poprzedni || std::memcmp(papier, poprzedni, static_cast<std::size_t>(W)) != 0)
+        for (int x = 0; x < W; ++x) {
+          progBarwy[x] = static_cast<std::uint16_t>(std::min(256, barwaProg.Wg[papier[x]]));
+          progSzarosci[x] = static_cast<std::uint16_t>(std::min(256, szaryProg.Wg[papier[x]]));
         }
-        if (wokolLinii[x]) continue;
-        const bool barwny = s.Nasycenie[i] >= barwaProg.Wg[s.Papier[i]] || s.Ciemnosc[i] >= szaryProg.Wg[s.Papier[i]];
-        klasa[i] = barwny ? Barwny : Papier;
-        ++(barwny ? b : p);
+      poprzedni = papier;
+      const std::uint8_t* __restrict wokolLinii = obrzeze.Wiersz(y);
+      const std::uint8_t* __restrict li = linia.data() + i0;
+      const std::uint8_t* __restrict nasycenie = s.Nasycenie.data() + i0;
+      const std::uint8_t* __restrict ciemnosc = s.Ciemnosc.data() + i0;
+      const std::uint16_t* __restrict pb = progBarwy.data();
+      const std::uint16_t* __restrict ps = progSzarosci.data();
+      std::uint8_t* __restrict kl = klasa.data() + i0;
+      std::uint32_t wl = 0, wb = 0, wp = 0;
+      for (int x = 0; x < W; ++x) {
+        const bool barwny = nasycenie[x] >= pb[x] || ciemnosc[x] >= ps[x];
+        const std::uint8_t k = (li[x] | wokolLinii[x]) ? Brak : barwny ? Barwny : Papier;
+        kl[x] = k;
+        wl += li[x];
+        wb += k == Barwny;
+        wp += k == Papier;
       }
+      l += wl;
+      b += wb;
+      p += wp;
     }
     const std::lock_guard<std::mutex> blokada(zbior);
     papieru += p;

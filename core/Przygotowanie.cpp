@@ -1173,6 +1173,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   const std::size_t obszar = std::max<std::size_t>(64, N / 20000);
   {
     const TCzesci cz = Podziel(klasa, W, H, false, [](std::uint8_t v) { return v != Brak; });
+    std::vector<std::uint32_t> wartosci(cz.Rozmiar.size(), 0);  // 0: too small for a value of its own
     for (std::uint32_t c = 0; c < cz.Rozmiar.size(); ++c) {
       if (cz.Rozmiar[c] < obszar) continue;
       std::uint32_t v = 0xFFFFFF;
@@ -1197,11 +1198,19 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
                       : static_cast<std::uint32_t>(((r + m / 2) / m) << 16 | ((g + m / 2) / m) << 8 | ((b + m / 2) / m));
         if (v == 0) v = 0x010101;  // pure black is the lines' alone
       }
-      cz.ZaBiegami(c, [&](const TBieg& b) {
-        std::fill_n(wartosc + s.Indeks(b.X0, b.Y), b.X1 - b.X0, 0xFF000000u | v);
-        std::fill_n(klasa.data() + s.Indeks(b.X0, b.Y), b.X1 - b.X0, Ma);
-      });
+      wartosci[c] = 0xFF000000u | v;
     }
+    // The runs written in row stripes in parallel: parts do not overlap.
+    const auto biegow = static_cast<int>(cz.Biegi.size());
+    RownoleglePasy(biegow, Watki(static_cast<std::int64_t>(N)), [&](int, int k0, int k1) {
+      for (int k = k0; k < k1; ++k) {
+        const TBieg& b = cz.Biegi[static_cast<std::size_t>(k)];
+        const std::uint32_t v = wartosci[cz.Czesc[static_cast<std::size_t>(k)]];
+        if (!v) continue;
+        std::fill_n(wartosc + s.Indeks(b.X0, b.Y), b.X1 - b.X0, v);
+        std::fill_n(klasa.data() + s.Indeks(b.X0, b.Y), b.X1 - b.X0, Ma);
+      }
+    });
   }
   // Grow the values into the soft edges, small parts and the rest, through non-line pixels.
   std::vector<std::uint32_t> fala, nastepna;

@@ -318,42 +318,53 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
   });
 }
 
-// 1 2 1 by 1 2 1 in place, three rows of horizontal sums at a time; the picture's edge repeated.
-// Each stripe of rows takes the rows just outside it as they were before any stripe wrote.
-void Wygladz(TMapa& v, int W, int H) {
+// Two maps smoothed 1 2 1 by 1 2 1 in place, three rows of horizontal sums at a time; the
+// picture's edge repeated. Each stripe of rows takes the rows just outside it as they were before
+// any stripe wrote. poWierszu(stripe, y) once row y of both is done.
+template <class F>
+void Wygladz(TMapa& m0, TMapa& m1, int W, int H, F&& poWierszu) {
   auto poziomo = [W](const std::uint8_t* __restrict r, std::uint16_t* __restrict o) {
     o[0] = static_cast<std::uint16_t>(3 * r[0] + r[std::min(1, W - 1)]);
     for (int x = 1; x + 1 < W; ++x) o[x] = static_cast<std::uint16_t>(r[x - 1] + 2 * r[x] + r[x + 1]);
     if (W > 1) o[W - 1] = static_cast<std::uint16_t>(r[W - 2] + 3 * r[W - 1]);
   };
-  const int watki = Watki(static_cast<std::int64_t>(v.size()));
+  TMapa* const mapy[2] = {&m0, &m1};
+  const int watki = Watki(static_cast<std::int64_t>(W) * H);
   // The sums of the row above and below each stripe, taken before the stripes run.
-  std::vector<std::uint16_t> krawedzie(2 * static_cast<std::size_t>(watki) * W);
-  for (int t = 0; t < watki; ++t) {
-    const int y0 = H * t / watki, y1 = H * (t + 1) / watki;
-    poziomo(v.data() + static_cast<std::size_t>(std::max(y0 - 1, 0)) * W, krawedzie.data() + 2 * static_cast<std::size_t>(t) * W);
-    poziomo(v.data() + static_cast<std::size_t>(std::min(y1, H - 1)) * W, krawedzie.data() + (2 * static_cast<std::size_t>(t) + 1) * W);
-  }
+  std::vector<std::uint16_t> krawedzie(4 * static_cast<std::size_t>(watki) * W);
+  auto krawedz = [&](int m, int t, int dol) { return krawedzie.data() + ((static_cast<std::size_t>(t) * 2 + m) * 2 + dol) * W; };
+  for (int m = 0; m < 2; ++m)
+    for (int t = 0; t < watki; ++t) {
+      const int y0 = H * t / watki, y1 = H * (t + 1) / watki;
+      poziomo(mapy[m]->data() + static_cast<std::size_t>(std::max(y0 - 1, 0)) * W, krawedz(m, t, 0));
+      poziomo(mapy[m]->data() + static_cast<std::size_t>(std::min(y1, H - 1)) * W, krawedz(m, t, 1));
+    }
   RownoleglePasy(H, watki, [&](int t, int y0, int y1) {
     if (y0 >= y1) return;
-    std::vector<std::uint16_t> pierscien(3 * static_cast<std::size_t>(W));
-    std::uint16_t* g = pierscien.data();
-    std::uint16_t* sr = g + W;
-    std::uint16_t* d = sr + W;
-    std::copy_n(krawedzie.data() + 2 * static_cast<std::size_t>(t) * W, W, g);
-    poziomo(v.data() + static_cast<std::size_t>(y0) * W, sr);
+    std::vector<std::uint16_t> pierscien(6 * static_cast<std::size_t>(W));
+    std::uint16_t* g[2] = {pierscien.data(), pierscien.data() + 3 * static_cast<std::size_t>(W)};
+    std::uint16_t* sr[2] = {g[0] + W, g[1] + W};
+    std::uint16_t* d[2] = {sr[0] + W, sr[1] + W};
+    for (int m = 0; m < 2; ++m) {
+      std::copy_n(krawedz(m, t, 0), W, g[m]);
+      poziomo(mapy[m]->data() + static_cast<std::size_t>(y0) * W, sr[m]);
+    }
     for (int y = y0; y < y1; ++y) {
-      if (y + 1 < y1)
-        poziomo(v.data() + static_cast<std::size_t>(y + 1) * W, d);
-      else
-        std::copy_n(krawedzie.data() + (2 * static_cast<std::size_t>(t) + 1) * W, W, d);
-      std::uint8_t* __restrict o = v.data() + static_cast<std::size_t>(y) * W;
-      const std::uint16_t* __restrict a = g;
-      const std::uint16_t* __restrict b = sr;
-      const std::uint16_t* __restrict c = d;
-      for (int x = 0; x < W; ++x) o[x] = static_cast<std::uint8_t>((a[x] + 2 * b[x] + c[x] + 8) >> 4);
-      std::swap(g, sr);
-      std::swap(sr, d);
+      for (int m = 0; m < 2; ++m) {
+        std::uint8_t* wiersze = mapy[m]->data();
+        if (y + 1 < y1)
+          poziomo(wiersze + static_cast<std::size_t>(y + 1) * W, d[m]);
+        else
+          std::copy_n(krawedz(m, t, 1), W, d[m]);
+        std::uint8_t* __restrict o = wiersze + static_cast<std::size_t>(y) * W;
+        const std::uint16_t* __restrict a = g[m];
+        const std::uint16_t* __restrict b = sr[m];
+        const std::uint16_t* __restrict c = d[m];
+        for (int x = 0; x < W; ++x) o[x] = static_cast<std::uint8_t>((a[x] + 2 * b[x] + c[x] + 8) >> 4);
+        std::swap(g[m], sr[m]);
+        std::swap(sr[m], d[m]);
+      }
+      poWierszu(t, y);
     }
   });
 }
@@ -950,27 +961,30 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   }
   // In the paper's own levels: where the light was low, the same noise weighs more.
   float szum = std::max(1.f, static_cast<float>(Percentyl(hist, 0.5)) / 0.954f + 0.5f);
-  if (szum > 3) {
-    // Noisy (a photograph, a low-quality JPEG): the darkness is smoothed over 3 x 3 (binomial) before any
-    // threshold, so that noise makes no crests beside the lines.
-    Wygladz(s.Ciemnosc, W, H);
-    Wygladz(s.Nasycenie, W, H);
-    szum /= 2;
-  }
+  // The ink: the darker part of the dark, grey pixels, counted as the rows are done.
+  const bool szumi = szum > 3;
+  if (szumi) szum /= 2;
   const int progNasycenia = std::max(40, static_cast<int>(6 * szum));
   const int progSzumu = std::max(40, static_cast<int>(6 * szum));
-  // The ink: the darker part of the dark, grey pixels.
-  std::fill(hist.begin(), hist.end(), 0);
-  {
-    std::mutex zbior;
-    Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
-      std::vector<std::uint64_t> h(256);
-      for (std::size_t i = s.Indeks(0, y0); i < s.Indeks(0, y1); ++i)
-        if (s.Ciemnosc[i] >= progSzumu && s.Nasycenie[i] < progNasycenia) ++h[s.Ciemnosc[i]];
-      const std::lock_guard<std::mutex> blokada(zbior);
-      for (int v = 0; v < 256; ++v) hist[v] += h[v];
+  const int watki = Watki(static_cast<std::int64_t>(N));
+  std::vector<std::vector<std::uint64_t>> histy(static_cast<std::size_t>(watki), std::vector<std::uint64_t>(256));
+  auto policz = [&](int t, int y) {
+    std::vector<std::uint64_t>& h = histy[static_cast<std::size_t>(t)];
+    for (std::size_t i = s.Indeks(0, y); i < s.Indeks(0, y + 1); ++i)
+      if (s.Ciemnosc[i] >= progSzumu && s.Nasycenie[i] < progNasycenia) ++h[s.Ciemnosc[i]];
+  };
+  if (szumi) {
+    // Noisy (a photograph, a low-quality JPEG): the darkness is smoothed over 3 x 3 (binomial) before any
+    // threshold, so that noise makes no crests beside the lines.
+    Wygladz(s.Ciemnosc, s.Nasycenie, W, H, policz);
+  } else {
+    RownoleglePasy(H, watki, [&](int t, int y0, int y1) {
+      for (int y = y0; y < y1; ++y) policz(t, y);
     });
   }
+  std::fill(hist.begin(), hist.end(), 0);
+  for (const auto& h : histy)
+    for (int v = 0; v < 256; ++v) hist[v] += h[v];
   std::uint64_t ciemnych = 0;
   for (auto h : hist) ciemnych += h;
   // Near the darkest: a blurred line crosses half the true contrast where its edge was.

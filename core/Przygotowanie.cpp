@@ -266,9 +266,20 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
     kx[x] = std::min(static_cast<int>(f), std::max(gw - 2, 0));
     wx[x] = gw > 1 ? f - static_cast<float>(kx[x]) : 0.f;
   }
+  // Runs of columns between the same two blocks' centres: straight loops along each.
+  struct TKolumny {
+    int X0, X1, K, K2;
+  };
+  std::vector<TKolumny> kolumny;
+  for (int x = 0; x < W; ++x)
+    if (kolumny.empty() || kolumny.back().K != kx[x])
+      kolumny.push_back({x, x + 1, kx[x], std::min(kx[x] + 1, gw - 1)});
+    else
+      kolumny.back().X1 = x + 1;
   Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
     std::vector<float> wiersz(3 * static_cast<std::size_t>(gw)), odwrotnosc(3 * static_cast<std::size_t>(gw));
     std::vector<std::uint16_t> zysk(3 * static_cast<std::size_t>(W));
+    std::vector<float> poziom(3 * static_cast<std::size_t>(W));
     TMapa poziomPapieru(W);
     for (int y = y0; y < y1; ++y) {
       // The paper's level changes over a block's size, not from row to row: the gains of a row
@@ -286,14 +297,24 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
           // The gain between two blocks' centres is taken straight, not as one over the level.
           odwrotnosc[k * gw + bx] = 255.f * 256.f / wiersz[k * gw + bx];
         }
-      for (int x = 0; x < W; ++x) {
-        const int b2 = std::min(kx[x] + 1, gw - 1);
-        float t[3];
+      for (const TKolumny& c : kolumny)
         for (int k = 0; k < 3; ++k) {
-          t[k] = wiersz[k * gw + kx[x]] * (1 - wx[x]) + wiersz[k * gw + b2] * wx[x];
-          zysk[k * static_cast<std::size_t>(W) + x] = static_cast<std::uint16_t>(odwrotnosc[k * gw + kx[x]] * (1 - wx[x]) + odwrotnosc[k * gw + b2] * wx[x]);
+          const float a = wiersz[k * gw + c.K], b = wiersz[k * gw + c.K2];
+          const float za = odwrotnosc[k * gw + c.K], zb = odwrotnosc[k * gw + c.K2];
+          float* __restrict tk = poziom.data() + k * static_cast<std::size_t>(W);
+          std::uint16_t* __restrict zk = zysk.data() + k * static_cast<std::size_t>(W);
+          const float* __restrict w = wx.data();
+          for (int x = c.X0; x < c.X1; ++x) {
+            tk[x] = a * (1 - w[x]) + b * w[x];
+            zk[x] = static_cast<std::uint16_t>(za * (1 - w[x]) + zb * w[x]);
+          }
         }
-        poziomPapieru[x] = static_cast<std::uint8_t>(std::clamp(0.3f * t[0] + 0.59f * t[1] + 0.11f * t[2], 16.f, 255.f));
+      {
+        const float* __restrict t0 = poziom.data();
+        const float* __restrict t1 = t0 + W;
+        const float* __restrict t2 = t1 + W;
+        std::uint8_t* __restrict pp = poziomPapieru.data();
+        for (int x = 0; x < W; ++x) pp[x] = static_cast<std::uint8_t>(std::clamp(0.3f * t0[x] + 0.59f * t1[x] + 0.11f * t2[x], 16.f, 255.f));
       }
       }
       const std::uint32_t* __restrict r = o.Wiersz(y);

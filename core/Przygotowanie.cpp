@@ -114,6 +114,30 @@ inline bool Twardy(const std::uint32_t* g, const std::uint32_t* s, const std::ui
   return false;
 }
 
+// Marks (1) the pixels of row s without a neighbour of their colour that are not pure black; the
+// middle of the row a straight loop (vector code), its two ends through Twardy.
+void MiekkieWiersza(const std::uint32_t* g, const std::uint32_t* s, const std::uint32_t* d, int W, std::uint8_t* __restrict znak) {
+  const std::uint32_t* __restrict sr = s;
+  if (W >= 3) {
+    if (g && d) {
+      const std::uint32_t* __restrict gg = g;
+      const std::uint32_t* __restrict dd = d;
+      for (int x = 1; x + 1 < W; ++x) {
+        const std::uint32_t p = sr[x] & Kolor24;
+        // Bitwise, not short-circuit: no branch in the loop.
+        const unsigned twardy = unsigned(p == 0) | unsigned(p == (sr[x - 1] & Kolor24)) | unsigned(p == (sr[x + 1] & Kolor24)) |
+                                unsigned(p == (gg[x - 1] & Kolor24)) | unsigned(p == (gg[x] & Kolor24)) | unsigned(p == (gg[x + 1] & Kolor24)) |
+                                unsigned(p == (dd[x - 1] & Kolor24)) | unsigned(p == (dd[x] & Kolor24)) | unsigned(p == (dd[x + 1] & Kolor24));
+        znak[x] = static_cast<std::uint8_t>(twardy ^ 1u);
+      }
+    } else {
+      for (int x = 1; x + 1 < W; ++x) znak[x] = !Twardy(g, s, d, x, W);
+    }
+  }
+  znak[0] = !Twardy(g, s, d, 0, W);
+  if (W > 1) znak[W - 1] = !Twardy(g, s, d, W - 1, W);
+}
+
 // Of the pixels without a neighbour of their colour: how many, how many are grey-ish (soft
 // edges of lines and noisy paper are; the stray colours of a picture that is no page are not),
 // and the rectangle they lie in.
@@ -130,12 +154,14 @@ TMiekkie Miekkie(const TWidokPikseli& o) {
   std::mutex zbior;
   Rownolegle(H, static_cast<std::int64_t>(W) * H, [&](int y0, int y1) {
     TMiekkie m;
+    std::vector<std::uint8_t> znak(static_cast<std::size_t>(W));
     for (int y = (y0 + krok - 1) / krok * krok; y < y1; y += krok) {
       const std::uint32_t* g = y > 0 ? o.Wiersz(y - 1) : nullptr;
       const std::uint32_t* s = o.Wiersz(y);
       const std::uint32_t* d = y + 1 < H ? o.Wiersz(y + 1) : nullptr;
+      MiekkieWiersza(g, s, d, W, znak.data());
       for (int x = 0; x < W; ++x) {
-        if (Twardy(g, s, d, x, W)) continue;
+        if (!znak[x]) continue;
         ++m.Wszystkie;
         const int r = (s[x] >> 16) & 0xFF, gg = (s[x] >> 8) & 0xFF, b = s[x] & 0xFF;
         m.Szare += std::max({r, gg, b}) - std::min({r, gg, b}) < 64;
@@ -154,13 +180,18 @@ TMiekkie Miekkie(const TWidokPikseli& o) {
 
 bool WierszeCzyste(const TWidokPikseli& o, int y0, int y1, const std::atomic<bool>& przerwij) {
   const int W = o.Szerokosc, H = o.Wysokosc;
+  std::vector<std::uint8_t> znak(static_cast<std::size_t>(W));
   for (int y = y0; y < y1; ++y) {
     if (przerwij.load(std::memory_order_relaxed)) return false;
     const std::uint32_t* g = y > 0 ? o.Wiersz(y - 1) : nullptr;
     const std::uint32_t* s = o.Wiersz(y);
     const std::uint32_t* d = y + 1 < H ? o.Wiersz(y + 1) : nullptr;
-    for (int x = 0; x < W; ++x)
-      if (!Twardy(g, s, d, x, W)) return false;
+    // A noisy picture is told at its first pixels; a clean one is looked at row by row.
+    if (!Twardy(g, s, d, 0, W)) return false;
+    MiekkieWiersza(g, s, d, W, znak.data());
+    std::uint8_t jest = 0;
+    for (int x = 0; x < W; ++x) jest |= znak[x];
+    if (jest) return false;
   }
   return true;
 }

@@ -345,7 +345,7 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
         const float* __restrict t1 = t0 + W;
         const float* __restrict t2 = t1 + W;
         std::uint8_t* __restrict pp = poziomPapieru.data();
-        for (int x = 0; x < W; ++x) pp[x] = static_cast<std::uint8_t>(std::clamp(0.3f * t0[x] + 0.59f * t1[x] + 0.11f * t2[x], 16.f, 255.f));
+        for (int x = 0, w = W; x < w; ++x) pp[x] = static_cast<std::uint8_t>(std::clamp(0.3f * t0[x] + 0.59f * t1[x] + 0.11f * t2[x], 16.f, 255.f));
       }
       }
       const std::uint32_t* __restrict r = o.Wiersz(y);
@@ -412,7 +412,7 @@ void Wygladz(TMapa& m0, TMapa& m1, int W, int H, F&& poWierszu) {
         const std::uint16_t* __restrict a = g[m];
         const std::uint16_t* __restrict b = sr[m];
         const std::uint16_t* __restrict c = d[m];
-        for (int x = 0; x < W; ++x) o[x] = static_cast<std::uint8_t>((a[x] + 2 * b[x] + c[x] + 8) >> 4);
+        for (int x = 0, w = W; x < w; ++x) o[x] = static_cast<std::uint8_t>((a[x] + 2 * b[x] + c[x] + 8) >> 4);
         std::swap(g[m], sr[m]);
         std::swap(sr[m], d[m]);
       }
@@ -1285,14 +1285,26 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     std::vector<std::pair<int, std::vector<std::uint32_t>>> pasy;
     Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
       std::vector<std::uint32_t> pas;
-      for (int y = y0; y < y1; ++y)
-        for (int x = 0; x < W; ++x) {
-          const std::size_t i = s.Indeks(x, y);
-          if (linia[i] || klasa[i] == Ma) continue;
-          const bool brzegowy = (x > 0 && klasa[i - 1] == Ma && !linia[i - 1]) || (x + 1 < W && klasa[i + 1] == Ma && !linia[i + 1]) ||
-                                (y > 0 && klasa[i - W] == Ma && !linia[i - W]) || (y + 1 < H && klasa[i + W] == Ma && !linia[i + W]);
-          if (brzegowy) pas.push_back(static_cast<std::uint32_t>(i));
+      // A pixel with its value is never a line pixel: a pixel joins the first wave when it is
+      // neither and a neighbour has its value. The middle of a row in a straight loop.
+      std::vector<std::uint8_t> brzegowe(static_cast<std::size_t>(W));
+      for (int y = y0; y < y1; ++y) {
+        const std::size_t i0 = s.Indeks(0, y);
+        const std::uint8_t* __restrict kl = klasa.data() + i0;
+        const std::uint8_t* __restrict li = linia.data() + i0;
+        const std::uint8_t* __restrict wyzej = y > 0 ? kl - W : kl;
+        const std::uint8_t* __restrict nizej = y + 1 < H ? kl + W : kl;
+        std::uint8_t* __restrict b = brzegowe.data();
+        for (int x = 1, w = W; x + 1 < w; ++x)
+          b[x] = static_cast<std::uint8_t>((kl[x] != Ma) & (li[x] == 0) &
+                                           ((kl[x - 1] == Ma) | (kl[x + 1] == Ma) | (wyzej[x] == Ma) | (nizej[x] == Ma)));
+        for (int x : {0, W - 1}) {
+          b[x] = static_cast<std::uint8_t>(kl[x] != Ma && !li[x] &&
+                                           ((x > 0 && kl[x - 1] == Ma) || (x + 1 < W && kl[x + 1] == Ma) || wyzej[x] == Ma || nizej[x] == Ma));
         }
+        for (int x = 0; x < W; ++x)
+          if (b[x]) pas.push_back(static_cast<std::uint32_t>(i0 + x));
+      }
       const std::lock_guard<std::mutex> blokada(zbior);
       pasy.emplace_back(y0, std::move(pas));
     });

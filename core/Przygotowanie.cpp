@@ -1339,11 +1339,14 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
       std::uint32_t* r = cel.Wiersz(y);
       const std::size_t i0 = s.Indeks(0, y);
       // Lines black, the paper no value reached white; in the target the values are in place already.
+      const std::uint8_t* __restrict li = linia.data() + i0;
+      const std::uint8_t* __restrict kl = klasa.data() + i0;
       if (wCelu) {
-        for (int x = 0; x < W; ++x)
-          if (klasa[i0 + x] != Ma) r[x] = linia[i0 + x] ? 0xFF000000u : 0xFFFFFFFFu;
+        for (int x = 0, w = W; x < w; ++x)
+          if (kl[x] != Ma) r[x] = li[x] ? 0xFF000000u : 0xFFFFFFFFu;
       } else {
-        for (int x = 0; x < W; ++x) r[x] = linia[i0 + x] ? 0xFF000000u : klasa[i0 + x] == Ma ? wartosc[i0 + x] : 0xFFFFFFFFu;
+        const std::uint32_t* __restrict wa = wartosc + i0;
+        for (int x = 0, w = W; x < w; ++x) r[x] = li[x] ? 0xFF000000u : kl[x] == Ma ? wa[x] : 0xFFFFFFFFu;
       }
     }
   });

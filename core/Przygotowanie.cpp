@@ -202,7 +202,9 @@ struct TSkorygowany {
   int W = 0, H = 0;
   TMapa Ciemnosc;  // 255 - luma of the corrected colour
   TMapa Nasycenie;  // max - min channel of the corrected colour
-  TMapa Papier;     // the paper's own luma there (the light it had)
+  TMapa Papier;     // the paper's own luma there (the light it had), a row for every few rows
+  std::vector<std::uint32_t> WierszPapieru;  // per row: its row in Papier
+  const std::uint8_t* PapierWiersza(int y) const { return Papier.data() + static_cast<std::size_t>(WierszPapieru[y]) * W; }
   std::size_t Indeks(int x, int y) const { return static_cast<std::size_t>(y) * W + x; }
 };
 
@@ -283,7 +285,7 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
   const std::size_t N = static_cast<std::size_t>(W) * H;
   s.Ciemnosc.resize(N);
   s.Nasycenie.resize(N);
-  s.Papier.resize(N);
+  s.WierszPapieru.resize(static_cast<std::size_t>(H));
   const int bok = std::clamp(std::min(W, H) / 24, 16, 256);
   const int gw = (W + bok - 1) / bok, gh = (H + bok - 1) / bok;
   std::vector<float> tlo[3];
@@ -307,12 +309,18 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
       kolumny.push_back({x, x + 1, kx[x], std::min(kx[x] + 1, gw - 1)});
     else
       kolumny.back().X1 = x + 1;
-  Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
+  // The paper's level is made for every fourth row of each stripe and serves the three after it.
+  const int watki = Watki(static_cast<std::int64_t>(N));
+  std::vector<std::uint32_t> grupy(static_cast<std::size_t>(watki) + 1, 0);
+  for (int t = 0; t < watki; ++t) grupy[t + 1] = grupy[t] + static_cast<std::uint32_t>((H * (t + 1) / watki - H * t / watki + 3) / 4);
+  s.Papier.resize(static_cast<std::size_t>(grupy[watki]) * W);
+  RownoleglePasy(H, watki, [&](int t, int y0, int y1) {
     std::vector<float> wiersz(3 * static_cast<std::size_t>(gw)), odwrotnosc(3 * static_cast<std::size_t>(gw));
     std::vector<std::uint16_t> zysk(3 * static_cast<std::size_t>(W));
     std::vector<float> poziom(3 * static_cast<std::size_t>(W));
-    TMapa poziomPapieru(W);
+    std::uint8_t* poziomPapieru = nullptr;
     for (int y = y0; y < y1; ++y) {
+      s.WierszPapieru[y] = grupy[t] + static_cast<std::uint32_t>((y - y0) / 4);
       // The paper's level changes over a block's size, not from row to row: the gains of a row
       // serve the next three too.
       if ((y - y0) % 4 == 0) {
@@ -344,13 +352,13 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
         const float* __restrict t0 = poziom.data();
         const float* __restrict t1 = t0 + W;
         const float* __restrict t2 = t1 + W;
-        std::uint8_t* __restrict pp = poziomPapieru.data();
+        poziomPapieru = s.Papier.data() + static_cast<std::size_t>(s.WierszPapieru[y]) * W;
+        std::uint8_t* __restrict pp = poziomPapieru;
         for (int x = 0, w = W; x < w; ++x) pp[x] = static_cast<std::uint8_t>(std::clamp(0.3f * t0[x] + 0.59f * t1[x] + 0.11f * t2[x], 16.f, 255.f));
       }
       }
       const std::uint32_t* __restrict r = o.Wiersz(y);
       const std::size_t i0 = s.Indeks(0, y);
-      std::copy_n(poziomPapieru.data(), W, s.Papier.data() + i0);
       // A channel's gain per column apart, so that the loop is straight (vector code).
       const std::uint16_t* __restrict zr = zysk.data();
       const std::uint16_t* __restrict zg = zr + W;
@@ -1005,7 +1013,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
         for (int x = 0; x + 1 < W; ++x) {
           const std::size_t i = s.Indeks(x, y);
           if (s.Ciemnosc[i] < 64 && s.Ciemnosc[i + 1] < 64)
-            ++h[std::min(255, (std::abs(s.Ciemnosc[i] - s.Ciemnosc[i + 1]) * s.Papier[i] + 128) >> 8)];
+            ++h[std::min(255, (std::abs(s.Ciemnosc[i] - s.Ciemnosc[i + 1]) * s.PapierWiersza(y)[x] + 128) >> 8)];
         }
       const std::lock_guard<std::mutex> blokada(zbior);
       for (int v = 0; v < 256; ++v) hist[v] += h[v];
@@ -1062,7 +1070,8 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   TMapa linia(N);
   Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
     const int kierunki[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-    for (int y = y0; y < y1; ++y)
+    for (int y = y0; y < y1; ++y) {
+      const std::uint8_t* papier = s.PapierWiersza(y);
       for (int x = 0; x < W; ++x) {
         const std::size_t i = s.Indeks(x, y);
         if ((x & 15) == 0 && x + 16 <= W) {
@@ -1079,11 +1088,11 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
         const int d = s.Ciemnosc[i];
         linia[i] = 0;
         // Colour noise grows where the light was low, as the darkness's does.
-        if (d < niski || s.Nasycenie[i] >= barwaProg.Wg[s.Papier[i]]) continue;
-        const int tu = niskiProg.Wg[s.Papier[i]];
+        if (d < niski || s.Nasycenie[i] >= barwaProg.Wg[papier[x]]) continue;
+        const int tu = niskiProg.Wg[papier[x]];
         if (d < tu) continue;
         const int spadek = tu / 2;
-        bool jest = d >= polowaProg.Wg[s.Papier[i]];
+        bool jest = d >= polowaProg.Wg[papier[x]];
         for (int k = 0; k < 4 && !jest; ++k) {
           const int ax = x - kierunki[k][0], ay = y - kierunki[k][1], bx = x + kierunki[k][0], by = y + kierunki[k][1];
           const int a = (ax >= 0 && ay >= 0 && ax < W && ay < H) ? s.Ciemnosc[s.Indeks(ax, ay)] : 0;
@@ -1092,6 +1101,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
         }
         linia[i] = jest;
       }
+    }
   });
 
   // Specks: tiny parts, and small faint ones.
@@ -1152,8 +1162,8 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     const std::uint8_t* poprzedni = nullptr;
     for (int y = y0; y < y1; ++y) {
       const std::size_t i0 = s.Indeks(0, y);
-      const std::uint8_t* papier = s.Papier.data() + i0;
-      if (!poprzedni || std::memcmp(papier, poprzedni, static_cast<std::size_t>(W)) != 0)
+      const std::uint8_t* papier = s.PapierWiersza(y);
+      if (papier != poprzedni)
         for (int x = 0; x < W; ++x) {
           progBarwy[x] = static_cast<std::uint16_t>(std::min(256, barwaProg.Wg[papier[x]]));
           progSzarosci[x] = static_cast<std::uint16_t>(std::min(256, szaryProg.Wg[papier[x]]));

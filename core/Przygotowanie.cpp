@@ -160,14 +160,25 @@ TMiekkie Miekkie(const TWidokPikseli& o) {
       const std::uint32_t* s = o.Wiersz(y);
       const std::uint32_t* d = y + 1 < H ? o.Wiersz(y + 1) : nullptr;
       MiekkieWiersza(g, s, d, W, znak.data());
-      for (int x = 0; x < W; ++x) {
-        if (!znak[x]) continue;
-        ++m.Wszystkie;
-        const int r = (s[x] >> 16) & 0xFF, gg = (s[x] >> 8) & 0xFF, b = s[x] & 0xFF;
-        m.Szare += std::max({r, gg, b}) - std::min({r, gg, b}) < 64;
-        m.Obszar = {std::min(m.Obszar.Lewa, x), std::min(m.Obszar.Gora, y), std::max(m.Obszar.Prawa, x + 1),
-                    std::max(m.Obszar.Dol, y + 1)};
+      // Counted in a straight loop; the row's first and last soft pixels widen the rectangle.
+      const std::uint8_t* __restrict z = znak.data();
+      const std::uint32_t* __restrict sr = s;
+      std::uint32_t wszystkie = 0, szare = 0;
+      for (int x = 0, w = W; x < w; ++x) {
+        const std::uint32_t p = sr[x];
+        const std::uint32_t r = (p >> 16) & 0xFF, gg = (p >> 8) & 0xFF, b = p & 0xFF;
+        const std::uint32_t rozpietosc = std::max(r, std::max(gg, b)) - std::min(r, std::min(gg, b));
+        wszystkie += z[x];
+        szare += z[x] & static_cast<std::uint32_t>(rozpietosc < 64);
       }
+      if (!wszystkie) continue;
+      m.Wszystkie += wszystkie;
+      m.Szare += szare;
+      int pierwszy = 0, ostatni = W - 1;
+      while (!z[pierwszy]) ++pierwszy;
+      while (!z[ostatni]) --ostatni;
+      m.Obszar = {std::min(m.Obszar.Lewa, pierwszy), std::min(m.Obszar.Gora, y), std::max(m.Obszar.Prawa, ostatni + 1),
+                  std::max(m.Obszar.Dol, y + 1)};
     }
     const std::lock_guard<std::mutex> blokada(zbior);
     wynik.Wszystkie += m.Wszystkie;

@@ -191,18 +191,15 @@ TMiekkie Miekkie(const TWidokPikseli& o) {
 
 bool WierszeCzyste(const TWidokPikseli& o, int y0, int y1, const std::atomic<bool>& przerwij) {
   const int W = o.Szerokosc, H = o.Wysokosc;
-  std::vector<std::uint8_t> znak(static_cast<std::size_t>(W));
+  // Pixel by pixel: on a clean picture a pixel's first neighbour or two tell it (a straight loop
+  // over all eight was slower).
   for (int y = y0; y < y1; ++y) {
     if (przerwij.load(std::memory_order_relaxed)) return false;
     const std::uint32_t* g = y > 0 ? o.Wiersz(y - 1) : nullptr;
     const std::uint32_t* s = o.Wiersz(y);
     const std::uint32_t* d = y + 1 < H ? o.Wiersz(y + 1) : nullptr;
-    // A noisy picture is told at its first pixels; a clean one is looked at row by row.
-    if (!Twardy(g, s, d, 0, W)) return false;
-    MiekkieWiersza(g, s, d, W, znak.data());
-    std::uint8_t jest = 0;
-    for (int x = 0; x < W; ++x) jest |= znak[x];
-    if (jest) return false;
+    for (int x = 0; x < W; ++x)
+      if (!Twardy(g, s, d, x, W)) return false;
   }
   return true;
 }

@@ -317,10 +317,14 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
       kolumny.push_back({x, x + 1, kx[x], std::min(kx[x] + 1, gw - 1)});
     else
       kolumny.back().X1 = x + 1;
-  // The paper's level is made for every fourth row of each stripe and serves the three after it.
+  // The paper's level is kept once for every four rows (a stripe has its own row where a four
+  // crosses its edge).
   const int watki = Watki(static_cast<std::int64_t>(N));
   std::vector<std::uint32_t> grupy(static_cast<std::size_t>(watki) + 1, 0);
-  for (int t = 0; t < watki; ++t) grupy[t + 1] = grupy[t] + static_cast<std::uint32_t>((H * (t + 1) / watki - H * t / watki + 3) / 4);
+  for (int t = 0; t < watki; ++t) {
+    const int y0 = H * t / watki, y1 = H * (t + 1) / watki;
+    grupy[t + 1] = grupy[t] + static_cast<std::uint32_t>(y1 > y0 ? (y1 - 1) / 4 - y0 / 4 + 1 : 0);
+  }
   s.Papier.resize(static_cast<std::size_t>(grupy[watki]) * W);
   RownoleglePasy(H, watki, [&](int t, int y0, int y1) {
     std::vector<float> wiersz(3 * static_cast<std::size_t>(gw)), odwrotnosc(3 * static_cast<std::size_t>(gw));
@@ -328,11 +332,12 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
     std::vector<float> poziom(3 * static_cast<std::size_t>(W));
     std::uint8_t* poziomPapieru = nullptr;
     for (int y = y0; y < y1; ++y) {
-      s.WierszPapieru[y] = grupy[t] + static_cast<std::uint32_t>((y - y0) / 4);
+      s.WierszPapieru[y] = grupy[t] + static_cast<std::uint32_t>(y / 4 - y0 / 4);
       // The paper's level changes over a block's size, not from row to row: the gains of a row
-      // serve the next three too.
-      if ((y - y0) % 4 == 0) {
-      const float f = std::clamp((static_cast<float>(y) + 0.5f) / static_cast<float>(bok) - 0.5f, 0.f,
+      // serve the next three too. Rows go in fours from the picture's top, whatever the stripes,
+      // so that the page comes out the same whichever number of threads prepares it.
+      if (y == y0 || y % 4 == 0) {
+      const float f = std::clamp((static_cast<float>(y / 4 * 4) + 0.5f) / static_cast<float>(bok) - 0.5f, 0.f,
                                  static_cast<float>(gh - 1));
       const int ky = std::min(static_cast<int>(f), std::max(gh - 2, 0));
       const float wy = gh > 1 ? f - static_cast<float>(ky) : 0.f;

@@ -939,9 +939,7 @@ int ZamknijLuki(TMapa& linia, int W, int H, float sredniaGrubosc, float luka, TM
   return zamkniete;
 }
 
-// Row y of the pixels with a line pixel within two pixels (square), where soft edges and
-// compression rings lie: the rows' own spreads, five at a time, are kept by the caller
-// (`poziomo`, 5 x W, row y's at y % 5).
+// The pixels of a row with a line pixel within two pixels along the row.
 void RozlejWiersz(const std::uint8_t* __restrict r, int W, std::uint8_t* __restrict o) {
   // A straight loop over the middle (the compiler makes it vector code), the two pixels at each end apart.
   for (int x = 2; x + 2 < W; ++x) o[x] = r[x - 2] | r[x - 1] | r[x] | r[x + 1] | r[x + 2];
@@ -953,6 +951,8 @@ void RozlejWiersz(const std::uint8_t* __restrict r, int W, std::uint8_t* __restr
   }
 }
 
+// Row by row, the pixels with a line pixel within two pixels (square), where soft edges and
+// compression rings lie: five rows' spreads along the row kept, row y's at y % 5.
 struct TObrzeze {
   const TMapa& Linia;
   int W, H;

@@ -4,6 +4,7 @@
 // that a clean page is left alone (what every shipped page costs on opening).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <vector>
 
 #include "Przygotowanie.h"
@@ -70,7 +71,12 @@ void BM_Przygotowanie(benchmark::State& stan) {
     benchmark::DoNotOptimize(cel.data());
   }
   if (rodzaj != rtStrona) stan.SkipWithError("the page was not prepared");
-  stan.SetLabel(Strony[stan.range(0)].Nazwa);
+  // The prepared page's checksum (FNV-1a): a faster preparation must give the same page.
+  std::uint64_t skrot = 14695981039346656037ull;
+  for (const std::uint32_t v : cel) skrot = (skrot ^ v) * 1099511628211ull;
+  char opis[96];
+  std::snprintf(opis, sizeof opis, "%s, page %016llx", Strony[stan.range(0)].Nazwa, static_cast<unsigned long long>(skrot));
+  stan.SetLabel(opis);
 }
 
 // A clean page of the same size: one pass, left as it is.

@@ -70,6 +70,13 @@ void LukiWStronie(strony::TRysunek& r, float dlugosc) {
     }
 }
 
+// Every prepared page's pixels folded into one number (FNV-1a): a faster preparation must print
+// the same one.
+std::uint64_t Skrot = 14695981039346656037ull;
+void DoSkrotu(const std::vector<std::uint32_t>& p) {
+  for (const std::uint32_t v : p) Skrot = (Skrot ^ v) * 1099511628211ull;
+}
+
 std::vector<std::uint32_t> Strona(const strony::TRysunek& r, const TRodzaj& k) {
   std::vector<std::uint32_t> p = strony::Obraz(r, k.Pogorszenie);
   return k.Jakosc ? strony::PrzezJPEG(p, r.W, r.H, k.Jakosc) : p;
@@ -80,9 +87,10 @@ void Ocen(const strony::TRysunek& prawda, const strony::TRysunek& r, const TRodz
   przed.Dodaj(strony::Ocen(prawda, p));
   ++przed.Strony;
   ++po.Strony;
-  if (PrzygotujStrone(strony::Widok(p, r.W, r.H), strony::Widok(wynik, r.W, r.H)) == rtStrona)
+  if (PrzygotujStrone(strony::Widok(p, r.W, r.H), strony::Widok(wynik, r.W, r.H)) == rtStrona) {
     ++po.Przygotowane;
-  else
+    DoSkrotu(wynik);
+  } else
     wynik = p;
   po.Dodaj(strony::Ocen(prawda, wynik));
 }
@@ -140,7 +148,10 @@ int main(int argc, char** argv) {
     przed.Wypisz(k.Nazwa, "before");
     po.Wypisz(k.Nazwa, "after");
   }
-  if (argc < 2) return 0;
+  if (argc < 2) {
+    std::printf("\nChecksum of the prepared pages: %016llx\n", static_cast<unsigned long long>(Skrot));
+    return 0;
+  }
   std::printf("\nReal pages from %s, each degraded the same way:\n\n", argv[1]);
   std::printf("| Kind of page | | Areas that pass | Median left unfilled | Worst leak | Line precision (worst page) | Line recall (worst page) |\n");
   std::printf("|---|---|---|---|---|---|---|\n");
@@ -157,5 +168,6 @@ int main(int argc, char** argv) {
     przed.Wypisz(k.Nazwa, "before");
     po.Wypisz(k.Nazwa, "after");
   }
+  std::printf("\nChecksum of the prepared pages: %016llx\n", static_cast<unsigned long long>(Skrot));
   return 0;
 }

@@ -4,30 +4,105 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <cstring>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace {
 
+// Picture-sized maps are not zeroed when made: the first pass over one writes every element in
+// row stripes, so the fresh memory is first touched by the threads together (the kernel's work
+// on first touch is a good part of the preparation's cost), not by one thread zeroing it.
+template <class T>
+struct TBezZerowania : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = TBezZerowania<U>;
+  };
+  TBezZerowania() = default;
+  template <class U>
+  TBezZerowania(const TBezZerowania<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
+using TMapa = std::vector<std::uint8_t, TBezZerowania<std::uint8_t>>;
+
 constexpr std::uint32_t Kolor24 = 0xFFFFFFu;
 inline std::uint32_t Barwa(std::uint32_t p) { return p & Kolor24; }
 
-// Rows [0, wysokosc) split among a few threads for a big picture; the caller's own for a small one.
-template <class F>
-void Rownolegle(int wysokosc, std::int64_t piksele, F&& f) {
+// How many threads share a picture's rows: a few for a big picture, the caller's own for a small one.
+inline int Watki(std::int64_t piksele) {
   const unsigned dostepne = std::max(1u, std::thread::hardware_concurrency());
-  const int watki = piksele < (1 << 20) ? 1 : static_cast<int>(std::min(4u, dostepne));
+  return piksele < (1 << 20) ? 1 : static_cast<int>(std::min(4u, dostepne));
+}
+
+// Rows [0, wysokosc) in `watki` stripes, f(stripe, first row, row past the last), stripe 0 on the
+// caller's thread.
+template <class F>
+void RownoleglePasy(int wysokosc, int watki, F&& f) {
   if (watki == 1) {
-    f(0, wysokosc);
+    f(0, 0, wysokosc);
     return;
   }
   std::vector<std::thread> pula;
   for (int i = 1; i < watki; ++i)
-    pula.emplace_back([&, i] { f(wysokosc * i / watki, wysokosc * (i + 1) / watki); });
-  f(0, wysokosc / watki);
+    pula.emplace_back([&, i] { f(i, wysokosc * i / watki, wysokosc * (i + 1) / watki); });
+  f(0, 0, wysokosc / watki);
   for (std::thread& t : pula) t.join();
 }
+
+template <class F>
+void Rownolegle(int wysokosc, std::int64_t piksele, F&& f) {
+  RownoleglePasy(wysokosc, Watki(piksele), [&](int, int y0, int y1) { f(y0, y1); });
+}
+
+// A pixel's row from its index with no division: through the width's reciprocal, mended by a step.
+struct TWiersze {
+  std::uint32_t W;
+  double Odwrotnosc;
+  explicit TWiersze(int w) : W(static_cast<std::uint32_t>(w)), Odwrotnosc(1.0 / w) {}
+  std::uint32_t Y(std::uint32_t i) const {
+    auto y = static_cast<std::uint32_t>(static_cast<double>(i) * Odwrotnosc);
+    if (y * W > i)
+      --y;
+    else if ((y + 1) * W <= i)
+      ++y;
+    return y;
+  }
+};
+
+// A wait for all of a few threads, again and again.
+class TBariera {
+ public:
+  explicit TBariera(int ile) : Ile(ile) {}
+  void Czekaj() {
+    std::unique_lock<std::mutex> blokada(Zamek);
+    const unsigned pokolenie = Pokolenie;
+    if (++Czeka == Ile) {
+      Czeka = 0;
+      ++Pokolenie;
+      Zmiana.notify_all();
+    } else {
+      Zmiana.wait(blokada, [&] { return pokolenie != Pokolenie; });
+    }
+  }
+
+ private:
+  std::mutex Zamek;
+  std::condition_variable Zmiana;
+  const int Ile;
+  int Czeka = 0;
+  unsigned Pokolenie = 0;
+};
 
 // Whether pixel x of row s has a neighbour of its colour (or is pure black).
 inline bool Twardy(const std::uint32_t* g, const std::uint32_t* s, const std::uint32_t* d, int x, int W) {
@@ -37,6 +112,30 @@ inline bool Twardy(const std::uint32_t* g, const std::uint32_t* s, const std::ui
   for (const std::uint32_t* r : {g, d})
     if (r && (Barwa(r[x]) == p || (x > 0 && Barwa(r[x - 1]) == p) || (x + 1 < W && Barwa(r[x + 1]) == p))) return true;
   return false;
+}
+
+// Marks (1) the pixels of row s without a neighbour of their colour that are not pure black; the
+// middle of the row a straight loop (vector code), its two ends through Twardy.
+void MiekkieWiersza(const std::uint32_t* g, const std::uint32_t* s, const std::uint32_t* d, int W, std::uint8_t* __restrict znak) {
+  const std::uint32_t* __restrict sr = s;
+  if (W >= 3) {
+    if (g && d) {
+      const std::uint32_t* __restrict gg = g;
+      const std::uint32_t* __restrict dd = d;
+      for (int x = 1; x + 1 < W; ++x) {
+        const std::uint32_t p = sr[x] & Kolor24;
+        // Bitwise, not short-circuit: no branch in the loop.
+        const unsigned twardy = unsigned(p == 0) | unsigned(p == (sr[x - 1] & Kolor24)) | unsigned(p == (sr[x + 1] & Kolor24)) |
+                                unsigned(p == (gg[x - 1] & Kolor24)) | unsigned(p == (gg[x] & Kolor24)) | unsigned(p == (gg[x + 1] & Kolor24)) |
+                                unsigned(p == (dd[x - 1] & Kolor24)) | unsigned(p == (dd[x] & Kolor24)) | unsigned(p == (dd[x + 1] & Kolor24));
+        znak[x] = static_cast<std::uint8_t>(twardy ^ 1u);
+      }
+    } else {
+      for (int x = 1; x + 1 < W; ++x) znak[x] = !Twardy(g, s, d, x, W);
+    }
+  }
+  znak[0] = !Twardy(g, s, d, 0, W);
+  if (W > 1) znak[W - 1] = !Twardy(g, s, d, W - 1, W);
 }
 
 // Of the pixels without a neighbour of their colour: how many, how many are grey-ish (soft
@@ -55,18 +154,31 @@ TMiekkie Miekkie(const TWidokPikseli& o) {
   std::mutex zbior;
   Rownolegle(H, static_cast<std::int64_t>(W) * H, [&](int y0, int y1) {
     TMiekkie m;
+    std::vector<std::uint8_t> znak(static_cast<std::size_t>(W));
     for (int y = (y0 + krok - 1) / krok * krok; y < y1; y += krok) {
       const std::uint32_t* g = y > 0 ? o.Wiersz(y - 1) : nullptr;
       const std::uint32_t* s = o.Wiersz(y);
       const std::uint32_t* d = y + 1 < H ? o.Wiersz(y + 1) : nullptr;
-      for (int x = 0; x < W; ++x) {
-        if (Twardy(g, s, d, x, W)) continue;
-        ++m.Wszystkie;
-        const int r = (s[x] >> 16) & 0xFF, gg = (s[x] >> 8) & 0xFF, b = s[x] & 0xFF;
-        m.Szare += std::max({r, gg, b}) - std::min({r, gg, b}) < 64;
-        m.Obszar = {std::min(m.Obszar.Lewa, x), std::min(m.Obszar.Gora, y), std::max(m.Obszar.Prawa, x + 1),
-                    std::max(m.Obszar.Dol, y + 1)};
+      MiekkieWiersza(g, s, d, W, znak.data());
+      // Counted in a straight loop; the row's first and last soft pixels widen the rectangle.
+      const std::uint8_t* __restrict z = znak.data();
+      const std::uint32_t* __restrict sr = s;
+      std::uint32_t wszystkie = 0, szare = 0;
+      for (int x = 0, w = W; x < w; ++x) {
+        const std::uint32_t p = sr[x];
+        const std::uint32_t r = (p >> 16) & 0xFF, gg = (p >> 8) & 0xFF, b = p & 0xFF;
+        const std::uint32_t rozpietosc = std::max(r, std::max(gg, b)) - std::min(r, std::min(gg, b));
+        wszystkie += z[x];
+        szare += z[x] & static_cast<std::uint32_t>(rozpietosc < 64);
       }
+      if (!wszystkie) continue;
+      m.Wszystkie += wszystkie;
+      m.Szare += szare;
+      int pierwszy = 0, ostatni = W - 1;
+      while (!z[pierwszy]) ++pierwszy;
+      while (!z[ostatni]) --ostatni;
+      m.Obszar = {std::min(m.Obszar.Lewa, pierwszy), std::min(m.Obszar.Gora, y), std::max(m.Obszar.Prawa, ostatni + 1),
+                  std::max(m.Obszar.Dol, y + 1)};
     }
     const std::lock_guard<std::mutex> blokada(zbior);
     wynik.Wszystkie += m.Wszystkie;
@@ -79,6 +191,8 @@ TMiekkie Miekkie(const TWidokPikseli& o) {
 
 bool WierszeCzyste(const TWidokPikseli& o, int y0, int y1, const std::atomic<bool>& przerwij) {
   const int W = o.Szerokosc, H = o.Wysokosc;
+  // Pixel by pixel: on a clean picture a pixel's first neighbour or two tell it (a straight loop
+  // over all eight was slower).
   for (int y = y0; y < y1; ++y) {
     if (przerwij.load(std::memory_order_relaxed)) return false;
     const std::uint32_t* g = y > 0 ? o.Wiersz(y - 1) : nullptr;
@@ -94,9 +208,11 @@ bool WierszeCzyste(const TWidokPikseli& o, int y0, int y1, const std::atomic<boo
 // uneven light, shadow and tint go before any threshold.
 struct TSkorygowany {
   int W = 0, H = 0;
-  std::vector<std::uint8_t> Ciemnosc;  // 255 - luma of the corrected colour
-  std::vector<std::uint8_t> Nasycenie;  // max - min channel of the corrected colour
-  std::vector<std::uint8_t> Papier;     // the paper's own luma there (the light it had)
+  TMapa Ciemnosc;  // 255 - luma of the corrected colour
+  TMapa Nasycenie;  // max - min channel of the corrected colour
+  TMapa Papier;     // the paper's own luma there (the light it had), a row for every few rows
+  std::vector<std::uint32_t> WierszPapieru;  // per row: its row in Papier
+  const std::uint8_t* PapierWiersza(int y) const { return Papier.data() + static_cast<std::size_t>(WierszPapieru[y]) * W; }
   std::size_t Indeks(int x, int y) const { return static_cast<std::size_t>(y) * W + x; }
 };
 
@@ -107,8 +223,10 @@ void TloSiatki(const TWidokPikseli& o, int bok, int gw, int gh, std::vector<floa
   for (auto& p : poziom) p.assign(static_cast<std::size_t>(gw) * gh, 255);
   // About a thousand pixels of each block are enough for its percentile.
   const int krok = std::max(1, bok / 32);
+  // Rows of blocks in parallel: a block's samples lie rows of the picture apart.
+  RownoleglePasy(gh, std::min(gh, Watki(static_cast<std::int64_t>(o.Szerokosc) * o.Wysokosc)), [&](int, int by0, int by1) {
   std::vector<int> hist(3 * 256);
-  for (int by = 0; by < gh; ++by)
+  for (int by = by0; by < by1; ++by)
     for (int bx = 0; bx < gw; ++bx) {
       std::fill(hist.begin(), hist.end(), 0);
       int n = 0;
@@ -133,6 +251,7 @@ void TloSiatki(const TWidokPikseli& o, int bok, int gw, int gh, std::vector<floa
         poziom[k][static_cast<std::size_t>(by) * gw + bx] = static_cast<std::uint16_t>(std::min(v, 255));
       }
     }
+  });
   for (int k = 0; k < 3; ++k) {
     std::vector<float> m(poziom[k].size());
     for (int by = 0; by < gh; ++by)
@@ -174,7 +293,7 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
   const std::size_t N = static_cast<std::size_t>(W) * H;
   s.Ciemnosc.resize(N);
   s.Nasycenie.resize(N);
-  s.Papier.resize(N);
+  s.WierszPapieru.resize(static_cast<std::size_t>(H));
   const int bok = std::clamp(std::min(W, H) / 24, 16, 256);
   const int gw = (W + bok - 1) / bok, gh = (H + bok - 1) / bok;
   std::vector<float> tlo[3];
@@ -188,15 +307,37 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
     kx[x] = std::min(static_cast<int>(f), std::max(gw - 2, 0));
     wx[x] = gw > 1 ? f - static_cast<float>(kx[x]) : 0.f;
   }
-  Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
+  // Runs of columns between the same two blocks' centres: straight loops along each.
+  struct TKolumny {
+    int X0, X1, K, K2;
+  };
+  std::vector<TKolumny> kolumny;
+  for (int x = 0; x < W; ++x)
+    if (kolumny.empty() || kolumny.back().K != kx[x])
+      kolumny.push_back({x, x + 1, kx[x], std::min(kx[x] + 1, gw - 1)});
+    else
+      kolumny.back().X1 = x + 1;
+  // The paper's level is kept once for every four rows (a stripe has its own row where a four
+  // crosses its edge).
+  const int watki = Watki(static_cast<std::int64_t>(N));
+  std::vector<std::uint32_t> grupy(static_cast<std::size_t>(watki) + 1, 0);
+  for (int t = 0; t < watki; ++t) {
+    const int y0 = H * t / watki, y1 = H * (t + 1) / watki;
+    grupy[t + 1] = grupy[t] + static_cast<std::uint32_t>(y1 > y0 ? (y1 - 1) / 4 - y0 / 4 + 1 : 0);
+  }
+  s.Papier.resize(static_cast<std::size_t>(grupy[watki]) * W);
+  RownoleglePasy(H, watki, [&](int t, int y0, int y1) {
     std::vector<float> wiersz(3 * static_cast<std::size_t>(gw)), odwrotnosc(3 * static_cast<std::size_t>(gw));
     std::vector<std::uint16_t> zysk(3 * static_cast<std::size_t>(W));
-    std::vector<std::uint8_t> poziomPapieru(W);
+    std::vector<float> poziom(3 * static_cast<std::size_t>(W));
+    std::uint8_t* poziomPapieru = nullptr;
     for (int y = y0; y < y1; ++y) {
+      s.WierszPapieru[y] = grupy[t] + static_cast<std::uint32_t>(y / 4 - y0 / 4);
       // The paper's level changes over a block's size, not from row to row: the gains of a row
-      // serve the next three too.
-      if ((y - y0) % 4 == 0) {
-      const float f = std::clamp((static_cast<float>(y) + 0.5f) / static_cast<float>(bok) - 0.5f, 0.f,
+      // serve the next three too. Rows go in fours from the picture's top, whatever the stripes,
+      // so that the page comes out the same whichever number of threads prepares it.
+      if (y == y0 || y % 4 == 0) {
+      const float f = std::clamp((static_cast<float>(y / 4 * 4) + 0.5f) / static_cast<float>(bok) - 0.5f, 0.f,
                                  static_cast<float>(gh - 1));
       const int ky = std::min(static_cast<int>(f), std::max(gh - 2, 0));
       const float wy = gh > 1 ? f - static_cast<float>(ky) : 0.f;
@@ -208,50 +349,95 @@ void Skoryguj(const TWidokPikseli& o, TSkorygowany& s) {
           // The gain between two blocks' centres is taken straight, not as one over the level.
           odwrotnosc[k * gw + bx] = 255.f * 256.f / wiersz[k * gw + bx];
         }
-      for (int x = 0; x < W; ++x) {
-        const int b2 = std::min(kx[x] + 1, gw - 1);
-        float t[3];
+      for (const TKolumny& c : kolumny)
         for (int k = 0; k < 3; ++k) {
-          t[k] = wiersz[k * gw + kx[x]] * (1 - wx[x]) + wiersz[k * gw + b2] * wx[x];
-          zysk[3 * x + k] = static_cast<std::uint16_t>(odwrotnosc[k * gw + kx[x]] * (1 - wx[x]) + odwrotnosc[k * gw + b2] * wx[x]);
+          const float a = wiersz[k * gw + c.K], b = wiersz[k * gw + c.K2];
+          const float za = odwrotnosc[k * gw + c.K], zb = odwrotnosc[k * gw + c.K2];
+          float* __restrict tk = poziom.data() + k * static_cast<std::size_t>(W);
+          std::uint16_t* __restrict zk = zysk.data() + k * static_cast<std::size_t>(W);
+          const float* __restrict w = wx.data();
+          for (int x = c.X0; x < c.X1; ++x) {
+            tk[x] = a * (1 - w[x]) + b * w[x];
+            zk[x] = static_cast<std::uint16_t>(za * (1 - w[x]) + zb * w[x]);
+          }
         }
-        poziomPapieru[x] = static_cast<std::uint8_t>(std::clamp(0.3f * t[0] + 0.59f * t[1] + 0.11f * t[2], 16.f, 255.f));
+      {
+        const float* __restrict t0 = poziom.data();
+        const float* __restrict t1 = t0 + W;
+        const float* __restrict t2 = t1 + W;
+        poziomPapieru = s.Papier.data() + static_cast<std::size_t>(s.WierszPapieru[y]) * W;
+        std::uint8_t* __restrict pp = poziomPapieru;
+        for (int x = 0, w = W; x < w; ++x) pp[x] = static_cast<std::uint8_t>(std::clamp(0.3f * t0[x] + 0.59f * t1[x] + 0.11f * t2[x], 16.f, 255.f));
       }
       }
-      const std::uint32_t* r = o.Wiersz(y);
+      const std::uint32_t* __restrict r = o.Wiersz(y);
       const std::size_t i0 = s.Indeks(0, y);
-      for (int x = 0; x < W; ++x) {
-        s.Papier[i0 + x] = poziomPapieru[x];
+      // A channel's gain per column apart, so that the loop is straight (vector code).
+      const std::uint16_t* __restrict zr = zysk.data();
+      const std::uint16_t* __restrict zg = zr + W;
+      const std::uint16_t* __restrict zb = zg + W;
+      std::uint8_t* __restrict ciemnosc = s.Ciemnosc.data() + i0;
+      std::uint8_t* __restrict nasycenie = s.Nasycenie.data() + i0;
+      const int szerokosc = W;
+      for (int x = 0; x < szerokosc; ++x) {
         const std::uint32_t p = r[x];
-        const std::uint32_t R = std::min<std::uint32_t>(255, (((p >> 16) & 0xFF) * zysk[3 * x]) >> 8);
-        const std::uint32_t G = std::min<std::uint32_t>(255, (((p >> 8) & 0xFF) * zysk[3 * x + 1]) >> 8);
-        const std::uint32_t B = std::min<std::uint32_t>(255, ((p & 0xFF) * zysk[3 * x + 2]) >> 8);
-        s.Ciemnosc[i0 + x] = static_cast<std::uint8_t>(255 - ((R * 77 + G * 150 + B * 29) >> 8));
-        s.Nasycenie[i0 + x] = static_cast<std::uint8_t>(std::max({R, G, B}) - std::min({R, G, B}));
+        const std::uint32_t R = std::min<std::uint32_t>(255, (((p >> 16) & 0xFF) * zr[x]) >> 8);
+        const std::uint32_t G = std::min<std::uint32_t>(255, (((p >> 8) & 0xFF) * zg[x]) >> 8);
+        const std::uint32_t B = std::min<std::uint32_t>(255, ((p & 0xFF) * zb[x]) >> 8);
+        ciemnosc[x] = static_cast<std::uint8_t>(255 - ((R * 77 + G * 150 + B * 29) >> 8));
+        nasycenie[x] = static_cast<std::uint8_t>(std::max(R, std::max(G, B)) - std::min(R, std::min(G, B)));
       }
     }
   });
 }
 
-// 1 2 1 by 1 2 1, rows in place through two row buffers; the picture's edge repeated.
-void Wygladz(std::vector<std::uint8_t>& v, int W, int H) {
-  std::vector<std::uint16_t> poziomo(v.size());
-  Rownolegle(H, static_cast<std::int64_t>(v.size()), [&](int y0, int y1) {
-    for (int y = y0; y < y1; ++y) {
-      const std::uint8_t* r = v.data() + static_cast<std::size_t>(y) * W;
-      std::uint16_t* o = poziomo.data() + static_cast<std::size_t>(y) * W;
-      o[0] = static_cast<std::uint16_t>(3 * r[0] + r[std::min(1, W - 1)]);
-      for (int x = 1; x + 1 < W; ++x) o[x] = static_cast<std::uint16_t>(r[x - 1] + 2 * r[x] + r[x + 1]);
-      if (W > 1) o[W - 1] = static_cast<std::uint16_t>(r[W - 2] + 3 * r[W - 1]);
+// Two maps smoothed 1 2 1 by 1 2 1 in place, three rows of horizontal sums at a time; the
+// picture's edge repeated. Each stripe of rows takes the rows just outside it as they were before
+// any stripe wrote. poWierszu(stripe, y) once row y of both is done.
+template <class F>
+void Wygladz(TMapa& m0, TMapa& m1, int W, int H, F&& poWierszu) {
+  auto poziomo = [W](const std::uint8_t* __restrict r, std::uint16_t* __restrict o) {
+    o[0] = static_cast<std::uint16_t>(3 * r[0] + r[std::min(1, W - 1)]);
+    for (int x = 1; x + 1 < W; ++x) o[x] = static_cast<std::uint16_t>(r[x - 1] + 2 * r[x] + r[x + 1]);
+    if (W > 1) o[W - 1] = static_cast<std::uint16_t>(r[W - 2] + 3 * r[W - 1]);
+  };
+  TMapa* const mapy[2] = {&m0, &m1};
+  const int watki = Watki(static_cast<std::int64_t>(W) * H);
+  // The sums of the row above and below each stripe, taken before the stripes run.
+  std::vector<std::uint16_t> krawedzie(4 * static_cast<std::size_t>(watki) * W);
+  auto krawedz = [&](int m, int t, int dol) { return krawedzie.data() + ((static_cast<std::size_t>(t) * 2 + m) * 2 + dol) * W; };
+  for (int m = 0; m < 2; ++m)
+    for (int t = 0; t < watki; ++t) {
+      const int y0 = H * t / watki, y1 = H * (t + 1) / watki;
+      poziomo(mapy[m]->data() + static_cast<std::size_t>(std::max(y0 - 1, 0)) * W, krawedz(m, t, 0));
+      poziomo(mapy[m]->data() + static_cast<std::size_t>(std::min(y1, H - 1)) * W, krawedz(m, t, 1));
     }
-  });
-  Rownolegle(H, static_cast<std::int64_t>(v.size()), [&](int y0, int y1) {
+  RownoleglePasy(H, watki, [&](int t, int y0, int y1) {
+    if (y0 >= y1) return;
+    std::vector<std::uint16_t> pierscien(6 * static_cast<std::size_t>(W));
+    std::uint16_t* g[2] = {pierscien.data(), pierscien.data() + 3 * static_cast<std::size_t>(W)};
+    std::uint16_t* sr[2] = {g[0] + W, g[1] + W};
+    std::uint16_t* d[2] = {sr[0] + W, sr[1] + W};
+    for (int m = 0; m < 2; ++m) {
+      std::copy_n(krawedz(m, t, 0), W, g[m]);
+      poziomo(mapy[m]->data() + static_cast<std::size_t>(y0) * W, sr[m]);
+    }
     for (int y = y0; y < y1; ++y) {
-      const std::uint16_t* g = poziomo.data() + static_cast<std::size_t>(std::max(y - 1, 0)) * W;
-      const std::uint16_t* s = poziomo.data() + static_cast<std::size_t>(y) * W;
-      const std::uint16_t* d = poziomo.data() + static_cast<std::size_t>(std::min(y + 1, H - 1)) * W;
-      std::uint8_t* o = v.data() + static_cast<std::size_t>(y) * W;
-      for (int x = 0; x < W; ++x) o[x] = static_cast<std::uint8_t>((g[x] + 2 * s[x] + d[x] + 8) >> 4);
+      for (int m = 0; m < 2; ++m) {
+        std::uint8_t* wiersze = mapy[m]->data();
+        if (y + 1 < y1)
+          poziomo(wiersze + static_cast<std::size_t>(y + 1) * W, d[m]);
+        else
+          std::copy_n(krawedz(m, t, 1), W, d[m]);
+        std::uint8_t* __restrict o = wiersze + static_cast<std::size_t>(y) * W;
+        const std::uint16_t* __restrict a = g[m];
+        const std::uint16_t* __restrict b = sr[m];
+        const std::uint16_t* __restrict c = d[m];
+        for (int x = 0, w = W; x < w; ++x) o[x] = static_cast<std::uint8_t>((a[x] + 2 * b[x] + c[x] + 8) >> 4);
+        std::swap(g[m], sr[m]);
+        std::swap(sr[m], d[m]);
+      }
+      poWierszu(t, y);
     }
   });
 }
@@ -280,7 +466,7 @@ struct TCzesci {
   std::vector<TBieg> Biegi;
   std::vector<std::uint32_t> Czesc;      // per run
   std::vector<std::uint64_t> Rozmiar;    // per part, in pixels
-  std::vector<std::uint8_t> Wartosc;     // per part
+  TMapa Wartosc;     // per part
   std::vector<std::uint32_t> Poczatek;   // per part: its runs are Kolejnosc[Poczatek[c] .. Poczatek[c + 1])
   std::vector<std::uint32_t> Kolejnosc;
   template <class F>
@@ -289,42 +475,108 @@ struct TCzesci {
   }
 };
 
+// The end of the run of value v that starts at x: eight bytes at a time over long runs.
+inline int KoniecBiegu(const std::uint8_t* r, int x, int W, std::uint8_t v) {
+  const std::uint64_t wzor = 0x0101010101010101ull * v;
+  int k = x + 1;
+  while (k + 8 <= W) {
+    std::uint64_t slowo;
+    std::memcpy(&slowo, r + k, 8);
+    const std::uint64_t rozne = slowo ^ wzor;
+    if (rozne) return k + (__builtin_ctzll(rozne) >> 3);
+    k += 8;
+  }
+  while (k < W && r[k] == v) ++k;
+  return k;
+}
+
+// Joins the runs [i0, i1) of row y with those [j0, j1) of the row above that touch them.
+template <class Korzen>
+void ZlaczZWierszemWyzej(const std::vector<TBieg>& biegi, std::vector<std::uint32_t>& rodzic, Korzen&& korzen,
+                         std::size_t i0, std::size_t i1, std::size_t j0, std::size_t j1, const std::uint8_t* wyzej,
+                         const std::uint8_t* r, bool osiem) {
+  std::size_t j = j0;
+  const int dosieg = osiem ? 1 : 0;
+  for (std::size_t i = i0; i < i1; ++i) {
+    const TBieg& b = biegi[i];
+    while (j < j1 && biegi[j].X1 + dosieg <= b.X0) ++j;
+    for (std::size_t k = j; k < j1 && biegi[k].X0 < b.X1 + dosieg; ++k) {
+      if (wyzej[biegi[k].X0] != r[b.X0]) continue;
+      const std::uint32_t a = korzen(static_cast<std::uint32_t>(i)), d = korzen(static_cast<std::uint32_t>(k));
+      if (a != d) rodzic[std::max(a, d)] = std::min(a, d);
+    }
+  }
+}
+
 template <class Wybierz>
-TCzesci Podziel(const std::vector<std::uint8_t>& mapa, int W, int H, bool osiem, Wybierz&& wybierz) {
+TCzesci Podziel(const TMapa& mapa, int W, int H, bool osiem, Wybierz&& wybierz) {
   TCzesci c;
+  // Row stripes are split into runs and joined within themselves in parallel, then the stripes
+  // are joined at their edges; the parts are numbered in run order, as one pass would number them.
+  struct TPas {
+    int Y0 = 0, Y1 = 0;
+    std::vector<TBieg> Biegi;
+    std::vector<std::uint32_t> Rodzic;
+    std::size_t OstatniWiersz = 0;  // where its last row's runs begin
+  };
+  std::vector<TPas> pasy;
+  std::mutex zbior;
+  Rownolegle(H, static_cast<std::int64_t>(W) * H, [&](int y0, int y1) {
+    TPas pas;
+    pas.Y0 = y0;
+    pas.Y1 = y1;
+    auto korzen = [&](std::uint32_t a) {
+      while (pas.Rodzic[a] != a) a = pas.Rodzic[a] = pas.Rodzic[pas.Rodzic[a]];
+      return a;
+    };
+    std::size_t poprzedni0 = 0, poprzedni1 = 0;
+    for (int y = y0; y < y1; ++y) {
+      const std::uint8_t* r = mapa.data() + static_cast<std::size_t>(y) * W;
+      const std::size_t biezacy0 = pas.Biegi.size();
+      for (int x = 0; x < W;) {
+        const std::uint8_t v = r[x];
+        const int k = KoniecBiegu(r, x, W, v);
+        if (wybierz(v)) {
+          pas.Biegi.push_back({y, x, k});
+          pas.Rodzic.push_back(static_cast<std::uint32_t>(pas.Rodzic.size()));
+        }
+        x = k;
+      }
+      if (y > y0)
+        ZlaczZWierszemWyzej(pas.Biegi, pas.Rodzic, korzen, biezacy0, pas.Biegi.size(), poprzedni0, poprzedni1, r - W, r, osiem);
+      poprzedni0 = biezacy0;
+      poprzedni1 = pas.Biegi.size();
+    }
+    pas.OstatniWiersz = poprzedni0;
+    const std::lock_guard<std::mutex> blokada(zbior);
+    pasy.push_back(std::move(pas));
+  });
+  std::sort(pasy.begin(), pasy.end(), [](const TPas& a, const TPas& b) { return a.Y0 < b.Y0; });
   std::vector<std::uint32_t> rodzic;
+  std::vector<std::size_t> poczatki;
+  for (const TPas& pas : pasy) {
+    const auto przesuniecie = static_cast<std::uint32_t>(c.Biegi.size());
+    poczatki.push_back(przesuniecie);
+    c.Biegi.insert(c.Biegi.end(), pas.Biegi.begin(), pas.Biegi.end());
+    for (std::uint32_t r : pas.Rodzic) rodzic.push_back(r + przesuniecie);
+  }
   auto korzen = [&](std::uint32_t a) {
     while (rodzic[a] != a) a = rodzic[a] = rodzic[rodzic[a]];
     return a;
   };
-  std::size_t poprzedni0 = 0, poprzedni1 = 0;
-  for (int y = 0; y < H; ++y) {
-    const std::uint8_t* r = mapa.data() + static_cast<std::size_t>(y) * W;
-    const std::size_t biezacy0 = c.Biegi.size();
-    for (int x = 0; x < W;) {
-      const std::uint8_t v = r[x];
-      int k = x + 1;
-      while (k < W && r[k] == v) ++k;
-      if (wybierz(v)) {
-        c.Biegi.push_back({y, x, k});
-        rodzic.push_back(static_cast<std::uint32_t>(rodzic.size()));
-      }
-      x = k;
-    }
-    // Join with the row above: both lists are in x order.
-    std::size_t j = poprzedni0;
-    const int dosieg = osiem ? 1 : 0;
-    for (std::size_t i = biezacy0; i < c.Biegi.size(); ++i) {
-      const TBieg& b = c.Biegi[i];
-      while (j < poprzedni1 && c.Biegi[j].X1 + dosieg <= b.X0) ++j;
-      for (std::size_t k = j; k < poprzedni1 && c.Biegi[k].X0 < b.X1 + dosieg; ++k) {
-        if (mapa[static_cast<std::size_t>(y - 1) * W + c.Biegi[k].X0] != r[b.X0]) continue;
-        const std::uint32_t a = korzen(static_cast<std::uint32_t>(i)), d = korzen(static_cast<std::uint32_t>(k));
-        if (a != d) rodzic[std::max(a, d)] = std::min(a, d);
-      }
-    }
-    poprzedni0 = biezacy0;
-    poprzedni1 = c.Biegi.size();
+  for (std::size_t t = 1; t < pasy.size(); ++t) {
+    const TPas& pas = pasy[t];
+    if (pas.Y0 == 0 || pas.Y0 >= pas.Y1) continue;
+    // The first row's runs of this stripe against the last row's of the one above.
+    std::size_t i1 = poczatki[t];
+    while (i1 < poczatki[t] + pas.Biegi.size() && c.Biegi[i1].Y == pas.Y0) ++i1;
+    // The stripe above with rows of its own (a stripe may have none on a picture of few rows).
+    std::size_t u = t - 1;
+    while (u > 0 && pasy[u].Y0 >= pasy[u].Y1) --u;
+    const std::size_t j0 = poczatki[u] + pasy[u].OstatniWiersz, j1 = poczatki[u] + pasy[u].Biegi.size();
+    if (i1 == poczatki[t] || j0 == j1 || c.Biegi[j0].Y != pas.Y0 - 1) continue;
+    const std::uint8_t* r = mapa.data() + static_cast<std::size_t>(pas.Y0) * W;
+    ZlaczZWierszemWyzej(c.Biegi, rodzic, korzen, poczatki[t], i1, j0, j1, r - W, r, osiem);
   }
   const std::size_t n = c.Biegi.size();
   c.Czesc.resize(n);
@@ -364,7 +616,7 @@ constexpr bool Usuwany(unsigned kod, int krok) {
   return krok == 0 ? !((n0 && n2 && n4) || (n2 && n4 && n6)) : !((n0 && n2 && n6) || (n0 && n4 && n6));
 }
 
-std::vector<std::uint8_t> Szkielet(const std::vector<std::uint8_t>& linia, int W, int H, std::vector<std::uint32_t>& zywe) {
+TMapa Szkielet(const TMapa& linia, int W, int H, std::vector<std::uint32_t>& zywe, TMapa s) {
   static const auto tablica = [] {
     std::array<std::array<bool, 256>, 2> t{};
     for (unsigned k = 0; k < 256; ++k) {
@@ -373,37 +625,72 @@ std::vector<std::uint8_t> Szkielet(const std::vector<std::uint8_t>& linia, int W
     }
     return t;
   }();
-  std::vector<std::uint8_t> s(linia);
-  std::vector<std::uint32_t> usun;
-  zywe.clear();
-  for (std::size_t i = 0; i < s.size(); ++i)
-    if (s[i]) zywe.push_back(static_cast<std::uint32_t>(i));
+  s.resize(linia.size());
+  // The line pixels in row order, kept per stripe of rows: each step looks at a stripe's pixels
+  // on a thread of its own (it only reads the skeleton), and after all have looked, each stripe
+  // takes its pixels away.
+  const int watki = Watki(static_cast<std::int64_t>(W) * H);
+  std::vector<std::vector<std::uint32_t>> pasy(static_cast<std::size_t>(watki));
   auto p = [&](int x, int y) -> unsigned { return x >= 0 && y >= 0 && x < W && y < H && s[static_cast<std::size_t>(y) * W + x]; };
   const std::ptrdiff_t w = W;
-  bool zmiana = true;
-  while (zmiana) {
-    zmiana = false;
-    for (int krok = 0; krok < 2; ++krok) {
-      usun.clear();
-      for (std::uint32_t i : zywe) {
-        if (!s[i]) continue;
-        const int x = static_cast<int>(i % static_cast<std::uint32_t>(W)), y = static_cast<int>(i / static_cast<std::uint32_t>(W));
-        unsigned kod;
-        if (x > 0 && y > 0 && x + 1 < W && y + 1 < H) {
-          const std::uint8_t* c = s.data() + i;
-          kod = unsigned(c[-w] != 0) | unsigned(c[1 - w] != 0) << 1 | unsigned(c[1] != 0) << 2 | unsigned(c[1 + w] != 0) << 3 |
-                unsigned(c[w] != 0) << 4 | unsigned(c[w - 1] != 0) << 5 | unsigned(c[-1] != 0) << 6 | unsigned(c[-1 - w] != 0) << 7;
-        } else {
-          kod = p(x, y - 1) | p(x + 1, y - 1) << 1 | p(x + 1, y) << 2 | p(x + 1, y + 1) << 3 | p(x, y + 1) << 4 |
-                p(x - 1, y + 1) << 5 | p(x - 1, y) << 6 | p(x - 1, y - 1) << 7;
-        }
-        if (tablica[static_cast<std::size_t>(krok)][kod]) usun.push_back(i);
+  TBariera bariera(watki);
+  std::atomic<bool> zmiany[2] = {false, false};
+  RownoleglePasy(H, watki, [&](int t, int y0, int y1) {
+    std::vector<std::uint32_t>& pas = pasy[static_cast<std::size_t>(t)];
+    const std::size_t i0 = static_cast<std::size_t>(y0) * W, i1 = static_cast<std::size_t>(y1) * W;
+    std::copy(linia.begin() + static_cast<std::ptrdiff_t>(i0), linia.begin() + static_cast<std::ptrdiff_t>(i1),
+              s.begin() + static_cast<std::ptrdiff_t>(i0));
+    for (std::size_t i = i0; i < i1;) {
+      // Eight bytes of paper at a time.
+      std::uint64_t slowo = 0;
+      if (i + 8 <= i1) std::memcpy(&slowo, s.data() + i, 8);
+      if (i + 8 <= i1 && !slowo) {
+        i += 8;
+        continue;
       }
-      for (std::uint32_t i : usun) s[i] = 0;
-      if (!usun.empty()) zmiana = true;
+      if (s[i]) pas.push_back(static_cast<std::uint32_t>(i));
+      ++i;
     }
-    zywe.erase(std::remove_if(zywe.begin(), zywe.end(), [&](std::uint32_t i) { return !s[i]; }), zywe.end());
-  }
+    std::vector<std::uint32_t> usun;
+    for (int obieg = 0;; ++obieg) {
+      for (int krok = 0; krok < 2; ++krok) {
+        usun.clear();
+        // The row followed along the sorted pixels, with no division per pixel.
+        int y = 0;
+        std::uint32_t wiersz = 0;
+        for (const std::uint32_t i : pas) {
+          if (!s[i]) continue;
+          while (i >= wiersz + static_cast<std::uint32_t>(W)) {
+            wiersz += static_cast<std::uint32_t>(W);
+            ++y;
+          }
+          const int x = static_cast<int>(i - wiersz);
+          unsigned kod;
+          if (x > 0 && y > 0 && x + 1 < W && y + 1 < H) {
+            const std::uint8_t* c = s.data() + i;
+            kod = unsigned(c[-w] != 0) | unsigned(c[1 - w] != 0) << 1 | unsigned(c[1] != 0) << 2 | unsigned(c[1 + w] != 0) << 3 |
+                  unsigned(c[w] != 0) << 4 | unsigned(c[w - 1] != 0) << 5 | unsigned(c[-1] != 0) << 6 | unsigned(c[-1 - w] != 0) << 7;
+          } else {
+            kod = p(x, y - 1) | p(x + 1, y - 1) << 1 | p(x + 1, y) << 2 | p(x + 1, y + 1) << 3 | p(x, y + 1) << 4 |
+                  p(x - 1, y + 1) << 5 | p(x - 1, y) << 6 | p(x - 1, y - 1) << 7;
+          }
+          if (tablica[static_cast<std::size_t>(krok)][kod]) usun.push_back(i);
+        }
+        bariera.Czekaj();  // every stripe has looked
+        for (const std::uint32_t i : usun) s[i] = 0;
+        if (!usun.empty()) zmiany[obieg % 2] = true;
+        if (krok == 1) {
+          pas.erase(std::remove_if(pas.begin(), pas.end(), [&](std::uint32_t i) { return !s[i]; }), pas.end());
+          // The next pass's flag is cleared before any stripe can pass the next wait and set it.
+          zmiany[(obieg + 1) % 2] = false;
+        }
+        bariera.Czekaj();  // every stripe has taken its pixels away
+      }
+      if (!zmiany[obieg % 2]) break;
+    }
+  });
+  zywe.clear();
+  for (const auto& pas : pasy) zywe.insert(zywe.end(), pas.begin(), pas.end());
   return s;
 }
 
@@ -415,8 +702,8 @@ struct TKoniec {
 
 // Ends of strokes on the skeleton: a pixel with one neighbour whose branch is long enough to be a
 // stroke (not a spur of a bumpy edge), and the stroke's direction there.
-std::vector<TKoniec> Konce(const std::vector<std::uint8_t>& s, const std::vector<std::uint32_t>& piksele,
-                           const std::vector<std::uint8_t>& linia, int W, int H) {
+std::vector<TKoniec> Konce(const TMapa& s, const std::vector<std::uint32_t>& piksele,
+                           const TMapa& linia, int W, int H) {
   std::vector<TKoniec> konce;
   auto p = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && s[static_cast<std::size_t>(y) * W + x]; };
   for (const std::uint32_t i : piksele) {
@@ -484,7 +771,7 @@ std::vector<TKoniec> Konce(const std::vector<std::uint8_t>& s, const std::vector
 }
 
 // Draws the segment; the pixels it turned to line go to `nowe` when given.
-void RysujOdcinek(std::vector<std::uint8_t>& linia, int W, int H, float x0, float y0, float x1, float y1, float r,
+void RysujOdcinek(TMapa& linia, int W, int H, float x0, float y0, float x1, float y1, float r,
                   std::vector<std::uint32_t>* nowe = nullptr) {
   const int l = std::max(0, static_cast<int>(std::floor(std::min(x0, x1) - r)));
   const int p = std::min(W - 1, static_cast<int>(std::ceil(std::max(x0, x1) + r)));
@@ -506,8 +793,8 @@ void RysujOdcinek(std::vector<std::uint8_t>& linia, int W, int H, float x0, floa
 
 // Whether the paper reached from (x, y) without crossing a line holds fewer than `ile` pixels:
 // a pocket, not an area a child would colour. Walks at most `ile` pixels.
-bool Kieszen(const std::vector<std::uint8_t>& linia, int W, int H, int x, int y, std::size_t ile,
-             std::vector<std::uint32_t>& stos, std::vector<std::uint32_t>& droga, std::vector<std::uint8_t>& odwiedzone) {
+bool Kieszen(const TMapa& linia, int W, int H, int x, int y, std::size_t ile,
+             std::vector<std::uint32_t>& stos, std::vector<std::uint32_t>& droga, TMapa& odwiedzone) {
   if (x < 0 || y < 0 || x >= W || y >= H || linia[static_cast<std::size_t>(y) * W + x]) return false;
   stos.assign(1, static_cast<std::uint32_t>(y * W + x));
   droga.assign(1, stos[0]);
@@ -538,9 +825,10 @@ bool Kieszen(const std::vector<std::uint8_t>& linia, int W, int H, int x, int y,
 
 // Closes each gap between a stroke's end and the line it points at (or another end facing it),
 // when the gap is at most `luka` pixels. Returns how many were closed.
-int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float sredniaGrubosc, float luka) {
+// `wolne` and `wolne2`: maps of the picture's size no longer needed, for the skeleton and the walks' marks.
+int ZamknijLuki(TMapa& linia, int W, int H, float sredniaGrubosc, float luka, TMapa wolne, TMapa wolne2) {
   std::vector<std::uint32_t> piksele;
-  const std::vector<std::uint8_t> szkielet = Szkielet(linia, W, H, piksele);
+  const TMapa szkielet = Szkielet(linia, W, H, piksele, std::move(wolne));
   std::vector<TKoniec> konce = Konce(szkielet, piksele, linia, W, H);
   // The closures are drawn only after every end has looked: none sees another's stroke.
   auto jest = [&](int x, int y) { return x >= 0 && y >= 0 && x < W && y < H && linia[static_cast<std::size_t>(y) * W + x]; };
@@ -623,7 +911,12 @@ int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float sredniaGru
   });
   const std::size_t kieszen = std::max(static_cast<std::size_t>(std::max(64.f, 4 * luka * luka)), linia.size() / 500);
   std::vector<std::uint32_t> nowe, stos, droga;
-  std::vector<std::uint8_t> odwiedzone(odcinki.empty() ? 0 : linia.size(), 0);
+  TMapa odwiedzone = std::move(wolne2);
+  odwiedzone.resize(odcinki.empty() ? 0 : linia.size());
+  if (!odcinki.empty())
+    Rownolegle(H, static_cast<std::int64_t>(W) * H, [&](int y0, int y1) {
+      std::fill(odwiedzone.begin() + static_cast<std::ptrdiff_t>(y0) * W, odwiedzone.begin() + static_cast<std::ptrdiff_t>(y1) * W, 0);
+    });
   int zamkniete = 0;
   for (const TOdcinek& o : odcinki) {
     nowe.clear();
@@ -646,34 +939,46 @@ int ZamknijLuki(std::vector<std::uint8_t>& linia, int W, int H, float sredniaGru
   return zamkniete;
 }
 
-// Pixels with a line pixel within two pixels (square), where soft edges and compression rings lie.
-std::vector<std::uint8_t> Obrzeze(const std::vector<std::uint8_t>& linia, int W, int H) {
-  std::vector<std::uint8_t> poziomo(linia.size()), wynik(linia.size());
-  // Straight loops over the middle of each row (the compiler makes them vector code), the two
-  // pixels at each end apart.
-  Rownolegle(H, static_cast<std::int64_t>(linia.size()), [&](int y0, int y1) {
-    for (int y = y0; y < y1; ++y) {
-      const std::uint8_t* r = linia.data() + static_cast<std::size_t>(y) * W;
-      std::uint8_t* o = poziomo.data() + static_cast<std::size_t>(y) * W;
-      for (int x = 2; x + 2 < W; ++x) o[x] = r[x - 2] | r[x - 1] | r[x] | r[x + 1] | r[x + 2];
-      for (int x : {0, 1, W - 2, W - 1}) {
-        if (x < 0 || x >= W) continue;
-        std::uint8_t m = 0;
-        for (int dx = std::max(0, x - 2); dx <= std::min(W - 1, x + 2); ++dx) m |= r[dx];
-        o[x] = m;
-      }
-    }
-  });
-  Rownolegle(H, static_cast<std::int64_t>(linia.size()), [&](int y0, int y1) {
-    for (int y = y0; y < y1; ++y) {
-      const std::uint8_t* w[5];
-      for (int k = 0; k < 5; ++k) w[k] = poziomo.data() + static_cast<std::size_t>(std::clamp(y + k - 2, 0, H - 1)) * W;
-      std::uint8_t* o = wynik.data() + static_cast<std::size_t>(y) * W;
-      for (int x = 0; x < W; ++x) o[x] = w[0][x] | w[1][x] | w[2][x] | w[3][x] | w[4][x];
-    }
-  });
-  return wynik;
+// The pixels of a row with a line pixel within two pixels along the row.
+void RozlejWiersz(const std::uint8_t* __restrict r, int W, std::uint8_t* __restrict o) {
+  // A straight loop over the middle (the compiler makes it vector code), the two pixels at each end apart.
+  for (int x = 2; x + 2 < W; ++x) o[x] = r[x - 2] | r[x - 1] | r[x] | r[x + 1] | r[x + 2];
+  for (int x : {0, 1, W - 2, W - 1}) {
+    if (x < 0 || x >= W) continue;
+    std::uint8_t m = 0;
+    for (int dx = std::max(0, x - 2); dx <= std::min(W - 1, x + 2); ++dx) m |= r[dx];
+    o[x] = m;
+  }
 }
+
+// Row by row, the pixels with a line pixel within two pixels (square), where soft edges and
+// compression rings lie: five rows' spreads along the row kept, row y's at y % 5.
+struct TObrzeze {
+  const TMapa& Linia;
+  int W, H;
+  TMapa Poziomo, Wynik;
+  int Nastepny = 0;  // the next row whose spread is to be made
+  TObrzeze(const TMapa& linia, int w, int h)
+      : Linia(linia), W(w), H(h), Poziomo(5 * static_cast<std::size_t>(w)), Wynik(static_cast<std::size_t>(w)) {}
+  // Rows are asked for in order.
+  const std::uint8_t* Wiersz(int y) {
+    if (Nastepny < y - 2) Nastepny = y - 2;
+    for (; Nastepny <= std::min(y + 2, H - 1); ++Nastepny) {
+      if (Nastepny < 0) continue;
+      RozlejWiersz(Linia.data() + static_cast<std::size_t>(Nastepny) * W, W, Poziomo.data() + static_cast<std::size_t>(Nastepny % 5) * W);
+    }
+    const std::uint8_t* w[5];
+    for (int k = 0; k < 5; ++k) w[k] = Poziomo.data() + static_cast<std::size_t>(std::clamp(y + k - 2, 0, H - 1) % 5) * W;
+    const std::uint8_t* __restrict w0 = w[0];
+    const std::uint8_t* __restrict w1 = w[1];
+    const std::uint8_t* __restrict w2 = w[2];
+    const std::uint8_t* __restrict w3 = w[3];
+    const std::uint8_t* __restrict w4 = w[4];
+    std::uint8_t* __restrict o = Wynik.data();
+    for (int x = 0; x < W; ++x) o[x] = w0[x] | w1[x] | w2[x] | w3[x] | w4[x];
+    return Wynik.data();
+  }
+};
 
 }  // namespace
 
@@ -712,35 +1017,47 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
 
   // The paper's noise, from neighbouring light pixels: median difference / (sqrt 2 * 0.6745).
   std::vector<std::uint64_t> hist(256);
-  for (int y = 0; y < H; y += std::max(1, H / 512))
-    for (int x = 0; x + 1 < W; ++x) {
-      const std::size_t i = s.Indeks(x, y);
-      if (s.Ciemnosc[i] < 64 && s.Ciemnosc[i + 1] < 64)
-        ++hist[std::min(255, (std::abs(s.Ciemnosc[i] - s.Ciemnosc[i + 1]) * s.Papier[i] + 128) >> 8)];
-    }
-  // In the paper's own levels: where the light was low, the same noise weighs more.
-  float szum = std::max(1.f, static_cast<float>(Percentyl(hist, 0.5)) / 0.954f + 0.5f);
-  if (szum > 3) {
-    // Noisy (a photograph, a low-quality JPEG): the darkness is smoothed over 3 x 3 (binomial) before any
-    // threshold, so that noise makes no crests beside the lines.
-    Wygladz(s.Ciemnosc, W, H);
-    Wygladz(s.Nasycenie, W, H);
-    szum /= 2;
-  }
-  const int progNasycenia = std::max(40, static_cast<int>(6 * szum));
-  const int progSzumu = std::max(40, static_cast<int>(6 * szum));
-  // The ink: the darker part of the dark, grey pixels.
-  std::fill(hist.begin(), hist.end(), 0);
   {
+    const int co = std::max(1, H / 512);
     std::mutex zbior;
     Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
       std::vector<std::uint64_t> h(256);
-      for (std::size_t i = s.Indeks(0, y0); i < s.Indeks(0, y1); ++i)
-        if (s.Ciemnosc[i] >= progSzumu && s.Nasycenie[i] < progNasycenia) ++h[s.Ciemnosc[i]];
+      for (int y = (y0 + co - 1) / co * co; y < y1; y += co)
+        for (int x = 0; x + 1 < W; ++x) {
+          const std::size_t i = s.Indeks(x, y);
+          if (s.Ciemnosc[i] < 64 && s.Ciemnosc[i + 1] < 64)
+            ++h[std::min(255, (std::abs(s.Ciemnosc[i] - s.Ciemnosc[i + 1]) * s.PapierWiersza(y)[x] + 128) >> 8)];
+        }
       const std::lock_guard<std::mutex> blokada(zbior);
       for (int v = 0; v < 256; ++v) hist[v] += h[v];
     });
   }
+  // In the paper's own levels: where the light was low, the same noise weighs more.
+  float szum = std::max(1.f, static_cast<float>(Percentyl(hist, 0.5)) / 0.954f + 0.5f);
+  // The ink: the darker part of the dark, grey pixels, counted as the rows are done.
+  const bool szumi = szum > 3;
+  if (szumi) szum /= 2;
+  const int progNasycenia = std::max(40, static_cast<int>(6 * szum));
+  const int progSzumu = std::max(40, static_cast<int>(6 * szum));
+  const int watki = Watki(static_cast<std::int64_t>(N));
+  std::vector<std::vector<std::uint64_t>> histy(static_cast<std::size_t>(watki), std::vector<std::uint64_t>(256));
+  auto policz = [&](int t, int y) {
+    std::vector<std::uint64_t>& h = histy[static_cast<std::size_t>(t)];
+    for (std::size_t i = s.Indeks(0, y); i < s.Indeks(0, y + 1); ++i)
+      if (s.Ciemnosc[i] >= progSzumu && s.Nasycenie[i] < progNasycenia) ++h[s.Ciemnosc[i]];
+  };
+  if (szumi) {
+    // Noisy (a photograph, a low-quality JPEG): the darkness is smoothed over 3 x 3 (binomial) before any
+    // threshold, so that noise makes no crests beside the lines.
+    Wygladz(s.Ciemnosc, s.Nasycenie, W, H, policz);
+  } else {
+    RownoleglePasy(H, watki, [&](int t, int y0, int y1) {
+      for (int y = y0; y < y1; ++y) policz(t, y);
+    });
+  }
+  std::fill(hist.begin(), hist.end(), 0);
+  for (const auto& h : histy)
+    for (int v = 0; v < 256; ++v) hist[v] += h[v];
   std::uint64_t ciemnych = 0;
   for (auto h : hist) ciemnych += h;
   // Near the darkest: a blurred line crosses half the true contrast where its edge was.
@@ -763,19 +1080,32 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
 
   // Lines: at least half the ink's darkness (the width of a soft line stays), or a crest of a thin
   // light line across it.
-  std::vector<std::uint8_t> linia(N);
+  TMapa linia(N);
   Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
     const int kierunki[4][2] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
-    for (int y = y0; y < y1; ++y)
+    for (int y = y0; y < y1; ++y) {
+      const std::uint8_t* papier = s.PapierWiersza(y);
       for (int x = 0; x < W; ++x) {
         const std::size_t i = s.Indeks(x, y);
+        if ((x & 15) == 0 && x + 16 <= W) {
+          // Sixteen pixels of paper at a time: none dark enough to be looked at.
+          const std::uint8_t* __restrict c = s.Ciemnosc.data() + i;
+          std::uint8_t najw = 0;
+          for (int k = 0; k < 16; ++k) najw = std::max(najw, c[k]);
+          if (najw < niski) {
+            std::memset(linia.data() + i, 0, 16);
+            x += 15;
+            continue;
+          }
+        }
         const int d = s.Ciemnosc[i];
+        linia[i] = 0;
         // Colour noise grows where the light was low, as the darkness's does.
-        if (d < niski || s.Nasycenie[i] >= barwaProg.Wg[s.Papier[i]]) continue;
-        const int tu = niskiProg.Wg[s.Papier[i]];
+        if (d < niski || s.Nasycenie[i] >= barwaProg.Wg[papier[x]]) continue;
+        const int tu = niskiProg.Wg[papier[x]];
         if (d < tu) continue;
         const int spadek = tu / 2;
-        bool jest = d >= polowaProg.Wg[s.Papier[i]];
+        bool jest = d >= polowaProg.Wg[papier[x]];
         for (int k = 0; k < 4 && !jest; ++k) {
           const int ax = x - kierunki[k][0], ay = y - kierunki[k][1], bx = x + kierunki[k][0], by = y + kierunki[k][1];
           const int a = (ax >= 0 && ay >= 0 && ax < W && ay < H) ? s.Ciemnosc[s.Indeks(ax, ay)] : 0;
@@ -784,6 +1114,7 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
         }
         linia[i] = jest;
       }
+    }
   });
 
   // Specks: tiny parts, and small faint ones.
@@ -831,22 +1162,45 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   zalejDziury();
 
   // Paper and areas of their own colour or grey, away from the soft edges of the lines.
-  const std::vector<std::uint8_t> obrzeze = Obrzeze(linia, W, H);
   enum : std::uint8_t { Brak = 0, Papier = 1, Barwny = 2 };
-  std::vector<std::uint8_t> klasa(N);
+  TMapa klasa(N);
   std::uint64_t papieru = 0, barwnych = 0, linii = 0;
   std::mutex zbior;
   Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
     std::uint64_t p = 0, b = 0, l = 0;
-    for (std::size_t i = s.Indeks(0, y0); i < s.Indeks(0, y1); ++i) {
-      if (linia[i]) {
-        ++l;
-        continue;
+    TObrzeze obrzeze(linia, W, H);
+    // The thresholds per column, remade where the paper's level changes (every few rows), so that
+    // the loop over a row is straight.
+    std::vector<std::uint16_t> progBarwy(W), progSzarosci(W);
+    const std::uint8_t* poprzedni = nullptr;
+    for (int y = y0; y < y1; ++y) {
+      const std::size_t i0 = s.Indeks(0, y);
+      const std::uint8_t* papier = s.PapierWiersza(y);
+      if (papier != poprzedni)
+        for (int x = 0; x < W; ++x) {
+          progBarwy[x] = static_cast<std::uint16_t>(std::min(256, barwaProg.Wg[papier[x]]));
+          progSzarosci[x] = static_cast<std::uint16_t>(std::min(256, szaryProg.Wg[papier[x]]));
+        }
+      poprzedni = papier;
+      const std::uint8_t* __restrict wokolLinii = obrzeze.Wiersz(y);
+      const std::uint8_t* __restrict li = linia.data() + i0;
+      const std::uint8_t* __restrict nasycenie = s.Nasycenie.data() + i0;
+      const std::uint8_t* __restrict ciemnosc = s.Ciemnosc.data() + i0;
+      const std::uint16_t* __restrict pb = progBarwy.data();
+      const std::uint16_t* __restrict ps = progSzarosci.data();
+      std::uint8_t* __restrict kl = klasa.data() + i0;
+      std::uint32_t wl = 0, wb = 0, wp = 0;
+      for (int x = 0; x < W; ++x) {
+        const bool barwny = nasycenie[x] >= pb[x] || ciemnosc[x] >= ps[x];
+        const std::uint8_t k = (li[x] | wokolLinii[x]) ? Brak : barwny ? Barwny : Papier;
+        kl[x] = k;
+        wl += li[x];
+        wb += k == Barwny;
+        wp += k == Papier;
       }
-      if (obrzeze[i]) continue;
-      const bool barwny = s.Nasycenie[i] >= barwaProg.Wg[s.Papier[i]] || s.Ciemnosc[i] >= szaryProg.Wg[s.Papier[i]];
-      klasa[i] = barwny ? Barwny : Papier;
-      ++(barwny ? b : p);
+      l += wl;
+      b += wb;
+      p += wp;
     }
     const std::lock_guard<std::mutex> blokada(zbior);
     papieru += p;
@@ -885,23 +1239,30 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
 
   int luki = 0;
   if (linii) {
-    luki = ZamknijLuki(linia, W, H, grubosc, std::max(8.f, 0.015f * static_cast<float>(krotszy)));
+    // The corrected picture is not looked at again: its memory serves the gap search.
+    luki = ZamknijLuki(linia, W, H, grubosc, std::max(8.f, 0.015f * static_cast<float>(krotszy)), std::move(s.Ciemnosc),
+                       std::move(s.Nasycenie));
   }
   // Closures and light lines made whole may have shut in specks of paper: line too, so that no
   // pixel of the page is left without a neighbour of its value.
   zalejDziury();
-  for (std::size_t i = 0; i < N; ++i)
-    if (linia[i]) klasa[i] = Brak;
+  Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
+    for (std::size_t i = s.Indeks(0, y0); i < s.Indeks(0, y1); ++i)
+      if (linia[i]) klasa[i] = Brak;
+  });
 
   // Each area of one class big enough to see gets one value; the rest takes its neighbours'.
-  std::vector<std::uint32_t> wartosc(N);  // 0xFFFFFFFF: none yet
-  Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
-    std::fill(wartosc.begin() + static_cast<std::ptrdiff_t>(s.Indeks(0, y0)), wartosc.begin() + static_cast<std::ptrdiff_t>(s.Indeks(0, y1)),
-              0xFFFFFFFFu);
-  });
+  // The values, fourth byte full, are kept in the target's own pixels where it is another picture
+  // with rows end to end (a fresh picture of 32-bit pixels is), else beside; a pixel that has its
+  // value is marked in its class.
+  const bool wCelu = cel.Krok == W && (cel.Piksele + N <= zrodlo.Piksele || zrodlo.Wiersz(H - 1) + W <= cel.Piksele);
+  std::vector<std::uint32_t> osobne(wCelu ? 0 : N);
+  std::uint32_t* const wartosc = wCelu ? cel.Piksele : osobne.data();
+  constexpr std::uint8_t Ma = 3;
   const std::size_t obszar = std::max<std::size_t>(64, N / 20000);
   {
     const TCzesci cz = Podziel(klasa, W, H, false, [](std::uint8_t v) { return v != Brak; });
+    std::vector<std::uint32_t> wartosci(cz.Rozmiar.size(), 0);  // 0: too small for a value of its own
     for (std::uint32_t c = 0; c < cz.Rozmiar.size(); ++c) {
       if (cz.Rozmiar[c] < obszar) continue;
       std::uint32_t v = 0xFFFFFF;
@@ -926,8 +1287,19 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
                       : static_cast<std::uint32_t>(((r + m / 2) / m) << 16 | ((g + m / 2) / m) << 8 | ((b + m / 2) / m));
         if (v == 0) v = 0x010101;  // pure black is the lines' alone
       }
-      cz.ZaBiegami(c, [&](const TBieg& b) { std::fill_n(wartosc.data() + s.Indeks(b.X0, b.Y), b.X1 - b.X0, v); });
+      wartosci[c] = 0xFF000000u | v;
     }
+    // The runs written in row stripes in parallel: parts do not overlap.
+    const auto biegow = static_cast<int>(cz.Biegi.size());
+    RownoleglePasy(biegow, Watki(static_cast<std::int64_t>(N)), [&](int, int k0, int k1) {
+      for (int k = k0; k < k1; ++k) {
+        const TBieg& b = cz.Biegi[static_cast<std::size_t>(k)];
+        const std::uint32_t v = wartosci[cz.Czesc[static_cast<std::size_t>(k)]];
+        if (!v) continue;
+        std::fill_n(wartosc + s.Indeks(b.X0, b.Y), b.X1 - b.X0, v);
+        std::fill_n(klasa.data() + s.Indeks(b.X0, b.Y), b.X1 - b.X0, Ma);
+      }
+    });
   }
   // Grow the values into the soft edges, small parts and the rest, through non-line pixels.
   std::vector<std::uint32_t> fala, nastepna;
@@ -936,38 +1308,51 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     std::vector<std::pair<int, std::vector<std::uint32_t>>> pasy;
     Rownolegle(H, static_cast<std::int64_t>(N), [&](int y0, int y1) {
       std::vector<std::uint32_t> pas;
-      for (int y = y0; y < y1; ++y)
-        for (int x = 0; x < W; ++x) {
-          const std::size_t i = s.Indeks(x, y);
-          if (linia[i] || wartosc[i] != 0xFFFFFFFFu) continue;
-          const bool brzegowy = (x > 0 && wartosc[i - 1] != 0xFFFFFFFFu && !linia[i - 1]) ||
-                                (x + 1 < W && wartosc[i + 1] != 0xFFFFFFFFu && !linia[i + 1]) ||
-                                (y > 0 && wartosc[i - W] != 0xFFFFFFFFu && !linia[i - W]) ||
-                                (y + 1 < H && wartosc[i + W] != 0xFFFFFFFFu && !linia[i + W]);
-          if (brzegowy) pas.push_back(static_cast<std::uint32_t>(i));
+      // A pixel with its value is never a line pixel: a pixel joins the first wave when it is
+      // neither and a neighbour has its value. The middle of a row in a straight loop.
+      std::vector<std::uint8_t> brzegowe(static_cast<std::size_t>(W));
+      for (int y = y0; y < y1; ++y) {
+        const std::size_t i0 = s.Indeks(0, y);
+        const std::uint8_t* __restrict kl = klasa.data() + i0;
+        const std::uint8_t* __restrict li = linia.data() + i0;
+        const std::uint8_t* __restrict wyzej = y > 0 ? kl - W : kl;
+        const std::uint8_t* __restrict nizej = y + 1 < H ? kl + W : kl;
+        std::uint8_t* __restrict b = brzegowe.data();
+        for (int x = 1, w = W; x + 1 < w; ++x)
+          b[x] = static_cast<std::uint8_t>((kl[x] != Ma) & (li[x] == 0) &
+                                           ((kl[x - 1] == Ma) | (kl[x + 1] == Ma) | (wyzej[x] == Ma) | (nizej[x] == Ma)));
+        for (int x : {0, W - 1}) {
+          b[x] = static_cast<std::uint8_t>(kl[x] != Ma && !li[x] &&
+                                           ((x > 0 && kl[x - 1] == Ma) || (x + 1 < W && kl[x + 1] == Ma) || wyzej[x] == Ma || nizej[x] == Ma));
         }
+        for (int x = 0; x < W; ++x)
+          if (b[x]) pas.push_back(static_cast<std::uint32_t>(i0 + x));
+      }
       const std::lock_guard<std::mutex> blokada(zbior);
       pasy.emplace_back(y0, std::move(pas));
     });
     std::sort(pasy.begin(), pasy.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& p : pasy) fala.insert(fala.end(), p.second.begin(), p.second.end());
   }
+  const TWiersze wiersze(W);
   while (!fala.empty()) {
     nastepna.clear();
     for (auto i : fala) {
-      if (wartosc[i] != 0xFFFFFFFFu) continue;
-      const int x = static_cast<int>(i % W), y = static_cast<int>(i / W);
-      std::uint32_t v = 0xFFFFFFFFu;
+      if (klasa[i] == Ma) continue;
+      const auto yy = wiersze.Y(i);
+      const int y = static_cast<int>(yy), x = static_cast<int>(i - yy * static_cast<std::uint32_t>(W));
       const std::size_t sasiedzi[4] = {x > 0 ? i - 1 : i, x + 1 < W ? i + 1 : i, y > 0 ? i - W : i, y + 1 < H ? i + W : i};
+      std::size_t od = i;
       for (std::size_t j : sasiedzi)
-        if (j != i && !linia[j] && wartosc[j] != 0xFFFFFFFFu) {
-          v = wartosc[j];
+        if (j != i && !linia[j] && klasa[j] == Ma) {
+          od = j;
           break;
         }
-      if (v == 0xFFFFFFFFu) continue;
-      wartosc[i] = v;
+      if (od == i) continue;
+      wartosc[i] = wartosc[od];
+      klasa[i] = Ma;
       for (std::size_t j : sasiedzi)
-        if (j != i && !linia[j] && wartosc[j] == 0xFFFFFFFFu) nastepna.push_back(static_cast<std::uint32_t>(j));
+        if (j != i && !linia[j] && klasa[j] != Ma) nastepna.push_back(static_cast<std::uint32_t>(j));
     }
     fala.swap(nastepna);
   }
@@ -976,10 +1361,15 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
     for (int y = y0; y < y1; ++y) {
       std::uint32_t* r = cel.Wiersz(y);
       const std::size_t i0 = s.Indeks(0, y);
-      for (int x = 0; x < W; ++x) {
-        const std::size_t i = i0 + x;
-        const std::uint32_t v = linia[i] ? 0u : (wartosc[i] == 0xFFFFFFFFu ? 0xFFFFFFu : wartosc[i]);
-        r[x] = 0xFF000000u | v;
+      // Lines black, the paper no value reached white; in the target the values are in place already.
+      const std::uint8_t* __restrict li = linia.data() + i0;
+      const std::uint8_t* __restrict kl = klasa.data() + i0;
+      if (wCelu) {
+        for (int x = 0, w = W; x < w; ++x)
+          if (kl[x] != Ma) r[x] = li[x] ? 0xFF000000u : 0xFFFFFFFFu;
+      } else {
+        const std::uint32_t* __restrict wa = wartosc + i0;
+        for (int x = 0, w = W; x < w; ++x) r[x] = li[x] ? 0xFF000000u : kl[x] == Ma ? wa[x] : 0xFFFFFFFFu;
       }
     }
   });

@@ -143,6 +143,52 @@ TEST(PrzygotujStrone, ObszarZWlasnymKoloremZostajeJednolity) {
   EXPECT_TRUE(ObrazCzysty(strony::Widok(wynik, r.W, r.H)));
 }
 
+// A big page is prepared by a few threads in stripes of rows, and its values are kept in the
+// target's own pixels when it is another picture with rows end to end. Into a target with longer
+// rows, or in place over the source, the page comes out the same; areas of their own colour that
+// cross the stripes keep one value each.
+TEST(PrzygotujStrone, DuzaStronaTakaSamaWKazdymCelu) {
+  strony::TRysunek r = strony::Rysunek(4, 5);  // 1600 x 1200: four stripes of 300 rows
+  ASSERT_GE(static_cast<std::int64_t>(r.W) * r.H, 1 << 20);
+  std::vector<std::uint32_t> obraz = strony::Obraz(r, {0.8f, 5, 0.12f, true});
+  // The box's left half red over rows 168-592; the triangle's inside grey with noise
+  // over rows 880-1000: both cross a stripe's edge.
+  std::mt19937 los(5);
+  for (int y = 168; y < 592; ++y)
+    for (int x = 808; x < 1132; ++x) obraz[static_cast<std::size_t>(y) * r.W + x] = 0xFFC01010u;
+  for (int y = 880; y < 1000; ++y)
+    for (int x = 560; x < 640; ++x)
+      obraz[static_cast<std::size_t>(y) * r.W + x] = 0xFF000000u | (0x90u + static_cast<std::uint32_t>(los() % 9)) * 0x010101u;
+
+  std::vector<std::uint32_t> obok(obraz.size());
+  ASSERT_EQ(PrzygotujStrone(strony::Widok(obraz, r.W, r.H), strony::Widok(obok, r.W, r.H)), rtStrona);
+  const std::ptrdiff_t krok = r.W + 3;
+  std::vector<std::uint32_t> dluzsze(static_cast<std::size_t>(krok) * r.H, 0x12345678u);
+  ASSERT_EQ(PrzygotujStrone(strony::Widok(obraz, r.W, r.H), TWidokPikseli{dluzsze.data(), r.W, r.H, krok, true}), rtStrona);
+  std::vector<std::uint32_t> wMiejscu = obraz;
+  ASSERT_EQ(PrzygotujStrone(strony::Widok(wMiejscu, r.W, r.H), strony::Widok(wMiejscu, r.W, r.H)), rtStrona);
+  for (int y = 0; y < r.H; ++y)
+    for (int x = 0; x < r.W; ++x) {
+      const std::uint32_t p = obok[static_cast<std::size_t>(y) * r.W + x];
+      ASSERT_EQ(dluzsze[static_cast<std::size_t>(y) * krok + x], p) << x << "," << y;
+      ASSERT_EQ(wMiejscu[static_cast<std::size_t>(y) * r.W + x], p) << x << "," << y;
+    }
+  for (int y = 0; y < r.H; ++y)
+    for (int x = r.W; x < krok; ++x) ASSERT_EQ(dluzsze[static_cast<std::size_t>(y) * krok + x], 0x12345678u);
+
+  const std::uint32_t szary = obok[static_cast<std::size_t>(940) * r.W + 600] & 0xFFFFFFu;
+  EXPECT_NE(szary, 0xFFFFFFu);
+  for (int y = 884; y < 996; ++y)
+    for (int x = 564; x < 636; ++x) ASSERT_EQ(obok[static_cast<std::size_t>(y) * r.W + x] & 0xFFFFFFu, szary) << x << "," << y;
+  // On a scanned page the red part takes in a few tinted pixels beside it: its mean, still red.
+  const std::uint32_t czerwony = obok[static_cast<std::size_t>(200) * r.W + 900] & 0xFFFFFFu;
+  EXPECT_NEAR(static_cast<int>(czerwony >> 16), 0xC0, 8);
+  EXPECT_NEAR(static_cast<int>((czerwony >> 8) & 0xFF), 0x10, 8);
+  for (int y = 172; y < 588; ++y)
+    for (int x = 812; x < 1128; ++x) ASSERT_EQ(obok[static_cast<std::size_t>(y) * r.W + x] & 0xFFFFFFu, czerwony) << x << "," << y;
+  EXPECT_TRUE(ObrazCzysty(strony::Widok(obok, r.W, r.H)));
+}
+
 // What is no page is left as it is: a photograph-like scene, stray colours in a clean picture,
 // a picture too small to tell, a clean picture with smoothed text stamped in.
 TEST(PrzygotujStrone, CoNieJestStronaZostajeJakJest) {

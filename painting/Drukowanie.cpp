@@ -13,6 +13,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#undef RGB  // the colour function of core/Kolory.h
 #else
 #include <unistd.h>
 #endif

@@ -15,6 +15,7 @@
 #endif
 
 #include "Aplikacja.h"
+#include "Czcionki.h"
 #include "KopiaZapasowa.h"
 #include "PlikPDF.h"
 #include "Pomoc.h"
@@ -70,6 +71,10 @@ void UstawieniaQtTylkoNaTenRaz() {
   if (!folder.isValid()) return;
   for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
     QSettings::setPath(format, QSettings::UserScope, folder.path());
+#ifdef _WIN32
+  // Windows' native settings are the registry, where no path leads: Qt's dialogs write files too.
+  QSettings::setDefaultFormat(QSettings::IniFormat);
+#endif
 #ifndef _WIN32
   UsunTezPoSygnale(folder.path());
 #endif
@@ -112,6 +117,7 @@ int main(int argc, char* argv[]) {
   QApplication aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pastelundia"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/MainIcon.xpm")));
+  DodajCzcionkiProgramu();
   QApplication::setQuitOnLastWindowClosed(false);
   TRysownikPDF::Program = FolderPomocnikow() + QStringLiteral("pastelundia-pdf");
   UtworzOkna(TBudowaDialogow::PoPierwszejKlatce);

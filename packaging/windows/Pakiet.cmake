@@ -1,7 +1,8 @@
 # Lays out the program's folder as the installer and the portable zip carry it, writes the
 # installer's file lists (what it puts there is exactly what its uninstaller removes), runs
 # makensis and packs the zip. Run with cmake -P by the target pastelundia_instalator.
-# Input: PROGRAM, SOURCE_DIR, OUT_DIR, VERSION, MAKENSIS, FONT_FILES and FONT_LICENCES (;-lists).
+# Input: PROGRAM, SOURCE_DIR, OUT_DIR, VERSION, MAKENSIS, FONT_FILES, FONT_LICENCES and TRANSLATIONS
+# (;-lists).
 foreach(var PROGRAM SOURCE_DIR OUT_DIR VERSION MAKENSIS)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "Pakiet.cmake: ${var} is not set")
@@ -29,6 +30,18 @@ foreach(licence IN LISTS FONT_LICENCES)
   get_filename_component(package ${package} NAME)
   configure_file(${licence} ${stage}/Czcionki/${package}.txt COPYONLY)
 endforeach()
+
+# Qt's own dialogs in the program's languages: Qt finds its translations through qt.conf.
+if(TRANSLATIONS)
+  file(MAKE_DIRECTORY ${stage}/translations)
+  foreach(qm IN LISTS TRANSLATIONS)
+    if(NOT EXISTS ${qm})
+      message(FATAL_ERROR "Qt's translation ${qm} is missing (package qt6-translations-l10n)")
+    endif()
+    file(COPY ${qm} DESTINATION ${stage}/translations)
+  endforeach()
+  file(WRITE ${stage}/qt.conf "[Paths]\nTranslations=translations\n")
+endif()
 
 # The lists: one File line per file into its folder; the uninstaller deletes those files, then the
 # folders (only when empty: nothing of anyone else's goes with them).

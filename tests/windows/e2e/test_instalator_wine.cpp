@@ -95,23 +95,33 @@ class Wine {
 
   const QString& Program() const { return FWine; }
 
+  // Ends the prefix's wineserver and every program still running in it.
+  void Zakoncz() const {
+    QProcess p;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("WINEPREFIX"), FPrefiks);
+    p.setProcessEnvironment(env);
+    p.start(QFileInfo(FWine).absolutePath() + QStringLiteral("/wineserver"), {QStringLiteral("-k")});
+    p.waitForFinished(30000);
+  }
+
  private:
   QString FWine, FPrefiks, FDom, FWyswietlacz;
 };
 
-QStringList Posortowane(const QSet<QString>& zbior) {
+// Sorted, one a line, for comparing and for the failure's message.
+std::string Posortowane(const QSet<QString>& zbior) {
   QStringList lista(zbior.begin(), zbior.end());
   lista.sort();
-  return lista;
+  return lista.join(QLatin1Char('\n')).toStdString();
 }
 
 // Anything naming the program (Wine's own bookkeeping of a program it ran is not the install's).
-QStringList Wzmianki(const QSet<QString>& zbior) {
-  QStringList wynik;
+std::string Wzmianki(const QSet<QString>& zbior) {
+  QSet<QString> wynik;
   for (const QString& s : zbior)
     if (s.contains(QStringLiteral("pastelundia"), Qt::CaseInsensitive)) wynik << s;
-  wynik.sort();
-  return wynik;
+  return Posortowane(wynik);
 }
 
 }  // namespace
@@ -129,6 +139,16 @@ TEST(InstalatorWine, InstalacjaProgramIOdinstalowanie) {
   int kod = -1;
   w.Uruchom({QStringLiteral("wineboot"), QStringLiteral("-i")}, &kod);
   ASSERT_EQ(kod, 0) << "the Wine prefix was not made";
+  // A crash ends the program with its backtrace on standard error, instead of Wine's dialog
+  // holding it on the screen.
+  w.Uruchom({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKCU\\Software\\Wine\\WineDbg"), QStringLiteral("/v"),
+             QStringLiteral("ShowCrashDialog"), QStringLiteral("/t"), QStringLiteral("REG_DWORD"), QStringLiteral("/d"),
+             QStringLiteral("0"), QStringLiteral("/f")}, &kod);
+  ASSERT_EQ(kod, 0);
+  // Another program owns PNG files already: the install and the uninstall leave it their default.
+  w.Uruchom({QStringLiteral("reg"), QStringLiteral("add"), QStringLiteral("HKLM\\Software\\Classes\\.png"), QStringLiteral("/ve"),
+             QStringLiteral("/d"), QStringLiteral("Inny.Obraz"), QStringLiteral("/f")}, &kod);
+  ASSERT_EQ(kod, 0);
   // What the prefix holds before: a second start settles what Wine adds at its first.
   w.Uruchom({QStringLiteral("cmd"), QStringLiteral("/c"), QStringLiteral("exit")});
   const QSet<QString> plikiPrzed = w.Pliki();
@@ -137,7 +157,7 @@ TEST(InstalatorWine, InstalacjaProgramIOdinstalowanie) {
   ASSERT_FALSE(maszynaPrzed.isEmpty()) << "regedit exported nothing";
   QSet<QString> pngPrzed;
   for (const QString& s : maszynaPrzed)
-    if (s.startsWith(QStringLiteral("[HKEY_LOCAL_MACHINE\\Software\\Classes\\.png]"))) pngPrzed << s;
+    if (s.startsWith(QStringLiteral("[HKEY_LOCAL_MACHINE\\Software\\Classes\\.png] @="))) pngPrzed << s;
 
   // Silent install.
   const QString z = QStringLiteral("Z:") + QString(QFileInfo(instalator).absoluteFilePath()).replace('/', '\\');
@@ -160,11 +180,12 @@ TEST(InstalatorWine, InstalacjaProgramIOdinstalowanie) {
   EXPECT_TRUE(dodane.contains(
       QStringLiteral("[HKEY_LOCAL_MACHINE\\Software\\Classes\\Pastelundia.Obraz\\shell\\open\\command] @=\"\\\"C:\\\\Program "
                      "Files\\\\Pastelundia\\\\pastelundia.exe\\\" \\\"%1\\\"\"")))
-      << Posortowane(dodane).join('\n').toStdString();
+      << Posortowane(dodane);
   // The default of each type is not taken.
   QSet<QString> pngPo;
   for (const QString& s : maszynaPo)
-    if (s.startsWith(QStringLiteral("[HKEY_LOCAL_MACHINE\\Software\\Classes\\.png]"))) pngPo << s;
+    if (s.startsWith(QStringLiteral("[HKEY_LOCAL_MACHINE\\Software\\Classes\\.png] @="))) pngPo << s;
+  EXPECT_EQ(Posortowane(pngPo), "[HKEY_LOCAL_MACHINE\\Software\\Classes\\.png] @=\"Inny.Obraz\"");
   EXPECT_EQ(Posortowane(pngPo), Posortowane(pngPrzed));
   EXPECT_TRUE(dodane.contains(QStringLiteral(
       "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Pastelundia] "
@@ -184,12 +205,12 @@ TEST(InstalatorWine, InstalacjaProgramIOdinstalowanie) {
   })) << "the picture window is not on the toolbar; " << x.ZapiszZrzut("para").toStdString();
 
   // The toolbar moved: the picture window follows.
-  const QPoint cel = glowna.Ramka.topLeft() + QPoint(-120, 60);
+  const QPoint przed = glowna.Ramka.topLeft(), cel = przed + QPoint(-120, 60);
   x.Xdotool({"windowmove", glowna.Id, QString::number(cel.x()), QString::number(cel.y())});
   EXPECT_TRUE(SesjaX::Czekaj([&] {
     glowna = x.Okno(QStringLiteral("Pastelundia"));
     okienko = x.Okno(QStringLiteral("Okienko"));
-    return glowna.Ramka.topLeft() != cel - QPoint(-120, 60) && ParaRazem(okienko, glowna);
+    return glowna.Ramka.topLeft() != przed && ParaRazem(okienko, glowna);
   })) << "the picture window did not follow the toolbar; " << x.ZapiszZrzut("po-ruchu").toStdString();
 
   // A shipped page through the open dialog; a palette colour; a press; saved as BMP.
@@ -199,9 +220,13 @@ TEST(InstalatorWine, InstalacjaProgramIOdinstalowanie) {
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     glowna = x.Okno(QStringLiteral("Pastelundia"));
     okienko = x.Okno(QStringLiteral("Okienko"));
-    return okienko.Klient.size() == strona.size() && ParaRazem(okienko, glowna) &&
-           TakieSamePiksele(x.Zrzut().copy(okienko.Klient), strona);
+    return okienko.Klient.size() == strona.size() && TakieSamePiksele(x.Zrzut().copy(okienko.Klient), strona);
   })) << "the page is not shown; " << x.ZapiszZrzut("strona").toStdString();
+  EXPECT_TRUE(SesjaX::Czekaj([&] {
+    glowna = x.Okno(QStringLiteral("Pastelundia"));
+    okienko = x.Okno(QStringLiteral("Okienko"));
+    return ParaRazem(okienko, glowna);
+  })) << "the page's window is not on the toolbar; " << x.ZapiszZrzut("para-strony").toStdString();
   x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1), 1);
   x.Xdotool({"mousemove", "0", "0"});
   QRgb kolor = 0xFFFFFFu;
@@ -227,7 +252,8 @@ TEST(InstalatorWine, InstalacjaProgramIOdinstalowanie) {
   x.ZapiszZrzut("para-pokolorowana");
   const QString zapis = x.FolderPlikow() + QStringLiteral("/zapis.bmp");
   x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Zapisz));
-  const QStringList tytulyZapisu = {QStringLiteral("Save As"), QStringLiteral("Zapisz jako")};
+  // Qt's title, in Polish from the translations the packages carry.
+  const QStringList tytulyZapisu = {QStringLiteral("Zachowaj jako"), QStringLiteral("Save As")};
   ASSERT_TRUE(SesjaX::Czekaj([&] {
     for (const QString& t : tytulyZapisu)
       if (!x.Okno(t).Id.isEmpty()) return true;
@@ -248,33 +274,53 @@ TEST(InstalatorWine, InstalacjaProgramIOdinstalowanie) {
   const TOknoX tekst = x.CzekajNaOkno(QStringLiteral("Wstaw tekst"));
   EXPECT_FALSE(tekst.Id.isEmpty()) << "the text dialog never showed; " << x.ZapiszZrzut("tekst").toStdString();
   x.ZapiszZrzut("dialog-tekstu");
-  x.Klawisz(QStringLiteral("Escape"));
+  x.Kliknij(tekst.Klient.topLeft() + QPoint(121 + 28, 136 + 10));  // OK
   EXPECT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Wstaw tekst")).Id.isEmpty(); }));
   x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Informacje));
-  const TOknoX informacje = x.CzekajNaOkno(QStringLiteral("Informations"));
+  const TOknoX informacje = x.CzekajNaOkno(QStringLiteral("Informacje"));
   EXPECT_FALSE(informacje.Id.isEmpty()) << "the About dialog never showed; " << x.ZapiszZrzut("informacje").toStdString();
   x.ZapiszZrzut("informacje");
-  x.Klawisz(QStringLiteral("Escape"));
-  EXPECT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Informations")).Id.isEmpty(); }));
+  x.Kliknij(informacje.Klient.topLeft() + QPoint(8 + 41, 250 + 12));  // OK
+  EXPECT_TRUE(SesjaX::Czekaj([&] { return x.Okno(QStringLiteral("Informacje")).Id.isEmpty(); }));
 
   // Closed from its toolbar.
   x.Kliknij(SrodekNaPasku(glowna.Klient.topLeft(), PasekWzorcowy::Zamknij));
-  EXPECT_TRUE(x.Program().waitForFinished(30000)) << "the program did not end";
+  if (!x.Program().waitForFinished(30000) || x.Program().exitCode() != 0) {
+    ADD_FAILURE() << "the program did not end well (exit code " << x.Program().exitCode() << "); "
+                  << x.ZapiszZrzut("koniec").toStdString();
+    // The uninstall below is tested all the same, with nothing of the program running.
+    x.Program().kill();
+    x.Program().waitForFinished(10000);
+    w.Zakoncz();
+  }
 
   // The uninstaller, silently, run from a copy as Windows' own uninstall runs it (NSIS's copy
   // of itself in %TEMP% otherwise outlives it), so it ends when it is done.
   const QString kopia = x.FolderPlikow() + QStringLiteral("/Odinstaluj.exe");
   ASSERT_TRUE(QFile::copy(folder + QStringLiteral("/Odinstaluj.exe"), kopia));
-  w.Uruchom({QStringLiteral("Z:") + QString(kopia).replace('/', '\\'), QStringLiteral("/S"), QStringLiteral("_?=") + Folder}, &kod);
+  // NSIS reads the folder after "_?=" to the end of the command line, unquoted: Wine quotes an
+  // argument with a space, so the folder's words go as arguments of their own.
+  QStringList argumenty = {QStringLiteral("Z:") + QString(kopia).replace('/', '\\'), QStringLiteral("/S")};
+  argumenty += (QStringLiteral("_?=") + Folder).split(QLatin1Char(' '));
+  w.Uruchom(argumenty, &kod);
   EXPECT_EQ(kod, 0) << "the silent uninstall failed";
   EXPECT_FALSE(QFileInfo::exists(folder)) << QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(' ').toStdString();
   const QSet<QString> plikiPo = w.Pliki();
-  EXPECT_EQ(Posortowane(plikiPo & (plikiPoInstalacji - plikiPrzed)), QStringList()) << "files of the install left";
-  EXPECT_EQ(Wzmianki(plikiPo - plikiPrzed), QStringList()) << "files naming the program left";
+  EXPECT_EQ(Posortowane(plikiPo & (plikiPoInstalacji - plikiPrzed)), std::string()) << "files of the install left";
+  EXPECT_EQ(Wzmianki(plikiPo - plikiPrzed), std::string()) << "files naming the program left";
   const QSet<QString> maszynaKoniec = w.Rejestr(QStringLiteral("HKEY_LOCAL_MACHINE\\Software")),
                       uzytkownikKoniec = w.Rejestr(QStringLiteral("HKEY_CURRENT_USER\\Software"));
-  EXPECT_EQ(Posortowane(maszynaKoniec & dodane), QStringList()) << "registry entries of the install left";
-  EXPECT_EQ(Wzmianki(maszynaKoniec), QStringList());
-  EXPECT_EQ(Wzmianki(uzytkownikKoniec - uzytkownikPrzed), QStringList()) << "the user's registry names the program";
-  w.Uruchom({QStringLiteral("wineserver"), QStringLiteral("-k")});
+  EXPECT_EQ(Posortowane(maszynaKoniec & dodane), std::string()) << "registry entries of the install left";
+  EXPECT_EQ(Wzmianki(maszynaKoniec), std::string());
+  EXPECT_TRUE(maszynaKoniec.contains(QStringLiteral("[HKEY_LOCAL_MACHINE\\Software\\Classes\\.png] @=\"Inny.Obraz\"")))
+      << "the uninstall took PNG files' own program away";
+  // Qt's file dialog keeps its last folder where every Qt program's dialog keeps it, in the
+  // registry on Windows (QtProject\OrganizationDefaults); nothing else of the user's may name us.
+  QSet<QString> uzytkownika = uzytkownikKoniec - uzytkownikPrzed;
+  for (auto i = uzytkownika.begin(); i != uzytkownika.end();)
+    i = i->startsWith(QStringLiteral("[HKEY_CURRENT_USER\\Software\\QtProject\\OrganizationDefaults\\FileDialog]"))
+            ? uzytkownika.erase(i)
+            : std::next(i);
+  EXPECT_EQ(Wzmianki(uzytkownika), std::string()) << "the user's registry names the program";
+  w.Zakoncz();
 }

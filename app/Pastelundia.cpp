@@ -71,10 +71,6 @@ void UstawieniaQtTylkoNaTenRaz() {
   if (!folder.isValid()) return;
   for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
     QSettings::setPath(format, QSettings::UserScope, folder.path());
-#ifdef _WIN32
-  // Windows' native settings are the registry, where no path leads: Qt's dialogs write files too.
-  QSettings::setDefaultFormat(QSettings::IniFormat);
-#endif
 #ifndef _WIN32
   UsunTezPoSygnale(folder.path());
 #endif

@@ -124,6 +124,12 @@ std::string Wzmianki(const QSet<QString>& zbior) {
   return Posortowane(wynik);
 }
 
+// Both frames, for a failure's message.
+std::string Ramki(const TOknoX& okienko, const TOknoX& glowna) {
+  auto r = [](const QRect& q) { return QStringLiteral("%1,%2 %3x%4").arg(q.x()).arg(q.y()).arg(q.width()).arg(q.height()); };
+  return QStringLiteral("picture window %1, toolbar %2; ").arg(r(okienko.Ramka), r(glowna.Ramka)).toStdString();
+}
+
 }  // namespace
 
 TEST(InstalatorWine, InstalacjaProgramIOdinstalowanie) {
@@ -202,7 +208,7 @@ TEST(InstalatorWine, InstalacjaProgramIOdinstalowanie) {
     glowna = x.Okno(QStringLiteral("Pastelundia"));
     okienko = x.Okno(QStringLiteral("Okienko"));
     return !okienko.Id.isEmpty() && ParaRazem(okienko, glowna);
-  })) << "the picture window is not on the toolbar; " << x.ZapiszZrzut("para").toStdString();
+  })) << "the picture window is not on the toolbar; " << Ramki(okienko, glowna) << x.ZapiszZrzut("para").toStdString();
 
   // The toolbar moved: the picture window follows.
   const QPoint przed = glowna.Ramka.topLeft(), cel = przed + QPoint(-120, 60);
@@ -211,7 +217,7 @@ TEST(InstalatorWine, InstalacjaProgramIOdinstalowanie) {
     glowna = x.Okno(QStringLiteral("Pastelundia"));
     okienko = x.Okno(QStringLiteral("Okienko"));
     return glowna.Ramka.topLeft() != przed && ParaRazem(okienko, glowna);
-  })) << "the picture window did not follow the toolbar; " << x.ZapiszZrzut("po-ruchu").toStdString();
+  })) << "the picture window did not follow the toolbar; " << Ramki(okienko, glowna) << x.ZapiszZrzut("po-ruchu").toStdString();
 
   // A shipped page through the open dialog; a palette colour; a press; saved as BMP.
   const QImage strona(folder + QStringLiteral("/Obrazki/Dom.bmp"), "BMP");
@@ -226,7 +232,7 @@ TEST(InstalatorWine, InstalacjaProgramIOdinstalowanie) {
     glowna = x.Okno(QStringLiteral("Pastelundia"));
     okienko = x.Okno(QStringLiteral("Okienko"));
     return ParaRazem(okienko, glowna);
-  })) << "the page's window is not on the toolbar; " << x.ZapiszZrzut("para-strony").toStdString();
+  })) << "the page's window is not on the toolbar; " << Ramki(okienko, glowna) << x.ZapiszZrzut("para-strony").toStdString();
   x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1), 1);
   x.Xdotool({"mousemove", "0", "0"});
   QRgb kolor = 0xFFFFFFu;

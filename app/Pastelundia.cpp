@@ -33,9 +33,11 @@ void WybierzPlatforme() {
   ZmiennaTylkoDlaProgramu("QT_QPA_PLATFORM");
 }
 
+#ifndef _WIN32
 bool JestEkran() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
 }
+#endif
 
 // Qt keeps the file dialog's history and places and the colour dialog's custom colours in the user's
 // settings, written when a dialog goes and at exit. The program keeps nothing between runs but its

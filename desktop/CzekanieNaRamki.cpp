@@ -1,5 +1,7 @@
 #include "CzekanieNaRamki.h"
 
+#include "Pulpit.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
@@ -94,7 +96,7 @@ TCzekanieNaRamki::TCzekanieNaRamki(QObject* wlasciciel, QList<QWidget*> okna, st
 TCzekanieNaRamki::~TCzekanieNaRamki() { Zakoncz(); }
 
 void TCzekanieNaRamki::Start() {
-  if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+  if (!Pulpit::NaX11()) return;
 #ifdef PASTELUNDIA_RAMKI_X11
   xcb_connection_t* c = Polaczenie();
   if (!c) return;

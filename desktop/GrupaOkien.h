@@ -62,8 +62,11 @@ class TGrupaOkien : public QObject {
     if (!okno || !FGlowna) return;
     if (okno == FGlowna) {
       if (FGlowna->isMinimized()) {
+#ifndef Q_OS_WIN
+        // Windows hides the owned windows with their owner by itself.
         for (QWidget* inne : Nasze())
           if (!inne->isMinimized()) inne->setWindowState(inne->windowState() | Qt::WindowMinimized);
+#endif
       } else {
         Przywroc();
       }

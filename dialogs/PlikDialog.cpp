@@ -15,6 +15,7 @@
 #include "PasekBoczny.h"
 #include "PlikiObrazow.h"
 #include "PodgladPliku.h"
+#include "Pulpit.h"
 #include "Pomoc.h"
 #include "PytanieZObrazkami.h"
 #include "SiatkaMiniatur.h"
@@ -81,12 +82,24 @@ bool TOpenDialog::ZapytajOZastapienie(const TOpenDialog& dialog, QWidget* nad, c
 }
 
 void TOpenDialog::RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStringList& wzorce) {
+  // Where PDF pages cannot be opened, the dialog does not list them.
+  RozbierzFiltr(filtr, nazwy, wzorce, Pulpit::StronyPDF());
+}
+
+void TOpenDialog::RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStringList& wzorce, bool pdf) {
   nazwy.clear();
   wzorce.clear();
   const QStringList czesci = filtr.split(QLatin1Char('|'));
   for (int i = 0; i + 1 < czesci.size(); i += 2) {
-    nazwy << czesci[i];
-    wzorce << czesci[i + 1];
+    QString nazwa = czesci[i];
+    QStringList typy = czesci[i + 1].split(QLatin1Char(';'));
+    if (!pdf) {
+      typy.removeIf([](const QString& t) { return t.compare(QLatin1String("*.pdf"), Qt::CaseInsensitive) == 0; });
+      if (typy.isEmpty()) continue;
+      nazwa.remove(QLatin1String(", *.pdf"));
+    }
+    nazwy << nazwa;
+    wzorce << typy.join(QLatin1Char(';'));
   }
 }
 

@@ -77,8 +77,11 @@ class TOpenDialog : public QObject {
   static TPytanieOZastapienie PytanieOZastapienie;
   static TSprawdzanieFolderu SprawdzanieZapisu;
 
-  // "Name|pattern|..." split into names and patterns; a pattern list is separated by ";".
+  // "Name|pattern|..." split into names and patterns; a pattern list is separated by ";". Without
+  // PDF pages (zPDF false; by default where the platform has none) "*.pdf" is left out, and a
+  // type left with no pattern with it.
   static void RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStringList& wzorce);
+  static void RozbierzFiltr(const QString& filtr, QStringList& nazwy, QStringList& wzorce, bool zPDF);
 
  protected:
   virtual bool Zapis() const { return false; }

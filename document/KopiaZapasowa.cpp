@@ -21,6 +21,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <windows.h>
 #endif
 
 TBlokadaKopii::TBlokadaKopii(const QString& plik) : FPlik(plik) {
@@ -33,12 +35,22 @@ TBlokadaKopii::TBlokadaKopii(const QString& plik) : FPlik(plik) {
     return;
   }
   FUchwyt = uchwyt;
+#elif defined(Q_OS_WIN)
+  // Shared with nobody but a delete: another program cannot open it while this one holds it, and
+  // the system closes it when the holder ends, however it ends.
+  const HANDLE uchwyt = CreateFileW(reinterpret_cast<LPCWSTR>(QDir::toNativeSeparators(plik).utf16()),
+                                    GENERIC_READ | GENERIC_WRITE, FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (uchwyt == INVALID_HANDLE_VALUE) return;
+  FUchwyt = reinterpret_cast<std::intptr_t>(uchwyt);
 #endif
 }
 
 TBlokadaKopii::~TBlokadaKopii() {
 #ifdef Q_OS_UNIX
-  if (FUchwyt >= 0) ::close(FUchwyt);
+  if (FUchwyt >= 0) ::close(static_cast<int>(FUchwyt));
+#elif defined(Q_OS_WIN)
+  if (FUchwyt >= 0) CloseHandle(reinterpret_cast<HANDLE>(FUchwyt));
 #endif
 }
 
@@ -46,7 +58,9 @@ void TBlokadaKopii::Usun() {
   if (FUchwyt < 0) return;
   QFile::remove(FPlik);
 #ifdef Q_OS_UNIX
-  ::close(FUchwyt);
+  ::close(static_cast<int>(FUchwyt));
+#elif defined(Q_OS_WIN)
+  CloseHandle(reinterpret_cast<HANDLE>(FUchwyt));
 #endif
   FUchwyt = -1;
 }
@@ -131,9 +145,15 @@ void Pisarz(TKopiaZapasowa::TStan* stan, QString folder, QString plik, int przer
 }  // namespace
 
 QString TKopiaZapasowa::Folder() {
+#ifdef Q_OS_WIN
+  QString lokalne = qEnvironmentVariable("LOCALAPPDATA");
+  if (lokalne.isEmpty()) lokalne = QDir::homePath();
+  return QDir::cleanPath(QDir::fromNativeSeparators(lokalne) + QStringLiteral("/Pastelundia"));
+#else
   QString stan = qEnvironmentVariable("XDG_STATE_HOME");
   if (stan.isEmpty() || QDir::isRelativePath(stan)) stan = QDir::homePath() + QStringLiteral("/.local/state");
   return QDir::cleanPath(stan + QStringLiteral("/Pastelundia"));
+#endif
 }
 
 TKopiaZapasowa::TKopiaZapasowa(const TDokument& dokument, QString folder, QObject* wlasciciel)

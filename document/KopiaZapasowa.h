@@ -10,6 +10,7 @@
 //   kopia.Usun();               // a normal end
 //   for (auto& p : TKopiaZapasowa::Porzucone(folder)) ...   // next start: copies of dead programs
 #pragma once
+#include <cstdint>
 #include <QDateTime>
 #include <QObject>
 #include <QString>
@@ -36,7 +37,7 @@ class TBlokadaKopii {
 
  private:
   QString FPlik;
-  int FUchwyt = -1;
+  std::intptr_t FUchwyt = -1;  // a descriptor, on Windows a handle
 };
 
 class TKopiaZapasowa : public QObject {
@@ -62,7 +63,8 @@ class TKopiaZapasowa : public QObject {
   // Copies written so far; tests wait on it.
   int Zapisane() const;
 
-  // $XDG_STATE_HOME/Pastelundia, by default ~/.local/state/Pastelundia.
+  // $XDG_STATE_HOME/Pastelundia, by default ~/.local/state/Pastelundia; on Windows
+  // %LOCALAPPDATA%\Pastelundia.
   static QString Folder();
 
   // Copies in `folder` whose program has ended (its lock is free), newest first; each holds its

@@ -26,20 +26,14 @@
 #include "Okienkowy.h"
 #include "Tekstowy.h"
 #include "OdnowaPoAktywacji.h"
+#include "Pulpit.h"
 #include "Upuszczanie.h"
 #include "WskazowkiOkien.h"
 
 namespace {
 
-using namespace WskazowkiOkien;
-
-// What each window's frame must offer, said the way managers read it (Qt's flags cannot
-// ask for a border without a caption, nor keep a manager from offering buttons).
-bool NaX11() { return QGuiApplication::platformName() == QLatin1String("xcb"); }
-
-void DekoracjeDialogu(QWidget* dialog) {
-  if (NaX11()) UstawMotif(dialog, FunkcjaPrzesun, DekoracjaRamka | DekoracjaTytul);
-}
+// What each window's frame must offer is the platform's to say (Pulpit).
+void DekoracjeDialogu(QWidget* dialog) { Pulpit::RamkaDialogu(dialog); }
 
 QTranslator* TlumaczenieQt = nullptr;
 
@@ -103,14 +97,11 @@ void UtworzOkna(TBudowaDialogow budowa) {
   ZaladujTlumaczenieQt();
   new TGlowna();
   new TGrupaOkien(Glowny::Glowna, [] { Glowny::Glowna->FormMove(); });
-  if (NaX11()) new TOdnowaPoAktywacji(Glowny::Glowna);
+  if (Pulpit::OdnowaPoAktywacji()) new TOdnowaPoAktywacji(Glowny::Glowna);
   auto* okienko = new TOkienko(Glowny::Glowna);
-  if (NaX11()) {
-    UstawMotif(Glowny::Glowna, FunkcjaPrzesun | FunkcjaMinimalizuj | FunkcjaZamknij,
-               DekoracjaRamka | DekoracjaTytul | DekoracjaMenu | DekoracjaMinimalizuj);
-    // A dialog frame without its caption; the program moves it, the user cannot.
-    RamkaBezTytulu(okienko);
-  }
+  // The toolbar's frame. The picture window took its caption away while it was made (TTitlebar):
+  // the program moves it, the user cannot.
+  Pulpit::RamkaGlownej(Glowny::Glowna);
   // The picture window is visible from the start: it is shown right after its creation.
   okienko->show();
   if (budowa == TBudowaDialogow::OdRazu)

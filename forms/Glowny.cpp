@@ -21,6 +21,7 @@
 #include "Okienkowy.h"
 #include "Paleta.h"
 #include "PilnowanieMiejsca.h"
+#include "Pulpit.h"
 #include "RuchRamki.h"
 #include "Polozenie.h"
 #include "Tekstowy.h"
@@ -479,7 +480,7 @@ void TGlowna::showEvent(QShowEvent*) {
   // move comes to correct it.
   FCzekanieNaRamki = new TCzekanieNaRamki(this, {this, okienko}, [this, okienko] {
     // A manager that gave the picture window a caption takes the whole frame away again: wait for that.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && WskazowkiOkien::RamkaBezTytulu(okienko))
+    if (Pulpit::PoprawRamkeBezTytulu(okienko))
       FCzekanieNaRamki->CzekajNaZmiane();
     okienko->WysrodkujGlowna();
     FormMove();

@@ -18,6 +18,7 @@
 #include "Dopasowanie.h"
 #include "Polozenie.h"
 #include "Przygotowanie.h"
+#include "Pulpit.h"
 #include "TitleBar.h"
 #include "WskazowkiOkien.h"
 
@@ -44,7 +45,7 @@ bool WczytajKursor(QCursor& kursor, int skala) {
   maska.setColorTable(tabela);
   obraz.fill(0);
   maska.fill(0);
-  const bool odwraca = QGuiApplication::platformName() != QLatin1String("xcb");
+  const bool odwraca = Pulpit::KursorOdwraca();
   QTextStream tekst(&plik);
   int y = 0;
   while (!tekst.atEnd() && y < 32) {

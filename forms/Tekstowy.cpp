@@ -22,6 +22,7 @@
 #include "Okienkowy.h"
 #include "Podglad.h"
 #include "Pomoc.h"
+#include "Pulpit.h"
 #include "SpeedButton.h"
 
 namespace Tekstowy {
@@ -61,15 +62,14 @@ TMiejsceUstawien WybierzMiejsceUstawien(const QString& folderProgramu, const QSt
   // is everyone's, root's included: nobody's settings are written there.
   const QFileInfo plik(folderProgramu + QStringLiteral("Pastelundia.ini"));
   const QFileInfo folder(folderProgramu);
-  if (!zainstalowany && folder.isDir() && folder.isWritable() && (!plik.exists() || plik.isWritable()))
+  if (!zainstalowany && folder.isDir() && Pulpit::MoznaPisac(folderProgramu) &&
+      (!plik.exists() || Pulpit::MoznaPisac(plik.filePath())))
     return {folderProgramu, folderProgramu};
   const bool wlasny = QFileInfo::exists(folderUzytkownika + QStringLiteral("Pastelundia.ini"));
   return {wlasny ? folderUzytkownika : folderProgramu, folderUzytkownika};
 }
 
-QString FolderUzytkownika() {
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/Pastelundia/");
-}
+QString FolderUzytkownika() { return Pulpit::FolderUstawienUzytkownika(); }
 
 TMiejsceUstawien MiejsceUstawien() {
   if (!FolderTestow().isEmpty()) return {FolderTestow(), FolderTestow()};

@@ -8,6 +8,7 @@
 
 #include "Bitmapa.h"
 #include "Dopasowanie.h"
+#include "EkranOkna.h"
 #include "ErrorBox.h"
 
 TObraz::TObraz(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
@@ -37,7 +38,7 @@ bool TObraz::Pomniejszony() const { return FBitmapa && !FBitmapa->Pusta() && Wid
 // the screen, the window system keeps only what it shows and asks again for what it uncovers.
 void TObraz::RysujBezBufora() {
   QWidget* okno = parentWidget();
-  if (!okno || !okno->isWindow() || !TEkranX11::Mozliwy()) return;
+  if (!okno || !okno->isWindow() || !TEkranOkna::Mozliwy()) return;
   okno->setAttribute(Qt::WA_PaintOnScreen);
   okno->setAttribute(Qt::WA_OpaquePaintEvent);
   okno->setAttribute(Qt::WA_NoSystemBackground);
@@ -135,7 +136,7 @@ bool TObraz::eventFilter(QObject* obiekt, QEvent* zdarzenie) {
 
 void TObraz::RysujNaEkranie(const QRegion& region) {
   QWidget* okno = parentWidget();
-  if (!FEkran) FEkran = TEkranX11::Utworz(okno);
+  if (!FEkran) FEkran = TEkranOkna::Utworz(okno);
   if (!FEkran) {
     // The native window's pixels are laid out otherwise: back to the toolkit's painting.
     okno->removeEventFilter(this);

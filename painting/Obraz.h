@@ -9,18 +9,19 @@
 // a reduced view of device pixels, each the average of the picture pixels it covers (so one-pixel
 // outlines stay visible), updated only where the picture changed. Pixels of the transparent
 // colour show the control's background, by one rule on every path. A press reports the picture
-// pixel shown under the pointer's hot spot. On X11 the picture goes straight into the window's
-// native window (no backing store as large as the window); elsewhere through the toolkit.
+// pixel shown under the pointer's hot spot. Where the platform allows it (X11) the picture goes
+// straight into the window's native window (no backing store as large as the window); elsewhere
+// through the toolkit.
 #pragma once
 #include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
 
-#include "EkranX11.h"
 #include "Pomniejszenie.h"
 
 struct TBitmapa;
+class TEkranOkna;
 
 // The picture pixel shown on a device pixel at the scale given (counted from the control's corner).
 int PikselUrzadzenia(int urzadzenia, double skala);
@@ -75,7 +76,7 @@ class TObraz : public QWidget {
   void RysujNaEkranie(const QRegion& region);
   // The reduced view, up to date for the picture and size shown at the device pixel ratio given.
   void PrzygotujWidok(double skala) const;
-  // Whether the view lives in the memory the X server reads the window's pixels from.
+  // Whether the view lives in the memory the window system reads the window's pixels from.
   bool WidokNaSerwerze() const;
   void ZwolnijWidok() const;
   // Recomputes these device pixels of the reduced view from the picture.
@@ -85,13 +86,13 @@ class TObraz : public QWidget {
   const TBitmapa* FBitmapa = nullptr;
   QSize FWidok;
   // Device pixels of the reduced view (Format_RGB32), transparent pixels already the background;
-  // on the screen, in the memory FEkran shares with the X server.
+  // on the screen, in the memory FEkran shares with the window system.
   mutable QImage FPomniejszony;
   mutable TPomniejszenie FPomniejszenie;
   mutable double FSkalaWidoku = 0;
   mutable bool FWidokNieaktualny = true;
   TMouseDown FOnMouseDown;
-  std::unique_ptr<TEkranX11> FEkran;
+  std::unique_ptr<TEkranOkna> FEkran;
   bool FTloOkna = false;
   // The picture column under each device column of the rows being sent, from device column
   // FKolumnyOd at scale FKolumnySkala: every row of a strip asks for the same columns.

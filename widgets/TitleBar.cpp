@@ -3,24 +3,12 @@
 #include <QWidget>
 
 #include "Bledy.h"
+#include "Pulpit.h"
 
-// Qt keeps the client area when the decorations change, so the height correction of the
-// caption bar is what the window system does for us; only the flags are ours to switch.
+// How a caption goes and comes back, and the client area kept, is the platform's (Pulpit).
 namespace {
-bool MaPasekTytulu(const QWidget* okno) {
-  const auto flagi = okno->windowFlags();
-  return !(flagi & Qt::CustomizeWindowHint) || (flagi & Qt::WindowTitleHint);
-}
 bool BezRamki(const QWidget* okno) { return okno->windowFlags() & Qt::FramelessWindowHint; }
 bool OknoNarzedziowe(const QWidget* okno) { return (okno->windowFlags() & Qt::WindowType_Mask) == Qt::Tool; }
-
-void UstawFlagi(QWidget* okno, Qt::WindowFlags flagi) {
-  const bool widoczne = okno->isVisible();
-  const QPoint miejsce = okno->pos();
-  okno->setWindowFlags(flagi);
-  okno->move(miejsce);
-  if (widoczne) okno->show();
-}
 }  // namespace
 
 TTitlebar::TTitlebar(QObject* owner) : QObject(owner) {}
@@ -45,15 +33,13 @@ void TTitlebar::SetVisible(bool wartosc) {
 
 void TTitlebar::HideCaption() {
   QWidget* okno = Formularz();
-  if (!okno || BezRamki(okno) || OknoNarzedziowe(okno) || !MaPasekTytulu(okno)) return;
-  UstawFlagi(okno, (okno->windowFlags() | Qt::CustomizeWindowHint) &
-                       ~(Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                         Qt::WindowCloseButtonHint));
+  if (!okno || BezRamki(okno) || OknoNarzedziowe(okno) || !Pulpit::MaPasekTytulu(okno)) return;
+  Pulpit::ZdejmijPasekTytulu(okno, FVisible);
 }
 
 void TTitlebar::ShowCaption() {
   if (FVisible) return;
   QWidget* okno = Formularz();
-  if (!okno || BezRamki(okno) || MaPasekTytulu(okno)) return;
-  UstawFlagi(okno, okno->windowFlags() | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+  if (!okno || BezRamki(okno) || Pulpit::MaPasekTytulu(okno)) return;
+  Pulpit::PrzywrocPasekTytulu(okno);
 }

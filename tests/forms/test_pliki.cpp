@@ -501,6 +501,22 @@ TEST(PlikDialog, FiltrRozbityNaNazwyIWzorce) {
   EXPECT_EQ(wzorce, QStringList({"*.png;*.bmp", "*.b"}));
 }
 
+// Without PDF pages (the Windows build) the dialog lists no PDF type and no PDF pattern; the
+// other types keep their places, so the type chosen last stays the same.
+TEST(PlikDialog, BezStronPDFNieMaIchWFiltrze) {
+  const QString filtr = QStringLiteral("All pictures (*.bmp, *.png, *.jpg, *.webp, *.pdf)|" WSZYSTKIE_WZORCE
+                                       "|Bitmaps (*.bmp)|*.bmp|WebP pictures" WEBP_WZORCE "|PDF documents" PDF_WZORCE);
+  QStringList nazwy, wzorce;
+  TOpenDialog::RozbierzFiltr(filtr, nazwy, wzorce, false);
+  EXPECT_EQ(nazwy, QStringList({"All pictures (*.bmp, *.png, *.jpg, *.webp)", "Bitmaps (*.bmp)", "WebP pictures (*.webp)"}));
+  EXPECT_EQ(wzorce, QStringList({"*.bmp;*.png;*.jpg;*.jpeg;*.jpe;*.JPG;*.JPEG;*.JPE;*.webp;*.WEBP", "*.bmp",
+                                 "*.webp;*.WEBP"}));
+  TOpenDialog::RozbierzFiltr(filtr, nazwy, wzorce, true);
+  EXPECT_EQ(nazwy.size(), 4);
+  EXPECT_EQ(nazwy.last(), "PDF documents (*.pdf)");
+  EXPECT_TRUE(wzorce.first().endsWith(";*.pdf;*.PDF"));
+}
+
 // The save dialog opens in the child's folder (Pastelundia in the pictures folder, made by the
 // first save) or where the last save went, unless this user cannot write there: then in the
 // pictures folder, or the home folder when there is none. The folder check is replaced, since root,

@@ -53,7 +53,8 @@ cmake --build "$dir" -j2 --target test_core
 echo "== Windows build: the program, its installer and the tests with MinGW-w64, under Wine"
 dir=build-test-windows
 rm -rf "$dir"
-PASTELUNDIA_WINDOWS_JOBS=2 bash scripts/windows.sh "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPASTELUNDIA_TESTS=ON
+# Release, as the packages are built: the RelWithDebInfo build of test_forms faults at its start under Wine.
+PASTELUNDIA_WINDOWS_JOBS=2 bash scripts/windows.sh "$dir" -DCMAKE_BUILD_TYPE=Release -DPASTELUNDIA_TESTS=ON
 pushd "$dir" >/dev/null
 ctest --output-on-failure -j2 -L windows -LE e2e || status=1
 run_e2e windows -L windows -L e2e

@@ -31,7 +31,8 @@ target_compile_definitions(test_forms PRIVATE PASTELUNDIA_TESTDATA="${PASTELUNDI
                            PASTELUNDIA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 qt_import_plugins(test_forms INCLUDE Qt6::QOffscreenIntegrationPlugin)
 # Not passing under Wine yet, each for a reason of the Windows side still open: the language from
-# the locale variables the tests set (Windows asks GetSystemDefaultLCID), the freedesktop thumbnail
+# the locale variables the tests set (Windows asks GetSystemDefaultLCID; Qt's translations come
+# with the packages, through qt.conf), the freedesktop thumbnail
 # cache and the XDG folders (pictures, state, help through xdg-open), the recovery copy's lock,
 # dropped file URLs, the dialogs' first place, the fill's undo snapshot kept whole. Pulpit.* is
 # the Linux side of the desktop facade (its Windows side: PulpitWindows, tests/windows/pulpit).
@@ -41,6 +42,6 @@ set(forms_na_linuksie
     ":Miniatury.*:MiniaturyPulpitu.*:Podglad.JPEGIWebP:ZapisDziecka.*:KopiaZapasowa.DwaProgramyKazdySwojaKopia"
     ":KopiaZapasowa.OdrzuconaUsunietaZywaNieProponowana:DokumentyPomocy.*:Pomoc.DokumentObokProgramuWKazdymJezyku"
     ":ProgramyUruchomione.*:Upuszczanie.ObrazNaKazdymOknieOtwieraInneNie:Upuszczanie.PlikZWierszaPolecen:KosztMigawki.*"
-    ":Pulpit.*")
+    ":Pulpit.*:Jezyki/Tlumaczenia.*")
 string(REPLACE ";" "" forms_na_linuksie "${forms_na_linuksie}")
 gtest_discover_tests(test_forms TEST_FILTER "-${forms_na_linuksie}" ${okna_wine})

@@ -15,6 +15,7 @@
 #endif
 
 #include "Aplikacja.h"
+#include "Czcionki.h"
 #include "KopiaZapasowa.h"
 #include "PlikPDF.h"
 #include "Pomoc.h"
@@ -114,6 +115,7 @@ int main(int argc, char* argv[]) {
   QApplication aplikacja(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Pastelundia"));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/MainIcon.xpm")));
+  DodajCzcionkiProgramu();
   QApplication::setQuitOnLastWindowClosed(false);
   TRysownikPDF::Program = FolderPomocnikow() + QStringLiteral("pastelundia-pdf");
   UtworzOkna(TBudowaDialogow::PoPierwszejKlatce);

@@ -5,7 +5,8 @@
 #   package  also building the Debian package with dpkg-buildpackage
 #   test     (the default) also everything the tests use: X servers, window managers, checkers
 #   windows  also the cross compiler, GoogleTest's source and Wine for the Windows build, and what
-#            scripts/windows-qt.sh needs to build Qt and the image libraries for it from Debian's source
+#            scripts/windows-qt.sh needs to build Qt and the image libraries for it from Debian's source,
+#            and makensis for its installer
 set -euo pipefail
 what=${1:-test}
 # Building: compiler, CMake, Qt, libpng, libxcb (with MIT-SHM), libjpeg-turbo and libwebp for pages from outside,
@@ -21,7 +22,7 @@ test=(libgtest-dev libbenchmark-dev libjpeg62-turbo-dev libx11-dev libxfixes-dev
       clang libclang-rt-14-dev poppler-utils libjpeg-turbo-progs webp libglib2.0-bin qpdf
       lintian devscripts desktop-file-utils appstream file man-db binutils)
 # zlib for MinGW under the Windows libpng; nasm for libjpeg-turbo's SIMD code; dpkg-dev unpacks the sources.
-windows=(g++-mingw-w64-x86-64-posix googletest wine64 libz-mingw-w64-dev nasm dpkg-dev)
+windows=(g++-mingw-w64-x86-64-posix googletest wine64 libz-mingw-w64-dev nasm dpkg-dev nsis)
 case "$what" in
   run) packages=("${run[@]}") ;;
   package) packages=("${run[@]}" "${package[@]}") ;;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds from scratch and runs every test with CTest: first a normal
 # build, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, then the
-# core tests once more with the fill's SIMD code turned off (the scalar path), and last the core
-# and its tests for 64-bit Windows (MinGW-w64), run under Wine (CTest label "windows").
+# core tests once more with the fill's SIMD code turned off (the scalar path), and last the whole
+# program for 64-bit Windows with its installer (scripts/windows.sh, MinGW-w64), whose tests run
+# under Wine (CTest label "windows"; the packages end to end on Xvfb, labels windows and e2e).
 # A test fails the run when it fails. Only an end-to-end test (label e2e) gets one more try; every
 # test that needed it is listed at the end, and with CI=true more than two such tests fail the run.
 # The soak test (SoakE2E.*) runs in the normal build only.
@@ -49,12 +50,15 @@ cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPASTELUNDIA_SI
 cmake --build "$dir" -j2 --target test_core
 "$dir/tests/test_core" --gtest_brief=1 || status=1
 
-echo "== Windows build: the core and its tests with MinGW-w64, under Wine"
+echo "== Windows build: the program, its installer and the tests with MinGW-w64, under Wine"
 dir=build-test-windows
 rm -rf "$dir"
-cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$dir" -j2
-(cd "$dir" && ctest --output-on-failure -j2 -L windows) || status=1
+# Release, as the packages are built: the RelWithDebInfo build of test_forms faults at its start under Wine.
+PASTELUNDIA_WINDOWS_JOBS=2 bash scripts/windows.sh "$dir" -DCMAKE_BUILD_TYPE=Release -DPASTELUNDIA_TESTS=ON
+pushd "$dir" >/dev/null
+ctest --output-on-failure -j2 -L windows -LE e2e || status=1
+run_e2e windows -L windows -L e2e
+popd >/dev/null
 
 if [ ${#retried[@]} -gt 0 ]; then
   echo "== ${#retried[@]} test(s) failed and were run a second time (a flaky test is a defect):"

@@ -82,8 +82,10 @@ struct TKopiaZapasowa::TStan {
 namespace {
 
 // The writer thread's own state for the test hook.
+// Plain pointers only: MinGW's thread_local objects with destructors corrupt the heap when the
+// thread ends in a statically linked program.
 thread_local TKopiaZapasowa::TStan* StanWatku = nullptr;
-thread_local QString PlikWatku;
+thread_local const QString* PlikWatku = nullptr;
 
 // Between the pieces of a copy: the program's end stops a write under way at once (the copy
 // before it stays whole), so quitting never waits for a large picture's copy.
@@ -94,8 +96,8 @@ void PrzyKoncu(std::uint64_t) {
 void Przerwij(std::uint64_t zapisane) {
   PrzyKoncu(zapisane);
   // Past the header, inside the picture's data.
-  if (zapisane < 40 || !StanWatku) return;
-  QFile znak(PlikWatku + QStringLiteral(".przerwana"));
+  if (zapisane < 40 || !StanWatku || !PlikWatku) return;
+  QFile znak(*PlikWatku + QStringLiteral(".przerwana"));
   if (znak.open(QIODevice::WriteOnly)) znak.close();
   std::unique_lock<std::mutex> zamek(StanWatku->Zamek);
   StanWatku->Zmiana.wait(zamek, [] { return StanWatku->Koniec.load(); });
@@ -104,7 +106,7 @@ void Przerwij(std::uint64_t zapisane) {
 
 void Pisarz(TKopiaZapasowa::TStan* stan, QString folder, QString plik, int przerwij) {
   StanWatku = stan;
-  PlikWatku = plik;
+  PlikWatku = &plik;
   for (int numer = 1;; ++numer) {
     // The writer's own pixels: the window's thread made this copy, nothing shares it.
     TBitmapa wlasny;

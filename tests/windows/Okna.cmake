@@ -24,7 +24,8 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 file(GLOB forms_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/forms/*.cpp)
 list(FILTER forms_tests EXCLUDE REGEX "/test_(drukowanie|pdf|pliki|tekstowy)\\.cpp$")
 add_executable(test_forms ${forms_tests})
-target_link_libraries(test_forms PRIVATE pastelundia_forms Qt6::Test GTest::gtest pastelundia_warnings JPEG::JPEG
+target_link_libraries(test_forms PRIVATE pastelundia_forms pastelundia_dialogs pastelundia_widgets pastelundia_painting
+                      pastelundia_desktop pastelundia_document pastelundia_io Qt6::Test GTest::gtest pastelundia_warnings JPEG::JPEG
                       ${WEBP_LIBRARY})
 target_compile_definitions(test_forms PRIVATE PASTELUNDIA_TESTDATA="${PASTELUNDIA_TESTDATA}"
                            PASTELUNDIA_OBRAZKI="${PROJECT_SOURCE_DIR}/resources/Obrazki"
@@ -40,7 +41,7 @@ set(forms_na_linuksie
     "Jezyki/InformacyjnaWJezyku.*:Jezyki/JezykGlownej.PodpowiedziIPodpisy/pl:Jezyki/JezykGlownej.PodpowiedziIPodpisy/it"
     ":Jezyki/PasekJezyka.*:Jezyki/SlowoObrazek.*:Informacyjna_.NaSrodkuPulpituPierwszyRazPotemSwojeMiejsce"
     ":Miniatury.*:MiniaturyPulpitu.*:Podglad.JPEGIWebP:ZapisDziecka.*:KopiaZapasowa.DwaProgramyKazdySwojaKopia"
-    ":KopiaZapasowa.OdrzuconaUsunietaZywaNieProponowana:DokumentyPomocy.*:Pomoc.DokumentObokProgramuWKazdymJezyku"
+    ":KopiaZapasowa.OdrzuconaUsunietaZywaNieProponowana:KopiaZapasowa.PrzyjetaJakoJedenKrokCofania:DokumentyPomocy.*:Pomoc.DokumentObokProgramuWKazdymJezyku"
     ":ProgramyUruchomione.*:Upuszczanie.ObrazNaKazdymOknieOtwieraInneNie:Upuszczanie.PlikZWierszaPolecen:KosztMigawki.*"
     ":Pulpit.*:Jezyki/Tlumaczenia.*")
 string(REPLACE ";" "" forms_na_linuksie "${forms_na_linuksie}")

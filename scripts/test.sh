@@ -54,7 +54,7 @@ echo "== Windows build: the program, its installer and the tests with MinGW-w64,
 dir=build-test-windows
 rm -rf "$dir"
 # Release, as the packages are built: the RelWithDebInfo build of test_forms faults at its start under Wine.
-PASTELUNDIA_WINDOWS_JOBS=2 bash scripts/windows.sh "$dir" -DCMAKE_BUILD_TYPE=Release -DPASTELUNDIA_TESTS=ON
+bash scripts/windows.sh "$dir" -DCMAKE_BUILD_TYPE=Release -DPASTELUNDIA_TESTS=ON
 pushd "$dir" >/dev/null
 ctest --output-on-failure -j2 -L windows -LE e2e || status=1
 run_e2e windows -L windows -L e2e

@@ -6,12 +6,12 @@
 # version, compiler version, configure line) matches what is there is kept as it is.
 # Usage: windows-qt.sh            build what is missing or stale, print the cache folder
 #        windows-qt.sh --print    only print the cache folder
-# Environment: PASTELUNDIA_WINDOWS_CACHE (the folder), PASTELUNDIA_WINDOWS_JOBS (parallel jobs, 4).
+# Environment: PASTELUNDIA_WINDOWS_CACHE (the folder), PASTELUNDIA_WINDOWS_JOBS (parallel jobs; the processors there are).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 cache=${PASTELUNDIA_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pastelundia/windows}
 [ "${1:-}" = --print ] && { echo "$cache"; exit 0; }
-jobs=${PASTELUNDIA_WINDOWS_JOBS:-4}
+jobs=${PASTELUNDIA_WINDOWS_JOBS:-$(nproc)}
 
 # The versions are pinned: a new Debian upload changes the stamp, so it is a new build, never a surprise.
 qt_version=6.4.2+dfsg-10

@@ -5,12 +5,12 @@
 # and the portable FOLDER/Pastelundia-VERSION.zip.
 # Usage: windows.sh [FOLDER [CMAKE OPTION...]]   FOLDER is build-windows unless given; the options
 #        go to CMake (scripts/test.sh adds the tests: -DPASTELUNDIA_TESTS=ON).
-# Environment: PASTELUNDIA_WINDOWS_JOBS (parallel jobs, 4), PASTELUNDIA_WINDOWS_CACHE (the cache).
+# Environment: PASTELUNDIA_WINDOWS_JOBS (parallel jobs; the processors there are), PASTELUNDIA_WINDOWS_CACHE (the cache).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-windows}
 [ $# -gt 0 ] && shift
-jobs=${PASTELUNDIA_WINDOWS_JOBS:-4}
+jobs=${PASTELUNDIA_WINDOWS_JOBS:-$(nproc)}
 bash scripts/deps.sh windows
 cache=$(bash scripts/windows-qt.sh | tail -n 1)
 args=(-DCMAKE_BUILD_TYPE=Release -DPASTELUNDIA_TESTS=OFF)

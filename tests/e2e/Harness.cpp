@@ -752,7 +752,14 @@ QString SesjaX::Wlasciwosc(const QString& id, const QString& nazwa) const {
 }
 
 void SesjaX::Kliknij(QPoint punkt, int przycisk) const {
-  Xdotool({"mousemove", "--sync", QString::number(punkt.x()), QString::number(punkt.y())});
+  // xdotool's --sync waits for the pointer to move, and gives up only after 15 s when it is
+  // there already (a second click on the same button).
+  Window korzen = 0, dziecko = 0;
+  int x = 0, y = 0, wx = 0, wy = 0;
+  unsigned maska = 0;
+  const bool juzTam = FX && XQueryPointer(FX, DefaultRootWindow(FX), &korzen, &dziecko, &x, &y, &wx, &wy, &maska) &&
+                      QPoint(x, y) == punkt;
+  if (!juzTam) Xdotool({"mousemove", "--sync", QString::number(punkt.x()), QString::number(punkt.y())});
   Xdotool({"click", QString::number(przycisk)});
 }
 

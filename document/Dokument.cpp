@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "NaBialym.h"
+
 QRect TDokument::Zmien(TZmianaObrazu& zmiana) {
   // Right after a new picture the snapshot shares its pixels: it lets them go (it is the picture
   // itself until the change records otherwise), so the change writes them without a copy.
@@ -31,13 +33,39 @@ TRodzajObrazu PrzygotujDoNowego(const TWidokPikseli& zrodlo, QImage& wynik) {
   }
 }
 
+TRodzajObrazu PrzygotujDoNowego(const TWidokPikseli& zrodlo, const QImage& alfa, QImage& wynik) {
+  if (alfa.isNull() || alfa.size() != QSize(zrodlo.Szerokosc, zrodlo.Wysokosc)) return PrzygotujDoNowego(zrodlo, wynik);
+  wynik = QImage();
+  try {
+    // Laid on white into the one new picture, then prepared in place.
+    QImage cel(zrodlo.Szerokosc, zrodlo.Wysokosc, QImage::Format_RGB32);
+    if (cel.isNull()) return rtInny;
+    for (int y = 0; y < zrodlo.Wysokosc; ++y) {
+      const std::uint32_t* z = zrodlo.Piksele + std::ptrdiff_t{y} * zrodlo.Krok;
+      const std::uint8_t* a = alfa.constScanLine(y);
+      auto* c = reinterpret_cast<std::uint32_t*>(cel.scanLine(y));
+      for (int x = 0; x < zrodlo.Szerokosc; ++x) c[x] = PikselNaBialym(z[x], a[x]);
+    }
+    const TWidokPikseli widok{reinterpret_cast<std::uint32_t*>(cel.bits()), cel.width(), cel.height(),
+                              cel.bytesPerLine() / 4, true};
+    const TRodzajObrazu rodzaj = PrzygotujStrone(widok, widok);
+    wynik = std::move(cel);
+    return rodzaj;
+  } catch (const std::bad_alloc&) {
+    return rtInny;
+  }
+}
+
 TRodzajObrazu TDokument::PrzyjmijObraz(TBitmapa obraz, bool przygotuj) {
   // Prepared before the picture is handed in, from the pixels as they came: a clean picture costs
   // one pass and no copy.
+  const QImage alfa = std::move(obraz.Alfa);
+  obraz.Alfa = QImage();
   QImage przygotowany;
-  const TRodzajObrazu rodzaj = przygotuj && !obraz.Pusta() ? PrzygotujDoNowego(obraz.DoOdczytu(), przygotowany) : rtInny;
+  const TRodzajObrazu rodzaj =
+      przygotuj && !obraz.Pusta() ? PrzygotujDoNowego(obraz.DoOdczytu(), alfa, przygotowany) : rtInny;
   NowyObraz(std::move(obraz));
-  if (rodzaj == rtStrona) {
+  if (!przygotowany.isNull()) {
     TPrzygotowanieObrazu zmiana(std::move(przygotowany));
     Zmien(zmiana);
   }

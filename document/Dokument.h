@@ -22,6 +22,10 @@
 // nothing to prepare). Short of memory the page stays as it came (rtInny); nothing is thrown, so
 // a thread of its own may call it.
 TRodzajObrazu PrzygotujDoNowego(const TWidokPikseli& zrodlo, QImage& wynik);
+// The same for a page that came with alpha (`alfa`, Format_Alpha8, of its size; null: as above):
+// laid on white first, so `wynik` is always written, and prepared when it is a page. The kind is
+// the preparation's.
+TRodzajObrazu PrzygotujDoNowego(const TWidokPikseli& zrodlo, const QImage& alfa, QImage& wynik);
 
 class TDokument {
  public:
@@ -37,7 +41,9 @@ class TDokument {
   QRect NowyObraz(TBitmapa obraz);
   // A new picture that comes in from outside (open, paste, drop, the command line): the picture,
   // then, when `przygotuj` and it is a line drawing not yet clean, its preparation for colouring
-  // as a change of its own (undone, it gives back the picture as it came). Returns the kind.
+  // as a change of its own (undone, it gives back the picture as it came). A picture with alpha
+  // (TBitmapa::Alfa) is laid on white in that same change, page or not; switched off, its alpha
+  // is dropped. Returns the kind.
   TRodzajObrazu PrzyjmijObraz(TBitmapa obraz, bool przygotuj);
   // The fill tool's press. Pure black is never filled, so the outlines bound every fill; a
   // press on black is no change at all (the snapshot stays the one before it).

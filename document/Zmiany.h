@@ -42,8 +42,9 @@ class TOdzyskanyObraz : public TZmianaObrazu {
   TBitmapa FObraz;
 };
 
-// A page prepared for colouring as it came in (core/Przygotowanie): the whole picture is kept, so
-// an undo right after opening gives back the picture as the file holds it.
+// A page prepared for colouring as it came in (core/Przygotowanie; one with alpha laid on white
+// first): the whole picture is kept, so an undo right after opening gives back the picture as
+// the file holds it.
 class TPrzygotowanieObrazu : public TZmianaObrazu {
  public:
   // The prepared pixels, of the picture's size.

@@ -132,6 +132,13 @@ void TGlowna::Wklej1Click() {
   TBitmapa nowa;
   nowa.Piksele = Do32Bitow(obraz);
   if (nowa.Piksele.isNull()) throw EBlad("Not enough memory for the picture");
+  // An image with alpha comes as a file's would: its colours with the alpha dropped, and the alpha
+  // beside them for laying it on white as it is prepared.
+  if (obraz.hasAlphaChannel()) {
+    QImage alfa = obraz.convertToFormat(QImage::Format_Alpha8);
+    if (alfa.isNull()) throw EBlad("Not enough memory for the picture");
+    if (!CalaNieprzezroczysta(alfa)) nowa.Alfa = std::move(alfa);
+  }
   // Only the pixels are replaced; the transparency setting stays with the picture.
   nowa.Przezroczystosc = Okienko->Bitmapa().Przezroczystosc;
   Okienko->PrzyjmijObraz(std::move(nowa));

@@ -112,7 +112,7 @@ void TOkienko::Zmien(TZmianaObrazu& zmiana) {
 // A page being prepared by a thread of its own: the pixels as they came (shared, only read), and
 // the prepared ones once it has finished.
 struct TOkienko::TPrzygotowanieWTle {
-  QImage Zrodlo, Wynik;
+  QImage Zrodlo, Alfa, Wynik;
   TRodzajObrazu Rodzaj = rtInny;
   std::thread Watek;
   unsigned Numer = 0;  // which page: a late answer for an earlier one is ignored
@@ -126,7 +126,7 @@ void TOkienko::DokonczPrzygotowanie() {
   if (!FWTle) return;
   const std::unique_ptr<TPrzygotowanieWTle> w = std::move(FWTle);
   w->Watek.join();
-  if (w->Rodzaj == rtStrona) {
+  if (!w->Wynik.isNull()) {
     TPrzygotowanieObrazu zmiana(std::move(w->Wynik));
     const QSize przed = Bitmapa().Piksele.size();
     Pokaz(przed, FDokument.Zmien(zmiana));
@@ -141,13 +141,16 @@ void TOkienko::PrzyjmijObraz(TBitmapa bitmapa) {
   // An earlier page still being prepared comes first, with the presses made on it.
   DokonczPrzygotowanie();
   const bool przygotuj = FSloty.PrzygotowujStrony();
-  // Preparing takes longer than a frame from about a megapixel: such a page is prepared aside.
+  // Preparing takes longer than a frame from about a megapixel: such a page is prepared aside
+  // (one with alpha is always laid on white, page or not).
   if (przygotuj && !bitmapa.Pusta() && bitmapa.Piksele.width() * static_cast<qint64>(bitmapa.Piksele.height()) > (1 << 20) &&
-      MozeBycStrona(bitmapa.DoOdczytu())) {
+      (!bitmapa.Alfa.isNull() || MozeBycStrona(bitmapa.DoOdczytu()))) {
     auto w = std::make_unique<TPrzygotowanieWTle>();
     static unsigned numery = 0;
     w->Numer = ++numery;
     w->Zrodlo = bitmapa.Piksele;
+    w->Alfa = std::move(bitmapa.Alfa);
+    bitmapa.Alfa = QImage();
     FDokument.PrzyjmijObraz(std::move(bitmapa), false);
     TPrzygotowanieWTle* dane = w.get();
     const unsigned numer = w->Numer;
@@ -155,7 +158,8 @@ void TOkienko::PrzyjmijObraz(TBitmapa bitmapa) {
       const QImage& z = dane->Zrodlo;
       const TWidokPikseli zrodlo{const_cast<std::uint32_t*>(reinterpret_cast<const std::uint32_t*>(z.constBits())), z.width(),
                                  z.height(), z.bytesPerLine() / 4, true};
-      dane->Rodzaj = PrzygotujDoNowego(zrodlo, dane->Wynik);
+      dane->Rodzaj = PrzygotujDoNowego(zrodlo, dane->Alfa, dane->Wynik);
+      dane->Alfa = QImage();
       // Back on the GUI thread; dropped if the window is gone, ignored if another page came in.
       QMetaObject::invokeMethod(
           this, [this, numer] { if (FWTle && FWTle->Numer == numer) Chronione([this] { DokonczPrzygotowanie(); }); },

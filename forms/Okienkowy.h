@@ -42,7 +42,8 @@ class TOkienko : public QWidget {
   // A new picture (open, paste, a test's picture): it becomes the snapshot, the window takes
   // its size and the toolbar its place.
   // A picture from outside is prepared for colouring first while the toolbar's switch is on (one
-  // undo step: undo gives back the picture as it came). A big page is shown as it came at once
+  // undo step: undo gives back the picture as it came; one with alpha is laid on white in that
+  // step, with the switch off its alpha is dropped). A big page is shown as it came at once
   // and prepared off the GUI thread; presses and undo made meanwhile wait and follow, in order,
   // on the prepared page.
   void PrzyjmijObraz(TBitmapa bitmapa);

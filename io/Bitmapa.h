@@ -18,6 +18,10 @@ struct TPrzezroczystosc {
 struct TBitmapa {
   QImage Piksele;  // Format_RGB32 once anything has been loaded; null while empty
   TPrzezroczystosc Przezroczystosc;
+  // Only on the way in (a PNG, a pasted image): each pixel's alpha (Format_Alpha8) where not every
+  // pixel is opaque, the pixels holding the colour stored under it; null otherwise. The document
+  // lays the picture on white with it when preparing pages, and never keeps it.
+  QImage Alfa;
 
   bool Pusta() const { return Piksele.isNull() || Piksele.width() == 0 || Piksele.height() == 0; }
   int Szerokosc() const { return Pusta() ? 0 : Piksele.width(); }

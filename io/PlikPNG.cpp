@@ -31,6 +31,9 @@ struct TStanPNG {
   // reading a non-interlaced file: libpng gives RGB rows here, we widen them to 32 bits
   bool Rgb = false;
   png_bytep WierszRgb = nullptr;
+  // with the alpha kept: libpng gives four bytes a pixel, the alpha goes to its own plane
+  bool ZAlfa = false;
+  QImage* Alfa = nullptr;
   // writing
   TZapisBezpieczny* Wyjscie = nullptr;
   bool BladZapisu = false;
@@ -90,20 +93,35 @@ void UstawPrzeksztalcenia(TStanPNG* s) {
   if (typ == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, s->Info) < 8) png_set_expand_gray_1_2_4_to_8(png);
   png_set_scale_16(png);
   if (typ == PNG_COLOR_TYPE_GRAY || typ == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-  png_set_strip_alpha(png);  // also the alpha that palette expansion makes from tRNS
+  // Also the alpha that palette expansion makes from tRNS, unless it is kept for the plane.
+  if (!s->ZAlfa) png_set_strip_alpha(png);
   // Rows read one by one are widened by us in one pass, cheaper than libpng's two (bgr, filler);
-  // interlaced images need libpng to assemble whole rows in the picture itself.
+  // interlaced images need libpng to assemble whole rows in the picture itself (with the alpha
+  // kept, in the fourth byte, moved to the plane afterwards).
   s->Rgb = png_get_interlace_type(png, s->Info) == PNG_INTERLACE_NONE;
   if (!s->Rgb) {
     png_set_bgr(png);
-    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    if (!s->ZAlfa) png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
     png_set_interlace_handling(png);
   }
   png_read_update_info(png, s->Info);
 }
 
 void CzytajObraz(TStanPNG* s) {
-  if (s->Rgb) {
+  if (s->Rgb && s->ZAlfa) {
+    const png_uint_32 w = png_get_image_width(s->Png, s->Info);
+    int y = 0;
+    for (png_bytep cel : *s->Wiersze) {
+      png_read_row(s->Png, s->WierszRgb, nullptr);
+      const png_byte* z = s->WierszRgb;
+      auto* piksel = reinterpret_cast<std::uint32_t*>(cel);
+      std::uint8_t* alfa = s->Alfa->scanLine(y++);
+      for (png_uint_32 x = 0; x < w; ++x, z += 4) {
+        piksel[x] = 0xFF000000u | (std::uint32_t{z[0]} << 16) | (std::uint32_t{z[1]} << 8) | z[2];
+        alfa[x] = z[3];
+      }
+    }
+  } else if (s->Rgb) {
     const png_uint_32 w = png_get_image_width(s->Png, s->Info);
     for (png_bytep cel : *s->Wiersze) {
       png_read_row(s->Png, s->WierszRgb, nullptr);
@@ -117,6 +135,19 @@ void CzytajObraz(TStanPNG* s) {
   }
   png_read_end(s->Png, nullptr);
 }
+
+// The alpha an interlaced picture got in its fourth bytes, moved to the plane.
+void PrzeniesAlfe(QImage& obraz, QImage& alfa) {
+  for (int y = 0; y < obraz.height(); ++y) {
+    auto* piksel = reinterpret_cast<std::uint32_t*>(obraz.scanLine(y));
+    std::uint8_t* a = alfa.scanLine(y);
+    for (int x = 0; x < obraz.width(); ++x) {
+      a[x] = static_cast<std::uint8_t>(piksel[x] >> 24);
+      piksel[x] |= 0xFF000000u;
+    }
+  }
+}
+
 
 void PiszObraz(TStanPNG* s) {
   png_structp png = s->Png;
@@ -229,21 +260,32 @@ TBitmapa WczytajPNG(const QString& nazwaPliku) {
         for (int i = 0; i < ileAlf && i < ileKolorow; ++i)
           if (alfy[i] != 255) ++nieprzezroczyste, ktory = i;
         if (nieprzezroczyste == 1) p = {true, RGB(paleta[ktory].red, paleta[ktory].green, paleta[ktory].blue)};
+        // More than the one transparent colour: the palette's alphas go to the plane.
+        stan.ZAlfa = nieprzezroczyste > 1;
       }
     }
+    if (typ & PNG_COLOR_MASK_ALPHA) stan.ZAlfa = true;
   }
 
   if (!ChronionyKrok(&stan, UstawPrzeksztalcenia)) BladOdczytu(nazwaPliku, OpisBledu(stan));
-  if (png_get_rowbytes(stan.Png, stan.Info) != std::size_t{w} * (stan.Rgb ? 3 : 4))
+  if (png_get_rowbytes(stan.Png, stan.Info) != std::size_t{w} * (stan.Rgb && !stan.ZAlfa ? 3 : 4))
     BladOdczytu(nazwaPliku, "its pixel format cannot be read");
-  std::vector<png_byte> wierszRgb(stan.Rgb ? std::size_t{w} * 3 : 0);
+  std::vector<png_byte> wierszRgb(stan.Rgb ? std::size_t{w} * (stan.ZAlfa ? 4 : 3) : 0);
   stan.WierszRgb = wierszRgb.data();
   QImage obraz = NowyObraz32(static_cast<int>(w), static_cast<int>(h));
   if (obraz.isNull()) throw EBlad("Not enough memory for the picture");
   std::vector<png_bytep> wiersze(h);
   for (png_uint_32 y = 0; y < h; ++y) wiersze[y] = obraz.scanLine(static_cast<int>(y));
   stan.Wiersze = &wiersze;
+  QImage alfa;
+  if (stan.ZAlfa) {
+    alfa = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_Alpha8);
+    if (alfa.isNull()) throw EBlad("Not enough memory for the picture");
+    stan.Alfa = &alfa;
+  }
   if (!ChronionyKrok(&stan, CzytajObraz)) BladOdczytu(nazwaPliku, OpisBledu(stan));
+  if (stan.ZAlfa && !stan.Rgb) PrzeniesAlfe(obraz, alfa);
+  if (stan.ZAlfa && !CalaNieprzezroczysta(alfa)) wynik.Alfa = std::move(alfa);
   wynik.Piksele = std::move(obraz);
   return wynik;
 }

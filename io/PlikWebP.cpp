@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "Bledy.h"
+#include "NaBialym.h"
 #include "PlikWspolny.h"
 #include "PlikiObrazow.h"
 
@@ -57,9 +58,9 @@ TBitmapa WczytajWebP(const QString& nazwaPliku) {
   QImage obraz = NowyObraz32(w, h);
   if (obraz.isNull()) throw EBlad("Not enough memory for the picture");
   // A lossless stream may carry alpha whatever its header's hint says; a lossy one without an
-  // alpha chunk has none. Premultiplied: laying a pixel on white is then one addition a channel.
+  // alpha chunk has none.
   const bool alfa = config.input.has_alpha || config.input.format == 2;
-  config.output.colorspace = alfa ? MODE_bgrA : MODE_BGRA;
+  config.output.colorspace = MODE_BGRA;
   config.output.is_external_memory = 1;
   config.output.u.RGBA.rgba = obraz.bits();
   config.output.u.RGBA.stride = static_cast<int>(obraz.bytesPerLine());
@@ -71,11 +72,7 @@ TBitmapa WczytajWebP(const QString& nazwaPliku) {
   if (alfa) {
     for (int y = 0; y < h; ++y) {
       auto* p = reinterpret_cast<std::uint32_t*>(obraz.scanLine(y));
-      for (int x = 0; x < w; ++x) {
-        const std::uint32_t piksel = p[x], biel = 255u - (piksel >> 24);
-        p[x] = 0xFF000000u | ((((piksel >> 16) & 0xFF) + biel) << 16) | ((((piksel >> 8) & 0xFF) + biel) << 8) |
-               ((piksel & 0xFF) + biel);
-      }
+      for (int x = 0; x < w; ++x) p[x] = PikselNaBialym(p[x], p[x] >> 24);
     }
   }
   TBitmapa bitmapa;

@@ -130,6 +130,15 @@ void SprawdzRozmiarObrazu(std::int64_t szerokosc, std::int64_t wysokosc) {
                      std::to_string(szerokosc) + " x " + std::to_string(wysokosc)));
 }
 
+bool CalaNieprzezroczysta(const QImage& alfa) {
+  for (int y = 0; y < alfa.height(); ++y) {
+    const std::uint8_t* a = alfa.constScanLine(y);
+    for (int x = 0; x < alfa.width(); ++x)
+      if (a[x] != 255) return false;
+  }
+  return true;
+}
+
 QImage Do32Bitow(const QImage& obraz) {
   if (obraz.format() == QImage::Format_RGB32) return obraz;
   // The fourth byte is no part of the colour: drop alpha without blending.

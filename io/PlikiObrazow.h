@@ -54,6 +54,9 @@ void ZapiszBMP(const TBitmapa& bitmapa, const QString& nazwaPliku);
 // Writes the picture as 8-bit RGB PNG, with tRNS when its transparency setting is on.
 void ZapiszPNG(const TBitmapa& bitmapa, const QString& nazwaPliku);
 
+// Whether every alpha of a Format_Alpha8 plane is full (such a plane says nothing).
+bool CalaNieprzezroczysta(const QImage& alfa);
+
 // The picture as 32-bit pixels (Format_RGB32); a picture already in that form is shared, not copied.
 QImage Do32Bitow(const QImage& obraz);
 

@@ -19,6 +19,7 @@
 #include "../io/ObrazZTekstu.h"
 #include "Bledy.h"
 #include "Glowny.h"
+#include "Tekstowy.h"
 #include "Migawka.h"
 #include "Okienkowy.h"
 #include "PlikDialog.h"
@@ -352,7 +353,8 @@ TEST_F(Pliki, KopiujIWklejWJednymProcesie) {
   EXPECT_EQ(RoznicaPikseli(Okienko->Bitmapa().Piksele, paleta), "");
   EXPECT_EQ(Okienko->size(), QSize(4, 3));
 
-  // Alpha on the clipboard is dropped: even a fully transparent pixel keeps its colour.
+  // Alpha on the clipboard: laid on white while pages are prepared (each channel rounded), and
+  // undone, or with the switch off, dropped: even a fully transparent pixel keeps its colour.
   QImage alfa(2, 1, QImage::Format_ARGB32);
   alfa.setPixel(0, 0, qRgba(200, 100, 50, 0));
   alfa.setPixel(1, 0, qRgba(10, 20, 30, 128));
@@ -360,10 +362,23 @@ TEST_F(Pliki, KopiujIWklejWJednymProcesie) {
   Kliknij(&TGlowna::Wklej1Click);
   TColor kolor = 0;
   ASSERT_TRUE(Okienko->Bitmapa().Kolor(0, 0, kolor));
+  EXPECT_EQ(kolor, clWhite);
+  ASSERT_TRUE(Okienko->Bitmapa().Kolor(1, 0, kolor));
+  EXPECT_EQ(kolor, RGB(132, 137, 142));  // c * 128 / 255 + 127
+  Kliknij(&TGlowna::CofnijClick);
+  ASSERT_TRUE(Okienko->Bitmapa().Kolor(0, 0, kolor));
+  EXPECT_EQ(kolor, RGB(200, 100, 50));
+  UstawFolderUstawien(Tmp.path());  // the switch writes the settings file
+  Glowna->Przygotuj1->trigger();
+  ASSERT_FALSE(Glowna->Przygotuj1->isChecked());
+  Kliknij(&TGlowna::Wklej1Click);
+  ASSERT_TRUE(Okienko->Bitmapa().Kolor(0, 0, kolor));
   EXPECT_EQ(kolor, RGB(200, 100, 50));
   ASSERT_TRUE(Okienko->Bitmapa().Kolor(1, 0, kolor));
   EXPECT_EQ(kolor, RGB(10, 20, 30));
   EXPECT_EQ(Okienko->Bitmapa().Piksele.pixel(0, 0) >> 24, 0xFFu);
+  Glowna->Przygotuj1->trigger();
+  UstawFolderUstawien(QString());
 
   // Text only: nothing happens, nothing is said.
   const TStan przed = Stan();

@@ -2,7 +2,8 @@
 
 #include <new>
 
-#include "NaBialym.h"
+#include "PlikiObrazow.h"
+
 
 QRect TDokument::Zmien(TZmianaObrazu& zmiana) {
   // Right after a new picture the snapshot shares its pixels: it lets them go (it is the picture
@@ -38,14 +39,8 @@ TRodzajObrazu PrzygotujDoNowego(const TWidokPikseli& zrodlo, const QImage& alfa,
   wynik = QImage();
   try {
     // Laid on white into the one new picture, then prepared in place.
-    QImage cel(zrodlo.Szerokosc, zrodlo.Wysokosc, QImage::Format_RGB32);
+    QImage cel = NaBialym(zrodlo, alfa);
     if (cel.isNull()) return rtInny;
-    for (int y = 0; y < zrodlo.Wysokosc; ++y) {
-      const std::uint32_t* z = zrodlo.Piksele + std::ptrdiff_t{y} * zrodlo.Krok;
-      const std::uint8_t* a = alfa.constScanLine(y);
-      auto* c = reinterpret_cast<std::uint32_t*>(cel.scanLine(y));
-      for (int x = 0; x < zrodlo.Szerokosc; ++x) c[x] = PikselNaBialym(z[x], a[x]);
-    }
     const TWidokPikseli widok{reinterpret_cast<std::uint32_t*>(cel.bits()), cel.width(), cel.height(),
                               cel.bytesPerLine() / 4, true};
     const TRodzajObrazu rodzaj = PrzygotujStrone(widok, widok);

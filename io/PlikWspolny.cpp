@@ -11,6 +11,7 @@
 #endif
 
 #include "Bledy.h"
+#include "NaBialym.h"
 #include "PlikiObrazow.h"
 
 namespace PlikiObrazowWewn {
@@ -137,6 +138,18 @@ bool CalaNieprzezroczysta(const QImage& alfa) {
       if (a[x] != 255) return false;
   }
   return true;
+}
+
+QImage NaBialym(const TWidokPikseli& zrodlo, const QImage& alfa) {
+  QImage cel(zrodlo.Szerokosc, zrodlo.Wysokosc, QImage::Format_RGB32);
+  if (cel.isNull()) return cel;
+  for (int y = 0; y < zrodlo.Wysokosc; ++y) {
+    const std::uint32_t* z = zrodlo.Piksele + std::ptrdiff_t{y} * zrodlo.Krok;
+    const std::uint8_t* a = alfa.constScanLine(y);
+    auto* c = reinterpret_cast<std::uint32_t*>(cel.scanLine(y));
+    for (int x = 0; x < zrodlo.Szerokosc; ++x) c[x] = PikselNaBialym(z[x], a[x]);
+  }
+  return cel;
 }
 
 QImage Do32Bitow(const QImage& obraz) {

@@ -56,6 +56,9 @@ void ZapiszPNG(const TBitmapa& bitmapa, const QString& nazwaPliku);
 
 // Whether every alpha of a Format_Alpha8 plane is full (such a plane says nothing).
 bool CalaNieprzezroczysta(const QImage& alfa);
+// The pixels laid on white by their Format_Alpha8 plane of the same size, as a new Format_RGB32
+// picture; null when there is no memory for it.
+QImage NaBialym(const TWidokPikseli& piksele, const QImage& alfa);
 
 // The picture as 32-bit pixels (Format_RGB32); a picture already in that form is shared, not copied.
 QImage Do32Bitow(const QImage& obraz);

@@ -29,7 +29,15 @@ QImage TPodgladPliku::CzytajObraz(const QString& plik) {
     // The kinds the open command reads; a PDF's first page from the same isolated helper.
     const TRodzajPliku rodzaj = RodzajPliku(plik);
     if (rodzaj == TRodzajPliku::PDF) return MiniaturaPDF(plik, 0, Bok);
-    if (rodzaj != TRodzajPliku::Nieznany) return WczytajObraz(plik, rodzaj).Piksele;
+    if (rodzaj == TRodzajPliku::Nieznany) return {};
+    TBitmapa obraz = WczytajObraz(plik, rodzaj);
+    // A page transparent around its drawing shows on white, as it comes in, not on the black
+    // stored under its transparent pixels.
+    if (!obraz.Alfa.isNull()) {
+      QImage naBialym = NaBialym(obraz.DoOdczytu(), obraz.Alfa);
+      if (!naBialym.isNull()) return naBialym;
+    }
+    return obraz.Piksele;
   } catch (...) {
     // A broken file has no preview; opening it says why.
   }

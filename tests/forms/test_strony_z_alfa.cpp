@@ -17,6 +17,7 @@
 #include "OknaZmian.h"
 #include "Okienkowy.h"
 #include "PlikiObrazow.h"
+#include "PodgladPliku.h"
 #include "Przygotowanie.h"
 #include "wspolne/DaneTestowe.h"
 #include "wspolne/StanObrazu.h"
@@ -142,6 +143,12 @@ TEST_F(StronyZAlfa, PierscienNaPrzezroczystymWchodziNaBialym) {
     EXPECT_EQ(UdzialBieli(zPliku.Piksele), 0.0);
     EXPECT_EQ(Piksel(zPliku.Piksele, 5, 5), 0u) << "the colour under the transparent paper";
     EXPECT_EQ(zPliku.Alfa.constScanLine(60)[120 - 1], Pierscien(119, 60).A);
+    // The open dialog's preview and thumbnails show the page on white too, not a black square.
+    const QImage podglad = TPodgladPliku::CzytajObraz(plik);
+    ASSERT_EQ(podglad.size(), QSize(W, H));
+    EXPECT_EQ(Piksel(podglad, 5, 5), 0xFFFFFFu);
+    EXPECT_EQ(Piksel(podglad, 80, 60), 0xFFFFFFu);
+    EXPECT_EQ(Piksel(podglad, 120, 60), PikselNaBialym(0, Pierscien(120, 60).A) & 0xFFFFFFu);
 
     Otworz(plik);
     const QImage& o = Okienko->Bitmapa().Piksele;

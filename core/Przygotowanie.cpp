@@ -1034,6 +1034,9 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
   }
   // In the paper's own levels: where the light was low, the same noise weighs more.
   float szum = std::max(1.f, static_cast<float>(Percentyl(hist, 0.5)) / 0.954f + 0.5f);
+  // Grain enough (a photograph, a noisy scan) to break a light line's crest and to raise bumps
+  // beside the lines.
+  const bool ziarnisty = szum > 2;
   // The ink: the darker part of the dark, grey pixels, counted as the rows are done.
   const bool szumi = szum > 3;
   if (szumi) szum /= 2;
@@ -1106,11 +1109,22 @@ TRodzajObrazu PrzygotujStrone(const TWidokPikseli& zrodlo, const TWidokPikseli& 
         if (d < tu) continue;
         const int spadek = tu / 2;
         bool jest = d >= polowaProg.Wg[papier[x]];
+        auto ciemnosc = [&](int xx, int yy) { return (xx >= 0 && yy >= 0 && xx < W && yy < H) ? int(s.Ciemnosc[s.Indeks(xx, yy)]) : 0; };
         for (int k = 0; k < 4 && !jest; ++k) {
-          const int ax = x - kierunki[k][0], ay = y - kierunki[k][1], bx = x + kierunki[k][0], by = y + kierunki[k][1];
-          const int a = (ax >= 0 && ay >= 0 && ax < W && ay < H) ? s.Ciemnosc[s.Indeks(ax, ay)] : 0;
-          const int b = (bx >= 0 && by >= 0 && bx < W && by < H) ? s.Ciemnosc[s.Indeks(bx, by)] : 0;
-          jest = d >= a && d >= b && d - std::min(a, b) >= spadek;
+          const int kx = kierunki[k][0], ky = kierunki[k][1];
+          const int a = ciemnosc(x - kx, y - ky), b = ciemnosc(x + kx, y + ky);
+          if (d < a || d < b) continue;
+          // On a grainy page a crest drops on both sides: a bump of grain on a line's soft edge
+          // drops on one (it would grow hairs on the line, which the gap closing then joins).
+          if (d - std::min(a, b) >= spadek && (!ziarnisty || d - std::max(a, b) >= spadek / 2)) {
+            jest = true;
+            continue;
+          }
+          if (!ziarnisty) continue;
+          // Or two pixels away: a blurred light line's crest is flat over a pixel or two, and
+          // grain broke it up where it had to drop within one (the light ring leaked).
+          const int a2 = ciemnosc(x - 2 * kx, y - 2 * ky), b2 = ciemnosc(x + 2 * kx, y + 2 * ky);
+          jest = d - std::min(a2, b2) >= spadek && d - std::max(a2, b2) >= spadek / 2;
         }
         linia[i] = jest;
       }

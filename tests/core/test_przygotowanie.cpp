@@ -67,6 +67,8 @@ TEST(PrzygotujStrone, KazdyRodzajStronyKolorujeSieDoLinii) {
       {"gaps of 8 px", 2, 3, {}, 8, 0},
       {"scan (blur, noise, tint)", 2, 3, {1.0f, 6, 0.15f, true}, 0, 2},
       {"big page, photographed", 6, 6, {1.2f, 8, 0.4f, true}, 0, 2},
+      // The light ring in the darkest corner: grain broke its crest and it leaked into its neighbour.
+      {"phone photo, light falling off by 45 %", 4, 5, {1.2f, 7, 0.45f, true}, 0, 0},
   };
   for (const auto& k : rodzaje) {
     SCOPED_TRACE(k.Opis);

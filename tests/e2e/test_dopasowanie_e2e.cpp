@@ -89,13 +89,8 @@ TEST(DopasowanieE2E, StronaWCalosciIWypelnienieWPikselu) {
     EXPECT_LE(std::abs(glowna.Ramka.center().x() - roboczy.center().x()), 1);
 
     // A palette colour for the left button, then a press well inside the window.
-    x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1), 1);
-    x.Xdotool({"mousemove", "0", "0"});
-    QRgb lewy = 0xFFFFFFu;
-    ASSERT_TRUE(SesjaX::Czekaj([&] {
-      lewy = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), PasekWzorcowy::LewyPodglad, 10, 10)) & 0xFFFFFFu;
-      return lewy != 0xFFFFFFu;
-    })) << "the left preview did not take the palette colour";
+    const QRgb lewy = KolorZPalety(x, glowna);
+    ASSERT_NE(lewy, 0xFFFFFFu) << "the left preview did not take the palette colour";
     const QPoint wOknie(okienko.Klient.width() * 3 / 7, okienko.Klient.height() * 5 / 9);
     // The page pixel nearest to the centre of the screen pixel pressed.
     const QPoint piksel(int((wOknie.x() + 0.5) * pw / okienko.Klient.width()),

@@ -105,19 +105,6 @@ long PamiecWspolna(qint64 pid) {
   return -1;
 }
 
-// Takes a palette colour for the left button and returns it as the left preview shows it;
-// white when the preview never changed.
-QRgb KolorZPalety(const SesjaX& x, const TOknoX& glowna) {
-  x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1), 1);
-  x.Xdotool({"mousemove", "0", "0"});
-  QRgb lewy = 0xFFFFFFu;
-  SesjaX::Czekaj([&] {
-    lewy = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), PasekWzorcowy::LewyPodglad, 10, 10)) & 0xFFFFFFu;
-    return lewy != 0xFFFFFFu;
-  });
-  return lewy;
-}
-
 }  // namespace
 
 TEST(DuzyObrazE2E, KazdaCzescNaEkranieJestAktualna) {

@@ -233,13 +233,8 @@ TEST(InstalatorWine, InstalacjaProgramIOdinstalowanie) {
     okienko = x.Okno(QStringLiteral("Okienko"));
     return ParaRazem(okienko, glowna);
   })) << "the page's window is not on the toolbar; " << Ramki(okienko, glowna) << x.ZapiszZrzut("para-strony").toStdString();
-  x.Kliknij(KomorkaPalety(glowna.Klient.topLeft(), 12, 1), 1);
-  x.Xdotool({"mousemove", "0", "0"});
-  QRgb kolor = 0xFFFFFFu;
-  ASSERT_TRUE(SesjaX::Czekaj([&] {
-    kolor = x.Zrzut().pixel(NaPasku(glowna.Klient.topLeft(), PasekWzorcowy::LewyPodglad, 10, 10)) & 0xFFFFFFu;
-    return kolor != 0xFFFFFFu;
-  })) << "the preview did not take the palette colour; " << x.ZapiszZrzut("paleta").toStdString();
+  const QRgb kolor = KolorZPalety(x, glowna);
+  ASSERT_NE(kolor, 0xFFFFFFu) << "the preview did not take the palette colour; " << x.ZapiszZrzut("paleta").toStdString();
   // The middle of the page's biggest white stretch on its middle row.
   QPoint punkt(-1, strona.height() / 2);
   for (int i = 0, dlugosc = 0, najdluzszy = 0; i < strona.width(); ++i) {

@@ -148,7 +148,6 @@ void PrzeniesAlfe(QImage& obraz, QImage& alfa) {
   }
 }
 
-
 void PiszObraz(TStanPNG* s) {
   png_structp png = s->Png;
   png_set_write_fn(png, s, PiszPNG, SpluczPNG);

@@ -20,6 +20,7 @@
 #   lands while the recovery copy of the last one is being written.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../xvfb.sh"
 root=$(cd "$here/../.." && pwd)
 build=$(realpath -m "${1:-$root/build-release}")
 presses=${2:-11}
@@ -104,18 +105,14 @@ stop_all() {
 }
 trap 'stop_all; rm -rf "$work"' EXIT
 start_x() {
-  exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  local n; read -r -t 20 n <&"$fd"; exec {fd}>&-
-  export DISPLAY=:$n
+  start_xvfb
   if [ "$wm_name" = gnome ]; then
     start_gnome
     return
   fi
   "${wm_cmd[@]}" >/dev/null 2>&1 &
   wm=$!
-  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
+  wait_for_wm
 }
 # GNOME's shell as the desktop tests start it (tests/e2e/Harness.cpp): its own session bus, a private
 # system bus with nothing on it, GNOME's defaults without banners, the keyboard held until the shell

@@ -27,6 +27,7 @@
 #   the program with transparent huge pages turned off for it (prctl PR_SET_THP_DISABLE).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../xvfb.sh"
 root=$(cd "$here/../.." && pwd)
 build=$(realpath -m "${1:-$root/build-rel}")
 opens=${2:-7}
@@ -118,14 +119,10 @@ stop_all() {
   app=""; wm=""; xvfb=""
 }
 trap 'stop_all; rm -rf "$work"' EXIT
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 20 n <&"$fd"; exec {fd}>&-
-export DISPLAY=:$n
+start_xvfb
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
+wait_for_wm
 
 geom() {  # window -> "x y w h" of its client area
   [ -n "$1" ] || return 1

@@ -8,6 +8,7 @@
 # Usage: bench/start/startup_x.sh [build dir] [rounds]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../xvfb.sh"
 root=$(cd "$here/../.." && pwd)
 build=$(realpath -m "${1:-$root/build-release}")
 rounds=${2:-11}
@@ -33,15 +34,11 @@ EOF
 # A desktop has its font cache built long before a program starts.
 [ -d "$work/noto" ] && FONTCONFIG_FILE=$work/fonts.conf fc-cache >/dev/null 2>&1
 cc -O2 -o "$work/start_watch" "$here/start_watch.c" -lX11
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-read -r -t 20 n <&"$fd"; exec {fd}>&-
-export DISPLAY=:$n
+start_xvfb
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 trap 'kill $wm $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do sleep 0.05; done
+wait_for_wm
 
 one() {  # title1 title2 program -> "created both"
   local out pid
